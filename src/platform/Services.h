@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace engine {
+
+// Random numbers: the three draws the game uses.
+class RandomSource {
+public:
+    explicit RandomSource(uint32_t seed = std::random_device{}()) : _gen(seed) {}
+    virtual ~RandomSource() = default;
+    void Seed(uint32_t seed) { _gen.seed(seed); }
+    // An integer in [a, b); a when a >= b.
+    virtual int Range(int a, int b);
+    // A float in [a, b], both ends included.
+    virtual float Range(float a, float b);
+    // A unit value in [0, 1].
+    virtual float Value();
+
+private:
+    std::mt19937 _gen;
+};
+
+class ErrorLog {
+public:
+    virtual ~ErrorLog() = default;
+    virtual void Error(const std::string& message) = 0;
+    virtual void Warning(const std::string& message) = 0;
+    virtual void Info(const std::string& message) = 0;
+};
+
+// Text resources by path under the assets folder: "Text/words" reads Text/words.txt.
+class TextResources {
+public:
+    virtual ~TextResources() = default;
+    virtual std::optional<std::string> Load(const std::string& path) = 0;
+};
+
+// Saved integers: one value per key, durable once Set returns.
+class SavedIntegers {
+public:
+    virtual ~SavedIntegers() = default;
+    virtual bool Has(const std::string& key) = 0;
+    virtual int64_t Get(const std::string& key, int64_t fallback) = 0;
+    virtual void Set(const std::string& key, int64_t value) = 0;
+    virtual void Remove(const std::string& key) = 0;
+    // Related writes between Begin and Commit land together or not at all.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
+    virtual void RollbackTransaction() = 0;
+};
+
+// Commits on Commit(); rolls back if it goes out of scope first.
+class SaveTransaction {
+public:
+    explicit SaveTransaction(SavedIntegers& store) : _store(store) { _store.BeginTransaction(); }
+    ~SaveTransaction() {
+        if (!_done) _store.RollbackTransaction();
+    }
+    void Commit() {
+        _store.CommitTransaction();
+        _done = true;
+    }
+    SaveTransaction(const SaveTransaction&) = delete;
+    SaveTransaction& operator=(const SaveTransaction&) = delete;
+
+private:
+    SavedIntegers& _store;
+    bool _done = false;
+};
+
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+    virtual void PlaySuccess() = 0;
+};
+
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+    virtual void LevelStarted(const std::string& level) = 0;
+    virtual void LevelFinished(bool completed, double score, const std::string& level) = 0;
+};
+
+// Plays short clips by name; the front end supplies a real device, tests a silent one.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual void Play(const std::string& clip, float pitch, float volume) = 0;
+};
+
+}  // namespace engine

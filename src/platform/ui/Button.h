@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+#include "platform/Component.h"
+
+namespace engine {
+
+// Calls its click action when pressed and released over it without a drag.
+class Button : public Component {
+public:
+    std::function<void()> onClick;
+    bool interactable = true;
+    // Pressed look: the engine scales the button slightly while the pointer holds it.
+    bool pressed = false;
+    void Click() {
+        if (interactable && onClick) onClick();
+    }
+};
+
+}  // namespace engine

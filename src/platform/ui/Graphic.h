@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+// Something drawn in a canvas that can also catch the pointer.
+class Graphic : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what building, playing and testing Lexideck needs on Debian 12.
+set -euo pipefail
+PACKAGES=(
+  g++ cmake make pkg-config git
+  libsdl2-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-quicksand
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
