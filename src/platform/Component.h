@@ -64,6 +64,7 @@ private:
     bool _started = false;
     bool _live = false;  // OnEnabled ran and OnDisabled has not
     bool _destroyed = false;
+    bool _pendingCreate = false;  // built inside a scope that has not closed yet
     Component* (*_clone)(const Component&) = nullptr;
 };
 

@@ -110,6 +110,7 @@ public:
     void DetachFromParentList(Object* o, std::unique_ptr<Object>& out);
     void AdoptRoot(std::unique_ptr<Object> o);
     void StopSequencesOf(Component* c);
+    Component* CloneComponentInto(const Component& c, Object* to);
 
 private:
     void RunCreated(Component* c);
@@ -143,10 +144,11 @@ private:
     std::vector<Ref<Component>> _pendingCreated;
 
     // Pointer state between events.
-    Ref<Object> _pressTarget, _dragTarget, _clickTarget;
+    Ref<Component> _pressTarget, _dragTarget, _clickTarget, _upTarget;
     Vec2 _pressPos, _lastDragPos;
     bool _dragging = false;
     bool _shuttingDown = false;
+    Engine* _previous = nullptr;
 };
 
 // Shorthands for game code.

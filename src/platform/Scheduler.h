@@ -67,13 +67,14 @@ private:
     Root* FindRoot(uint64_t id);
     void Resume(uint64_t rootId, coro::coroutine_handle<> h);
     void DestroyRoot(uint64_t id);
+    bool IsOnStack(uint64_t rootId) const;
 
     const Clock* _clock = nullptr;
     std::vector<std::unique_ptr<Root>> _roots;
     std::vector<Wait> _waits;
     std::vector<std::unique_ptr<Call>> _calls;
     uint64_t _nextId = 1;
-    uint64_t _runningRoot = 0;
+    std::vector<uint64_t> _running;  // sequences whose step is on the call stack now
 };
 
 }  // namespace engine

@@ -1,0 +1,530 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Doubles.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : _previous(g_current) {
+    g_current = this;
+    _services.random = std::make_unique<RandomSource>(12345);
+    _services.log = std::make_unique<RecordingLog>();
+    _services.text = std::make_unique<MemoryTextResources>();
+    _services.saved = std::make_unique<MemorySavedIntegers>();
+    _services.haptics = std::make_unique<RecordingHaptics>();
+    _services.analytics = std::make_unique<RecordingAnalytics>();
+    _services.audio = std::make_unique<RecordingAudio>();
+    _scheduler.SetClock(&_clock);
+    _activeScene.name = "";
+}
+
+Engine::~Engine() {
+    Engine* outer = g_current;
+    g_current = this;
+    _shuttingDown = true;
+    while (!_activeScene.roots.empty()) Destroy(_activeScene.roots.back().get());
+    while (!_keptRoots.empty()) Destroy(_keptRoots.back().get());
+    _scheduler.Clear();
+    FreeGraveyard();
+    g_current = outer == this ? _previous : outer;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---- scenes ----
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder build) {
+    _sceneBuilders.emplace_back(name, std::move(build));
+}
+
+int Engine::SceneBuildIndex(const std::string& name) const {
+    for (size_t i = 0; i < _sceneBuilders.size(); ++i)
+        if (_sceneBuilders[i].first == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Engine::LoadScene(const std::string& name) {
+    int index = SceneBuildIndex(name);
+    if (index < 0) {
+        _services.log->Error("no scene named '" + name + "'");
+        return;
+    }
+    _pendingLoad = index;
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= SceneCount()) {
+        _services.log->Error("no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    _pendingLoad = buildIndex;
+}
+
+void Engine::ReloadActiveScene() {
+    if (_activeScene.buildIndex >= 0) _pendingLoad = _activeScene.buildIndex;
+}
+
+const std::string& Engine::ActiveSceneName() const { return _activeScene.name; }
+int Engine::ActiveSceneBuildIndex() const { return _activeScene.buildIndex; }
+
+void Engine::LoadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= SceneCount()) return;
+    // Everything that is not kept goes; kept objects stay as they are.
+    while (!_activeScene.roots.empty()) Destroy(_activeScene.roots.back().get());
+    _activeScene.name = _sceneBuilders[buildIndex].first;
+    _activeScene.buildIndex = buildIndex;
+    BuildScope scope;
+    auto build = _sceneBuilders[buildIndex].second;  // a builder may register or load scenes
+    build();
+}
+
+void Engine::PerformPendingLoad() {
+    if (_pendingLoad < 0) return;
+    int index = _pendingLoad;
+    _pendingLoad = -1;
+    LoadSceneNow(index);
+}
+
+void Engine::KeepAcrossLoads(Object* root) {
+    if (!root || root->_destroyed) return;
+    if (root->_parent) root->SetParent(nullptr, true);
+    if (root->_keptAcrossLoads) return;
+    auto& roots = _activeScene.roots;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == root; });
+    if (it == roots.end()) return;
+    root->_keptAcrossLoads = true;
+    _keptRoots.push_back(std::move(*it));
+    roots.erase(it);
+}
+
+std::vector<Object*> Engine::Roots() const {
+    std::vector<Object*> out;
+    for (auto& r : _activeScene.roots) out.push_back(r.get());
+    for (auto& r : _keptRoots) out.push_back(r.get());
+    return out;
+}
+
+// ---- objects ----
+
+Object* Engine::CreateObject(const std::string& name, Object* parent) {
+    auto o = std::make_unique<Object>(name);
+    Object* raw = o.get();
+    if (parent && !parent->_destroyed) {
+        raw->_parent = parent;
+        parent->_children.push_back(std::move(o));
+    } else {
+        AdoptRoot(std::move(o));
+    }
+    return raw;
+}
+
+void Engine::AdoptRoot(std::unique_ptr<Object> o) {
+    o->_parent = nullptr;
+    o->_keptAcrossLoads = false;
+    _activeScene.roots.push_back(std::move(o));
+}
+
+void Engine::DetachFromParentList(Object* o, std::unique_ptr<Object>& out) {
+    auto take = [&](std::vector<std::unique_ptr<Object>>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == o; });
+        if (it == list.end()) return false;
+        out = std::move(*it);
+        list.erase(it);
+        return true;
+    };
+    if (o->_parent)
+        take(o->_parent->_children);
+    else if (!take(_activeScene.roots))
+        take(_keptRoots);
+    o->_parent = nullptr;
+    o->_keptAcrossLoads = false;
+}
+
+namespace {
+void CloneTree(const Object& from, Object* to, std::unordered_map<uint64_t, Tracked*>& map, Engine& world) {
+    to->name = from.name;
+    to->tag = from.tag;
+    to->rect() = from.rect();
+    if (!from.ActiveSelf()) to->SetActive(false);
+    map[HandleTable::Key(from.HandleIndex(), from.HandleGeneration())] = to;
+    for (size_t i = 0; i < from.ComponentCount(); ++i) {
+        const Component* c = from.ComponentAt(i);
+        if (c->IsDestroyed()) continue;
+        Component* copy = world.CloneComponentInto(*c, to);
+        if (copy) map[HandleTable::Key(c->HandleIndex(), c->HandleGeneration())] = copy;
+    }
+    for (size_t i = 0; i < from.ChildCount(); ++i) {
+        const Object* child = from.Child(i);
+        if (child->IsDestroyed()) continue;
+        CloneTree(*child, world.CreateObject(child->name, to), map, world);
+    }
+}
+}  // namespace
+
+Component* Engine::CloneComponentInto(const Component& c, Object* to) {
+    if (!c._clone) {
+        _services.log->Error("a component on '" + c.object().name + "' cannot be copied");
+        return nullptr;
+    }
+    std::unique_ptr<Component> copy(c._clone(c));
+    return to->Attach(std::move(copy));
+}
+
+Object* Engine::Copy(const Object& original, Object* parent) {
+    BuildScope scope;
+    std::vector<HandleTable::CopiedHandle> log;
+    auto* outerLog = HandleTable::copyLog;
+    HandleTable::copyLog = &log;
+    std::unordered_map<uint64_t, Tracked*> map;
+    Object* root = CreateObject(original.name, parent);
+    CloneTree(original, root, map, *this);
+    HandleTable::copyLog = outerLog;
+    for (auto& h : log) {
+        auto it = map.find(h.key);
+        if (it != map.end()) h.retarget(h.handle, it->second);
+    }
+    return root;
+}
+
+void Engine::Destroy(Object* o) {
+    if (!o || o->_destroyed) return;
+    std::unique_ptr<Object> owned;
+    DetachFromParentList(o, owned);
+    DestroyTree(o);
+    if (owned) _graveyardObjects.push_back(std::move(owned));
+}
+
+void Engine::DestroyTree(Object* o) {
+    o->_destroyed = true;
+    for (size_t i = 0; i < o->_components.size(); ++i) DestroyComponentHooks(o->_components[i].get());
+    for (size_t i = 0; i < o->_children.size(); ++i) DestroyTree(o->_children[i].get());
+    o->Untrack();
+}
+
+void Engine::DestroyComponentHooks(Component* c) {
+    if (c->_destroyed) return;
+    c->_destroyed = true;
+    if (c->_live) {
+        c->_live = false;
+        c->OnDisabled();
+    }
+    if (c->_created) c->OnDestroyed();
+    _scheduler.StopAllOf(c);
+    _scheduler.CancelAllOf(c);
+    c->Untrack();
+}
+
+void Engine::Destroy(Component* c) {
+    if (!c || c->_destroyed) return;
+    DestroyComponentHooks(c);
+    auto& list = c->_object->_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        _graveyardComponents.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void Engine::FreeGraveyard() {
+    // Freeing can run destructors that destroy more; loop until quiet.
+    while (!_graveyardObjects.empty() || !_graveyardComponents.empty()) {
+        auto objects = std::move(_graveyardObjects);
+        auto components = std::move(_graveyardComponents);
+        _graveyardObjects.clear();
+        _graveyardComponents.clear();
+    }
+}
+
+Object* Engine::FindWithTag(const std::string& tag) {
+    auto all = FindAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+namespace {
+void CollectTagged(Object* o, const std::string& tag, std::vector<Object*>& out) {
+    if (!o->ActiveSelf() || o->IsDestroyed()) return;
+    if (o->tag == tag) out.push_back(o);
+    for (size_t i = 0; i < o->ChildCount(); ++i) CollectTagged(o->Child(i), tag, out);
+}
+}  // namespace
+
+std::vector<Object*> Engine::FindAllWithTag(const std::string& tag) {
+    std::vector<Object*> out;
+    for (Object* r : Roots()) CollectTagged(r, tag, out);
+    return out;
+}
+
+// ---- life cycle ----
+
+Engine::BuildScope::BuildScope() { ++Engine::Current()._buildDepth; }
+
+Engine::BuildScope::~BuildScope() {
+    Engine& e = Engine::Current();
+    if (--e._buildDepth > 0) return;
+    while (!e._pendingCreated.empty()) {
+        auto pending = std::move(e._pendingCreated);
+        e._pendingCreated.clear();
+        for (auto& ref : pending) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->_pendingCreate = false;
+            if (c->_object->ActiveInHierarchy()) e.RunCreated(c);
+        }
+    }
+}
+
+void Engine::OnComponentAttached(Component* c) {
+    if (_buildDepth > 0) {
+        c->_pendingCreate = true;
+        _pendingCreated.emplace_back(c);
+        return;
+    }
+    if (c->_object->ActiveInHierarchy()) RunCreated(c);
+}
+
+void Engine::RunCreated(Component* c) {
+    if (c->_created || c->_destroyed) return;
+    c->_created = true;
+    c->OnCreated();
+    if (!c->_destroyed && c->_enabled && c->_object->ActiveInHierarchy()) RunEnabled(c);
+}
+
+void Engine::RunEnabled(Component* c) {
+    if (c->_live || c->_destroyed) return;
+    c->_live = true;
+    c->OnEnabled();
+}
+
+void Engine::RunDisabled(Component* c) {
+    if (!c->_live) return;
+    c->_live = false;
+    c->OnDisabled();
+    StopSequencesOf(c);
+}
+
+void Engine::StopSequencesOf(Component* c) { _scheduler.StopAllOf(c); }
+
+void Engine::ActivateTree(Object* o, bool becameActive) {
+    if (!o || o->_destroyed) return;
+    for (size_t i = 0; i < o->_components.size(); ++i) {
+        Component* c = o->_components[i].get();
+        if (c->_destroyed) continue;
+        if (becameActive) {
+            if (!c->_created) {
+                if (!c->_pendingCreate) RunCreated(c);
+            } else if (c->_enabled && o->ActiveInHierarchy()) {
+                RunEnabled(c);
+            }
+        } else {
+            RunDisabled(c);
+        }
+    }
+    auto children = o->Children();
+    for (Object* child : children)
+        if (child->_activeSelf && child->_parent == o) ActivateTree(child, becameActive);
+}
+
+std::vector<Ref<Component>> Engine::SnapshotComponents() const {
+    std::vector<Ref<Component>> out;
+    std::vector<const Object*> stack;
+    auto visit = [&](auto& self, const Object* o) -> void {
+        if (!o->_activeSelf || o->_destroyed) return;
+        for (auto& c : o->_components) out.emplace_back(c.get());
+        for (auto& child : o->_children) self(self, child.get());
+    };
+    for (auto& r : _activeScene.roots) visit(visit, r.get());
+    for (auto& r : _keptRoots) visit(visit, r.get());
+    return out;
+}
+
+void Engine::Frame(float frameSeconds, float realSeconds) {
+    // 1 clocks
+    _clock.unscaledDeltaTime = frameSeconds;
+    _clock.deltaTime = frameSeconds * _clock.timeScale;
+    _clock.time += _clock.deltaTime;
+    _clock.realTime += realSeconds;
+    ++_clock.frameCount;
+    // 2 input
+    UpdateCanvases();
+    ProcessInput();
+    // 3 start hooks, 4 updates
+    auto all = SnapshotComponents();
+    for (auto& ref : all) {
+        Component* c = ref.Get();
+        if (c && !c->_started && c->IsActiveAndEnabled()) {
+            c->_started = true;
+            c->OnStart();
+        }
+    }
+    for (auto& ref : all) {
+        Component* c = ref.Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) c->OnUpdate();
+    }
+    // 5 sequences and scheduled calls
+    _scheduler.Step(_clock);
+    // 6 scene load, 7 freeing
+    PerformPendingLoad();
+    FreeGraveyard();
+    // 8 layout
+    RefreshLayout();
+}
+
+void Engine::RefreshLayout() {
+    UpdateCanvases();
+    ArrangeLayouts();
+}
+
+// ---- UI ----
+
+std::vector<Canvas*> Engine::ActiveCanvases() const {
+    std::vector<Canvas*> out;
+    for (Object* r : Roots()) {
+        for (Canvas* c : r->FindAllInDescendants<Canvas>()) {
+            if (!c->enabled()) continue;
+            // Canvases inside another canvas are drawn as part of it.
+            if (c->object().Parent() && c->object().Parent()->FindInAncestors<Canvas>()) continue;
+            out.push_back(c);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+void Engine::UpdateCanvases() {
+    for (Canvas* c : ActiveCanvases()) c->FitToScreen(_screen);
+}
+
+void Engine::ArrangeLayouts() {
+    for (Object* r : Roots()) {
+        for (auto* s : r->FindAllInDescendants<Slider>()) s->Apply();
+        for (auto* g : r->FindAllInDescendants<HorizontalLayoutGroup>())
+            if (g->enabled()) g->Arrange();
+    }
+}
+
+namespace {
+bool BlocksRaycasts(const Object* o) {
+    auto* g = o->GetComponent<CanvasGroup>();
+    return g && g->enabled() && (!g->blocksRaycasts || !g->interactable);
+}
+// The last hit in hierarchy order is the topmost; subtrees under a group that lets events
+// through are skipped.
+void CollectHits(Object* o, Vec2 p, Object*& top) {
+    if (!o->ActiveSelf() || o->IsDestroyed() || BlocksRaycasts(o)) return;
+    for (size_t i = 0; i < o->ComponentCount(); ++i) {
+        auto* g = dynamic_cast<Graphic*>(o->ComponentAt(i));
+        if (g && g->raycastTarget && g->IsActiveAndEnabled() && o->rect().ContainsWorldPoint(p)) top = o;
+    }
+    for (size_t i = 0; i < o->ChildCount(); ++i) CollectHits(o->Child(i), p, top);
+}
+template <class R>
+Component* NearestReceiver(Object* o) {
+    for (; o; o = o->Parent())
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            Component* c = o->ComponentAt(i);
+            if (dynamic_cast<R*>(c) && c->IsActiveAndEnabled()) return c;
+        }
+    return nullptr;
+}
+}  // namespace
+
+Object* Engine::Raycast(Vec2 p) const {
+    auto canvases = ActiveCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Object* top = nullptr;
+        CollectHits(&(*it)->object(), p, top);
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+void Engine::ProcessInput() {
+    _input._releasedThisFrame = false;
+    _input._pressedThisFrame = false;
+    auto queue = std::move(_input._queue);
+    _input._queue.clear();
+    for (auto& ev : queue) {
+        _input._position = ev.pos;
+        PointerEvent pe;
+        pe.position = ev.pos;
+        pe.pressPosition = _pressPos;
+        switch (ev.kind) {
+            case Input::Raw::Press: {
+                _input._held = true;
+                _input._pressedThisFrame = true;
+                _pressPos = ev.pos;
+                pe.pressPosition = ev.pos;
+                _dragging = false;
+                Object* hit = Raycast(ev.pos);
+                _pressTarget = NearestReceiver<PointerDownReceiver>(hit);
+                _dragTarget = NearestReceiver<DragReceiver>(hit);
+                _clickTarget = NearestReceiver<Button>(hit);
+                _upTarget = NearestReceiver<PointerUpReceiver>(hit);
+                if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = true;
+                if (auto* c = _pressTarget.Get()) {
+                    pe.target = &c->object();
+                    dynamic_cast<PointerDownReceiver*>(c)->OnPointerDown(pe);
+                }
+                break;
+            }
+            case Input::Raw::Move: {
+                if (!_input._held) break;
+                Component* d = _dragTarget.Get();
+                if (!d) break;
+                if (!_dragging && (ev.pos - _pressPos).Length() >= Input::kDragThreshold) {
+                    _dragging = true;
+                    _lastDragPos = _pressPos;
+                    pe.target = &d->object();
+                    if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = false;
+                    dynamic_cast<DragReceiver*>(d)->OnDragStarted(pe);
+                }
+                if (_dragging && (d = _dragTarget.Get())) {
+                    pe.delta = ev.pos - _lastDragPos;
+                    _lastDragPos = ev.pos;
+                    pe.target = &d->object();
+                    dynamic_cast<DragReceiver*>(d)->OnDragged(pe);
+                }
+                break;
+            }
+            case Input::Raw::Release: {
+                _input._held = false;
+                _input._releasedThisFrame = true;
+                if (_dragging) {
+                    if (Component* d = _dragTarget.Get()) {
+                        pe.target = &d->object();
+                        dynamic_cast<DragReceiver*>(d)->OnDragEnded(pe);
+                    }
+                }
+                if (Component* u = _upTarget.Get()) {
+                    pe.target = &u->object();
+                    dynamic_cast<PointerUpReceiver*>(u)->OnPointerUp(pe);
+                }
+                if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) {
+                    b->pressed = false;
+                    Object* hit = Raycast(ev.pos);
+                    if (!_dragging && hit && hit->IsDescendantOf(&b->object()) && b->IsActiveAndEnabled()) b->Click();
+                }
+                _dragging = false;
+                _pressTarget = nullptr;
+                _dragTarget = nullptr;
+                _clickTarget = nullptr;
+                _upTarget = nullptr;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace engine
