@@ -28,6 +28,12 @@ private:
     std::string _label;
 };
 
+// Declared before the engine in a fixture, so hooks that run while the engine tears down
+// still have somewhere to write.
+struct JournalLines {
+    std::vector<std::string> log;
+};
+
 struct EngineFixture {
     engine::Engine world;
     engine::HeadlessRunner runner{world};

@@ -19,9 +19,8 @@ struct Catcher : Component, PointerDownReceiver, DragReceiver {
     void OnDragEnded(const PointerEvent&) override { log->push_back(object().name + ":drag end"); }
 };
 
-struct InputTest : EngineFixture, ::testing::Test {
+struct InputTest : enginetest::JournalLines, EngineFixture, ::testing::Test {
     Object* canvas;
-    std::vector<std::string> log;
     InputTest() {
         canvas = world.CreateObject("canvas");
         canvas->AddComponent<Canvas>();

@@ -15,8 +15,7 @@ struct Holder : Component {
     std::vector<Ref<Object>> many;
 };
 
-struct ObjectTreeTest : EngineFixture, ::testing::Test {
-    std::vector<std::string> log;
+struct ObjectTreeTest : enginetest::JournalLines, EngineFixture, ::testing::Test {
 };
 
 TEST_F(ObjectTreeTest, StartHooksRunBeforeTheFirstUpdateAlsoForObjectsMadeDuringAFrame) {

@@ -35,8 +35,7 @@ public:
     }
 };
 
-struct SequenceTest : EngineFixture, ::testing::Test {
-    std::vector<std::string> log;
+struct SequenceTest : enginetest::JournalLines, EngineFixture, ::testing::Test {
     Stepper* MakeStepper() {
         auto* s = world.CreateObject("stepper")->AddComponent<Stepper>();
         s->log = &log;
