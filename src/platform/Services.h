@@ -91,4 +91,10 @@ public:
     virtual void Play(const std::string& clip, float pitch, float volume) = 0;
 };
 
+// For machines with no sound output: plays nothing.
+class SilentAudioDevice : public AudioDevice {
+public:
+    void Play(const std::string&, float, float) override {}
+};
+
 }  // namespace engine
