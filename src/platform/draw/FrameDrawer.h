@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Font.h"
+#include "platform/draw/SceneDrawer.h"
+#include "platform/draw/TextureStore.h"
+
+namespace engine {
+class Engine;
+class ErrorLog;
+}  // namespace engine
+
+namespace engine::draw {
+
+// What a front end needs to show frames: the textures, the game's font and the
+// scene drawer, with the draw list of the last frame built.
+class FrameDrawer {
+public:
+    static constexpr const char* kFontFile = "fonts/Quicksand-Bold.ttf";
+
+    // Reads the font from the assets folder now; pictures load as frames need them.
+    FrameDrawer(const std::string& assetsDir, ErrorLog* log);
+
+    const DrawList& Build(Engine& engine);
+    const DrawList& LastList() const { return _list; }
+    TextureStore& Textures() { return _textures; }
+    Font& GameFont() { return _font; }
+
+private:
+    TextureStore _textures;
+    Font _font;
+    SceneDrawer _drawer;
+    DrawList _list;
+};
+
+}  // namespace engine::draw

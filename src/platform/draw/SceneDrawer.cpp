@@ -1,0 +1,211 @@
+#include "platform/draw/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/Engine.h"
+#include "platform/draw/Font.h"
+#include "platform/draw/ImageMesh.h"
+#include "platform/draw/TextLayout.h"
+#include "platform/draw/TextureStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DropShadow.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PictureRenderer.h"
+#include "platform/ui/TextLabel.h"
+
+namespace engine::draw {
+
+namespace {
+
+constexpr Color kMissingPicture{1, 0, 1, 1};
+// What a button that cannot be pressed looks like: greyed and half see-through.
+constexpr Color kNotInteractableTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+Affine2 Translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+Affine2 ScaleAbout(Vec2 centre, float s) { return Translation(centre) * Affine2{s, 0, 0, s, 0, 0} * Translation(centre * -1); }
+float PixelScale(const Affine2& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+std::set<const Object*> CanvasObjects(const std::vector<Canvas*>& canvases) {
+    std::set<const Object*> out;
+    for (const Canvas* c : canvases) out.insert(&c->object());
+    return out;
+}
+
+}  // namespace
+
+void SceneDrawer::Build(Engine& engine, DrawList& out) {
+    Vec2 screen = engine.ScreenSize();
+    out.Clear(static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
+    _out = &out;
+    _log = engine.services().log.get();
+    _screenHeight = screen.y;
+    _font.BeginFrame();
+
+    DrawBackgrounds(engine);
+    std::vector<Canvas*> canvases = engine.ActiveCanvases();
+    _canvasObjects = CanvasObjects(canvases);
+    for (Canvas* canvas : canvases) {
+        if (!canvas->enabled()) continue;
+        Context context;
+        context.canvasScale = canvas->ScaleFactor();
+        context.clip = {0, 0, out.width, out.height};
+        // Canvas groups above the canvas still fade it.
+        for (const Object* o = canvas->object().Parent(); o; o = o->Parent())
+            if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
+        DrawObject(canvas->object(), context, true);
+    }
+    _out = nullptr;
+}
+
+void SceneDrawer::DrawBackgrounds(Engine& engine) {
+    std::vector<PictureRenderer*> renderers;
+    for (Object* root : engine.Roots())
+        for (PictureRenderer* r : root->FindAllInDescendants<PictureRenderer>())
+            if (r->enabled()) renderers.push_back(r);
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [](const PictureRenderer* a, const PictureRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const PictureRenderer* r : renderers) DrawBackground(*r, engine.ScreenSize());
+}
+
+void SceneDrawer::DrawBackground(const PictureRenderer& renderer, Vec2 screen) {
+    ClipRect clip{0, 0, _out->width, _out->height};
+    const Picture* picture = renderer.sprite.empty() ? nullptr : _textures.Find(renderer.sprite, _log);
+    Color color = picture || renderer.sprite.empty() ? renderer.color : kMissingPicture.WithAlpha(renderer.color.a);
+    Mesh mesh;
+    Affine2 toWorld;
+    float texelScale = 1;
+    if (renderer.fillScreen) {
+        // Covers the screen keeping the picture's shape; what sticks out is cut off evenly.
+        float pw = picture ? float(picture->width) : screen.x, ph = picture ? float(picture->height) : screen.y;
+        float s = std::max(screen.x / pw, screen.y / ph);
+        float w = pw * s, h = ph * s;
+        mesh.AddQuad({(screen.x - w) / 2, (screen.y - h) / 2}, {(screen.x + w) / 2, (screen.y + h) / 2}, {0, 1}, {1, 0});
+        texelScale = s;
+    } else {
+        RectTransform::Box box = renderer.rect().LocalBox();
+        mesh.AddQuad({box.x, box.y}, {box.x + box.w, box.y + box.h}, {0, 1}, {1, 0});
+        toWorld = renderer.rect().LocalToWorld();
+        if (picture) texelScale = PixelScale(toWorld) * std::max(box.w / picture->width, box.h / picture->height);
+    }
+    int texture = picture ? TextureStore::LevelFor(*picture, texelScale) : TextureStore::kWhite;
+    Emit(mesh, texture, toWorld, color, clip);
+}
+
+void SceneDrawer::DrawObject(const Object& object, Context context, bool isCanvasRoot) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    // A canvas inside a canvas is drawn in its own turn of the draw order.
+    if (!isCanvasRoot && _canvasObjects.count(&object)) return;
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
+    if (context.alpha <= 0) return;
+    if (auto* button = object.GetComponent<Button>();
+        button && button->enabled() && button->pressed && button->interactable) {
+        const RectTransform& r = object.rect();
+        RectTransform::Box box = r.LocalBox();
+        Vec2 centre = r.LocalToWorld().Apply({box.x + box.w / 2, box.y + box.h / 2});
+        context.extra = context.extra * ScaleAbout(centre, kPressedScale);
+    }
+    DrawGraphics(object, context);
+    for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), context, false);
+}
+
+void SceneDrawer::DrawGraphics(const Object& object, const Context& context) {
+    const auto* shadow = object.GetComponent<DropShadow>();
+    bool withShadow = shadow && shadow->enabled();
+    const auto* button = object.GetComponent<Button>();
+    bool greyed = button && button->enabled() && !button->interactable;
+    // Shadows of all the object's graphics first, so none of them lies over a graphic.
+    for (int pass = withShadow ? 0 : 1; pass < 2; ++pass) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            const Component* c = object.ComponentAt(i);
+            if (c->IsDestroyed() || !c->enabled()) continue;
+            const auto* graphic = dynamic_cast<const Graphic*>(c);
+            if (!graphic) continue;
+            Color color = greyed && dynamic_cast<const Image*>(c) ? Multiply(graphic->color, kNotInteractableTint) : graphic->color;
+            Vec2 offset;
+            if (pass == 0) {
+                color = shadow->effectColor.WithAlpha(shadow->effectColor.a * color.a);
+                offset = shadow->effectDistance * context.canvasScale;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(c)) DrawImage(*image, context, color, offset);
+            if (const auto* label = dynamic_cast<const TextLabel*>(c)) DrawText(*label, context, color, offset);
+        }
+    }
+}
+
+void SceneDrawer::DrawImage(const Image& image, const Context& context, Color color, Vec2 worldOffset) {
+    color.a *= context.alpha;
+    if (color.a <= 0) return;
+    const RectTransform& rect = image.rect();
+    RectTransform::Box box = rect.LocalBox();
+    Affine2 toWorld = context.extra * Translation(worldOffset) * rect.LocalToWorld();
+    const Picture* picture = nullptr;
+    if (!image.sprite.empty()) {
+        picture = _textures.Find(image.sprite, _log);
+        if (!picture) {
+            // Plainly wrong on screen, so a missing file is seen at once; the log names it.
+            Mesh box1;
+            box1.AddQuad({box.x, box.y}, {box.x + box.w, box.y + box.h}, {0, 1}, {1, 0});
+            Emit(box1, TextureStore::kWhite, toWorld, kMissingPicture.WithAlpha(color.a), context.clip);
+            return;
+        }
+    }
+    Mesh mesh = BuildImageMesh(image, picture, box);
+    int texture = TextureStore::kWhite;
+    if (picture) {
+        float toScreen = PixelScale(toWorld);
+        float perTexel = image.type == Image::Type::Sliced
+                             ? toScreen
+                             : toScreen * std::max(box.w / picture->width, box.h / picture->height);
+        texture = TextureStore::LevelFor(*picture, perTexel);
+    }
+    Emit(mesh, texture, toWorld, color, context.clip);
+}
+
+void SceneDrawer::DrawText(const TextLabel& label, const Context& context, Color color, Vec2 worldOffset) {
+    color.a *= context.alpha;
+    if (color.a <= 0 || label.text.empty() || !_font.IsLoaded()) return;
+    const RectTransform& rect = label.rect();
+    RectTransform::Box box = rect.LocalBox();
+    Affine2 toWorld = context.extra * Translation(worldOffset) * rect.LocalToWorld();
+    TextStyle style{label.fontSize, label.alignment, label.wrap, label.bestFit, label.minFontSize, label.lineSpacing};
+    TextLayout layout = LayOutText(_font, label.text, style, {box.x, box.y, box.w, box.h});
+    int raster = Font::RasterSize(layout.fontSize * PixelScale(toWorld));
+    float k = layout.fontSize / float(raster);
+    // One mesh per atlas page, so each page is one batch.
+    std::map<int, Mesh> meshes;
+    for (const PlacedGlyph& pg : layout.glyphs) {
+        const Glyph* g = _font.GetGlyph(pg.codepoint, raster);
+        if (!g || g->texture < 0) continue;
+        meshes[g->texture].AddQuad({pg.x + g->x0 * k, pg.y + g->y0 * k}, {pg.x + g->x1 * k, pg.y + g->y1 * k},
+                                   {g->u0, g->v1}, {g->u1, g->v0});
+    }
+    for (auto& [texture, mesh] : meshes) Emit(mesh, texture, toWorld, color, context.clip);
+}
+
+void SceneDrawer::Emit(const Mesh& mesh, int texture, const Affine2& toWorld, Color color, const ClipRect& clip) {
+    if (mesh.indices.empty()) return;
+    int base = _out->Begin(texture, clip);
+    DrawVertex v;
+    v.r = Channel(color.r);
+    v.g = Channel(color.g);
+    v.b = Channel(color.b);
+    v.a = Channel(color.a);
+    for (const MeshVertex& m : mesh.vertices) {
+        Vec2 p = toWorld.Apply(m.position);
+        v.x = p.x;
+        v.y = _screenHeight - p.y;  // our world is y up, screens are y down
+        v.u = m.uv.x;
+        v.v = m.uv.y;
+        _out->vertices.push_back(v);
+    }
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        _out->AddTriangle(base + mesh.indices[i], base + mesh.indices[i + 1], base + mesh.indices[i + 2]);
+}
+
+}  // namespace engine::draw

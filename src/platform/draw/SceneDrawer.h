@@ -1,0 +1,59 @@
+#pragma once
+#include <set>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/draw/DrawList.h"
+
+namespace engine {
+class Engine;
+class Object;
+class Image;
+class TextLabel;
+class PictureRenderer;
+class ErrorLog;
+}  // namespace engine
+
+namespace engine::draw {
+
+class TextureStore;
+class Font;
+struct Mesh;
+
+// Turns what the engine shows into a draw list: the background pictures first (filling
+// the screen), then each active canvas in draw order, its objects in hierarchy order
+// (later siblings on top), skipping inactive objects and disabled components.
+class SceneDrawer {
+public:
+    SceneDrawer(TextureStore& textures, Font& font) : _textures(textures), _font(font) {}
+
+    void Build(Engine& engine, DrawList& out);
+
+    // Pressed buttons are drawn this much smaller, about their centre.
+    static constexpr float kPressedScale = 0.95f;
+
+private:
+    struct Context {
+        float alpha = 1;          // product of the canvas groups above
+        Affine2 extra;            // world to world: the pressed-button squeeze
+        float canvasScale = 1;    // screen pixels per canvas unit
+        ClipRect clip;
+    };
+
+    void DrawBackgrounds(Engine& engine);
+    void DrawBackground(const PictureRenderer& renderer, Vec2 screen);
+    void DrawObject(const Object& object, Context context, bool isCanvasRoot);
+    void DrawGraphics(const Object& object, const Context& context);
+    void DrawImage(const Image& image, const Context& context, Color tint, Vec2 worldOffset);
+    void DrawText(const TextLabel& label, const Context& context, Color tint, Vec2 worldOffset);
+    void Emit(const Mesh& mesh, int texture, const Affine2& toWorld, Color color, const ClipRect& clip);
+
+    TextureStore& _textures;
+    Font& _font;
+    DrawList* _out = nullptr;
+    ErrorLog* _log = nullptr;
+    float _screenHeight = 0;
+    std::set<const Object*> _canvasObjects;
+};
+
+}  // namespace engine::draw

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Engine;
+}
+namespace engine::draw {
+class FrameDrawer;
+}
+
+namespace engine::sdl {
+
+// The colour behind everything, seen only where no background picture lies.
+constexpr unsigned kClearColor = 0x2B2D6E;
+
+struct WindowOptions {
+    int width = 540, height = 960;  // in the desktop's units; high-DPI screens get more pixels
+    std::string title = "Lexideck";
+};
+
+// Opens the window and runs frames until it is closed. Returns the exit code.
+int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& options);
+
+// Runs the given seconds of game time at 60 frames a second with no window, drawing with
+// SDL's software renderer, and writes the last frame as a PNG. Returns the exit code.
+int RunScreenshot(Engine& engine, draw::FrameDrawer& drawer, int width, int height, double seconds,
+                  const std::string& pngPath);
+
+}  // namespace engine::sdl
