@@ -1,0 +1,139 @@
+#include "cards/DraggableCard.h"
+
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardEmptySlot.h"
+#include "effects/EnableRotateEffect.h"
+#include "effects/ExtensionMethods.h"
+#include "flow/GameElements.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "wordrow/IncompleteWord.h"
+
+namespace {
+const GameElements* LiveLevel() {
+    GameManager* manager = GameManager::Instance().Get();
+    return manager ? manager->AllGameElements() : nullptr;
+}
+}  // namespace
+
+PlayerCardEmptySlot* DraggableCard::ClosestSlot() const { return _closestSlot.Get(); }
+engine::Object* DraggableCard::CardGhost() const { return _cardGhost.Get(); }
+PlayerCardEmptySlot* DraggableCard::InitialEmptySlot() const { return _initialEmptySlot.Get(); }
+
+void DraggableCard::Initialize() {
+    _rectTransform = &object();
+    engine::Object* parent = object().Parent();
+    _initialEmptySlot = parent ? parent->GetComponent<PlayerCardEmptySlot>() : nullptr;
+    InitializeCardGhost();
+}
+
+void DraggableCard::InitializeCardGhost() {
+    engine::Object& card = object();
+    // Copied as a root first: a copy made straight under its own original would copy itself.
+    engine::Object* ghost = engine::World().Copy(card, nullptr);
+    ghost->SetParent(&card, false);
+    ghost->rect().localScale = {1, 1, 1};
+    ghost->rect().localEulerAngles = {0, 0, 0};
+    ghost->name = kGhostName;
+    ghost->SetAsFirstSibling();
+    // The copy keeps the looks and none of the logic.
+    if (auto* drag = ghost->GetComponent<DraggableCard>()) engine::Destroy(drag);
+    if (auto* playerCard = ghost->GetComponent<PlayerCard>()) engine::Destroy(playerCard);
+    if (auto* spin = ghost->GetComponent<EnableRotateEffect>()) engine::Destroy(spin);
+    for (auto* image : ghost->FindAllInDescendants<engine::Image>()) image->color.a = kGhostAlpha;
+    // It only shows where the card would land; presses go through it.
+    for (auto* graphic : ghost->FindAllInDescendants<engine::Graphic>(true)) graphic->raycastTarget = false;
+    _cardGhost = ghost;
+}
+
+void DraggableCard::OnStart() {
+    if (engine::Object* ghost = _cardGhost.Get()) ExtensionMethods::Center(ghost->rect());
+}
+
+void DraggableCard::OnDestroyed() {
+    // Whichever way the card stops being draggable, its ghost has no more use.
+    if (engine::Object* ghost = _cardGhost.Get()) engine::Destroy(ghost);
+}
+
+void DraggableCard::CollectPossibleSlots() {
+    _possibleSlots.clear();
+    const GameElements* level = LiveLevel();
+    if (!level) return;
+    for (const auto& rowRef : level->incompleteWords) {
+        IncompleteWord* row = rowRef.Get();
+        if (!row || row->HasReachedTarget()) continue;
+        for (auto* slot : row->object().FindAllInDescendants<PlayerCardEmptySlot>()) {
+            if (slot->IsOpenToReceiveCard()) {
+                _possibleSlots.emplace_back(slot);
+                break;
+            }
+        }
+    }
+}
+
+void DraggableCard::OnDrag(const engine::PointerEvent& eventData) {
+    const GameElements* level = LiveLevel();
+    engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
+    if (!_isDragging) {
+        if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->DetachCard();
+        if (canvas) object().SetParent(&canvas->object(), true);
+        CollectPossibleSlots();
+    }
+    _isDragging = true;
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    rect().anchoredPosition += eventData.delta / scale;
+}
+
+void DraggableCard::OnUpdate() {
+    if (!_isDragging) return;
+    PutGhostCardAtNearestEmptySlot();
+    if (_isDragging && engine::World().input().WasPointerReleasedThisFrame()) OnDragReleased();
+}
+
+void DraggableCard::PutGhostCardAtNearestEmptySlot() {
+    _closestSlot = nullptr;
+    _closestDist = std::numeric_limits<float>::max();
+    const engine::Vec2 cardPos = rect().WorldPosition().xy();
+    for (const auto& slotRef : _possibleSlots) {
+        PlayerCardEmptySlot* slot = slotRef.Get();
+        engine::RectTransform* slotRect = slot ? slot->RectTransCached() : nullptr;
+        if (!slotRect) continue;
+        const float d = (slotRect->WorldPosition().xy() - cardPos).Length();
+        if (d < _closestDist) {
+            _closestSlot = slot;
+            _closestDist = d;
+        }
+    }
+    engine::Object* ghost = _cardGhost.Get();
+    if (!ghost) return;
+    PlayerCardEmptySlot* closest = _closestSlot.Get();
+    if (closest && _closestDist < _attachRange)
+        ghost->rect().SetWorldPosition(closest->RectTransCached()->WorldPosition());
+    else
+        ghost->rect().SetWorldPosition(rect().WorldPosition());
+}
+
+void DraggableCard::OnDragReleased() {
+    PlayerCard* card = GetComponent<PlayerCard>();
+    PlayerCardEmptySlot* target = _closestSlot.Get();
+    if (_closestDist > _attachRange || !target) {
+        _isDragging = false;
+        if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->AttachCard(card);
+        if (engine::Object* ghost = _cardGhost.Get()) {
+            ghost->SetParent(&object(), true);
+            ExtensionMethods::Center(ghost->rect());
+        }
+        return;
+    }
+    engine::Object& cardObject = object();
+    cardObject.SetParent(&target->RectTransCached()->object(), true);
+    ExtensionMethods::Center(cardObject.rect());
+    // Placing runs the row's rules, which may remove the card; nothing below reads it.
+    engine::Ref<engine::Object> ghost = _cardGhost;
+    target->AttachCard(card);
+    if (ghost) engine::Destroy(ghost.Get());
+    engine::Destroy(this);
+}

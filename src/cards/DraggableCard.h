@@ -1,0 +1,61 @@
+#pragma once
+#include <limits>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "platform/Ref.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
+class PlayerCardEmptySlot;
+
+// Lets the player drag the hand card onto the next free slot of a row. A translucent
+// copy of the card (the ghost) shows where the card would land; on release the card
+// attaches to the nearest target within reach or goes back to its home slot.
+class DraggableCard : public engine::Component, public engine::DragReceiver {
+public:
+    static constexpr const char* kGhostName = "GhostCard";
+    static constexpr float kGhostAlpha = 0.4f;
+
+    DraggableCard() = default;
+
+    void Initialize();
+    void OnDrag(const engine::PointerEvent& eventData);
+
+    bool IsDragging() const { return _isDragging; }
+    float AttachRange() const { return _attachRange; }
+    PlayerCardEmptySlot* ClosestSlot() const;
+    float ClosestDistance() const { return _closestDist; }
+    const std::vector<engine::Ref<PlayerCardEmptySlot>>& PossibleSlots() const { return _possibleSlots; }
+    engine::Object* CardGhost() const;
+    PlayerCardEmptySlot* InitialEmptySlot() const;
+
+    // Engine drag events.
+    void OnDragged(const engine::PointerEvent& e) override { OnDrag(e); }
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroyed() override;
+
+private:
+    void InitializeCardGhost();
+    void PutGhostCardAtNearestEmptySlot();
+    void OnDragReleased();
+    void CollectPossibleSlots();
+
+    engine::Ref<engine::Object> _rectTransform;
+    engine::Ref<PlayerCardEmptySlot> _initialEmptySlot;
+    bool _isDragging = false;
+    std::vector<engine::Ref<PlayerCardEmptySlot>> _possibleSlots;
+    engine::Ref<engine::Object> _cardGhost;
+    float _attachRange = 200.0f;  // world units
+    engine::Ref<PlayerCardEmptySlot> _closestSlot;
+    float _closestDist = std::numeric_limits<float>::max();
+};
+
+// The classes referred to above, complete for whoever adds or copies this component.
+#include "cards/PlayerCardEmptySlot.h"

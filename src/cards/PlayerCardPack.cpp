@@ -1,0 +1,220 @@
+#include "cards/PlayerCardPack.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cards/DraggableCard.h"
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardEmptySlot.h"
+#include "data/GameData.h"
+#include "data/GameDesignData.h"
+#include "effects/ExtensionMethods.h"
+#include "flow/CurrentLevel.h"
+#include "flow/GameElements.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DropShadow.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/UI_CurrencyDisplayer.h"
+#include "ui/UI_FloatingText.h"
+#include "words/GameDictionary.h"
+#include "wordrow/IncompleteWord.h"
+
+namespace {
+constexpr float kDummyStep = 5.0f;
+constexpr engine::Color kPriceColor{1.0f, 0.36f, 0.37f, 1.0f};
+constexpr engine::Color kExtraCardsColor{0.27f, 0.91f, 0.24f, 1.0f};
+constexpr float kPriceRise = 50.0f;
+constexpr engine::Vec2 kExtraCardsOffset{0, 100};
+constexpr float kHelpfulChanceAbove = 0.75f;  // a unit draw above this deals a helpful letter
+constexpr int kAlwaysHelpfulFromCounter = 2;  // the deck's last three cards always help
+constexpr float kRareHalfAbove = 0.8f;        // a unit draw above this takes the rarer half
+constexpr float kPitchSpread = 0.05f;
+
+GameManager* Manager() { return GameManager::Instance().Get(); }
+const GameElements* LiveLevel() {
+    GameManager* manager = Manager();
+    return manager ? manager->AllGameElements() : nullptr;
+}
+}  // namespace
+
+void PlayerCardPack::Initialize(const LevelData& levelData, const GameDesignData& designData) {
+    _levelData = &levelData;
+    _designData = &designData;
+    InitializeCardStackVisually();
+    InitializeCardEmptySlots();
+}
+
+void PlayerCardPack::InitializeCardStackVisually() {
+    const int packSize = _levelData->cardPackSize;
+    _dummyCardsAmount = std::min(_dummyCardsAmount, packSize);
+    _remainingCardsInDeckAmount = packSize;
+    engine::Object* point = packPoint.Get();
+    if (!point) return;
+    const int n = std::max(0, _dummyCardsAmount);
+    for (int i = 0; i < n; ++i) {
+        engine::Object* dummy = _designData->cardPrefab.Instantiate(point);
+        if (!dummy) continue;
+        _dummyCardsUnderBackface.emplace_back(dummy);
+        if (auto* card = dummy->GetComponent<PlayerCard>()) card->Initialize(PlayerCard::kBlank, nullptr, true);
+        ExtensionMethods::Center(dummy->rect());
+        dummy->rect().anchoredPosition = {point->rect().anchoredPosition.x - kDummyStep * static_cast<float>(n - i), 0};
+        if (auto* shadow = dummy->FindInDescendants<engine::DropShadow>(true)) shadow->SetEnabled(true);
+    }
+    if (engine::Object* backface = _designData->cardPackBackfacePrefab.Instantiate(point)) {
+        ExtensionMethods::Center(backface->rect());
+        _remainingCardsTextMesh = backface->FindInDescendants<engine::TextLabel>(true);
+    }
+    // Whatever the template put first goes on top of the stack and the backface.
+    if (point->ChildCount() > 0) point->Child(0)->SetAsLastSibling();
+}
+
+void PlayerCardPack::InitializeCardEmptySlots() {
+    engine::Object* point = cardPoint.Get();
+    engine::Object* slotObject = _designData->cardSlotPrefab.Instantiate(point);
+    if (!slotObject) return;
+    PlayerCardEmptySlot* slot = slotObject->GetComponent<PlayerCardEmptySlot>();
+    _emptySlot = slot;
+    if (slot) slot->Initialize(nullptr);
+    ExtensionMethods::Center(slotObject->rect());
+}
+
+PlayerCardEmptySlot* PlayerCardPack::EmptySlot() const { return _emptySlot.Get(); }
+
+int PlayerCardPack::RemainingCardsAmount() const {
+    const PlayerCardEmptySlot* hand = EmptySlot();
+    return _remainingCardsInDeckAmount + (hand ? hand->AdditionalCardsCount() : 0);
+}
+
+void PlayerCardPack::OnStart() { RefillEmptyCardSlots(); }
+
+void PlayerCardPack::OnUpdate() { DisplayRemainingCards(); }
+
+void PlayerCardPack::RefillEmptyCardSlots() {
+    PlayerCardEmptySlot* hand = EmptySlot();
+    if (hand && !hand->HasCard() && RemainingCardsAmount() >= 0) TakeCardAndPutInEmptySlot(hand);
+}
+
+void PlayerCardPack::TakeCardAndPutInEmptySlot(PlayerCardEmptySlot* cardSlot) {
+    --_remainingCardsInDeckAmount;
+    if (_remainingCardsInDeckAmount < 0) return;
+    const char16_t letter = GetNewRandomLetter();
+    InstantiateCardWithLetter(cardSlot, letter, true);
+    if (!_dummyCardsUnderBackface.empty() && _remainingCardsInDeckAmount < _dummyCardsAmount) {
+        if (engine::Object* dummy = _dummyCardsUnderBackface.front().Get()) engine::Destroy(dummy);
+        _dummyCardsUnderBackface.erase(_dummyCardsUnderBackface.begin());
+    }
+}
+
+void PlayerCardPack::InstantiateCardWithLetter(PlayerCardEmptySlot* cardSlot, char16_t newRandomLetter,
+                                               bool spawnEffect) {
+    engine::RectTransform* slotRect = cardSlot ? cardSlot->RectTransCached() : nullptr;
+    engine::Object* cardObject = _designData->cardPrefab.Instantiate(slotRect ? &slotRect->object() : nullptr);
+    PlayerCard* card = cardObject ? cardObject->GetComponent<PlayerCard>() : nullptr;
+    if (!card) return;
+    card->Initialize(newRandomLetter, cardSlot, spawnEffect);
+    cardObject->AddComponent<DraggableCard>()->Initialize();
+}
+
+void PlayerCardPack::TakeBackCard(PlayerCard* card) {
+    PlayerCardEmptySlot* hand = EmptySlot();
+    if (!card || !hand) return;
+    hand->AttachCard(card);
+    if (!card->GetComponent<DraggableCard>()) card->object().AddComponent<DraggableCard>()->Initialize();
+}
+
+char16_t PlayerCardPack::GetNewRandomLetter() {
+    GameManager* manager = Manager();
+    const GameElements* level = manager ? manager->AllGameElements() : nullptr;
+    std::vector<IncompleteWord*> rowsInNeed;
+    if (level)
+        for (const auto& rowRef : level->incompleteWords)
+            if (IncompleteWord* row = rowRef.Get(); row && !row->HasReachedTarget()) rowsInNeed.push_back(row);
+
+    GameDictionary* dictionary = GameDictionary::Instance().Get();
+    if (!rowsInNeed.empty() && dictionary) {
+        const bool helpful = manager->CurrentLevelAsInt() < 2 || engine::Random().Value() > kHelpfulChanceAbove ||
+                             _remainingCardsInDeckAmount <= kAlwaysHelpfulFromCounter;
+        if (helpful) {
+            IncompleteWord* row = rowsInNeed[engine::Random().Range(0, static_cast<int>(rowsInNeed.size()))];
+            return dictionary->GetBestLetterForIncompleteWord(*row);
+        }
+    }
+    const std::string& alphabet = _designData->lettersInRarityOrder;
+    const int length = static_cast<int>(alphabet.size());
+    if (length == 0) return PlayerCard::kJoker;
+    const int half = length / 2;
+    const int index = engine::Random().Value() > kRareHalfAbove ? engine::Random().Range(half, length)
+                                                                 : engine::Random().Range(0, half);
+    return static_cast<char16_t>(static_cast<unsigned char>(alphabet[static_cast<size_t>(index)]));
+}
+
+void PlayerCardPack::SetJokerButtonShown(bool shown) {
+    if (engine::Object* button = jokerBuyButton.Get()) button->SetActive(shown);
+}
+
+void PlayerCardPack::DisplayRemainingCards() {
+    if (_remainingCardsInDeckAmount == _lastKnownRemainingCards) return;
+    if (engine::TextLabel* label = _remainingCardsTextMesh.Get())
+        label->text = std::to_string(std::max(0, _remainingCardsInDeckAmount));
+    if (RemainingCardsAmount() <= _designData->jokerButtonAppearWhenBelow && _jokersBoughtAmount == 0 &&
+        GameData::TotalPlayerCurrency() >= _designData->jokerCardPrice)
+        SetJokerButtonShown(true);
+    GameManager* manager = Manager();
+    if (!manager || manager->state != GameManager::GameState::Playing) SetJokerButtonShown(false);
+    _lastKnownRemainingCards = _remainingCardsInDeckAmount;
+}
+
+void PlayerCardPack::OnDeckPressed() {
+    if (_remainingCardsInDeckAmount < 1) return;
+    PlayDeckPressedAudio();
+    TakeCardAndPutInEmptySlot(EmptySlot());
+}
+
+void PlayerCardPack::PlayDeckPressedAudio() {
+    engine::AudioSource* audio = burnDeckAudio.Get();
+    if (!audio) return;
+    audio->pitch = 1.0f + engine::Random().Range(-kPitchSpread, kPitchSpread);
+    audio->Play();
+}
+
+void PlayerCardPack::BuyJoker() {
+    const int price = _designData->jokerCardPrice;
+    if (GameData::TotalPlayerCurrency() >= price) {
+        ShowPriceText(price);
+        GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() - price);
+        GameManager* manager = Manager();
+        ::CurrentLevel* levelRoot = manager ? manager->CurrentLevel() : nullptr;
+        if (auto* currency = levelRoot ? levelRoot->object().FindInDescendants<UI_CurrencyDisplayer>(true) : nullptr)
+            currency->currencyAtLevelStart -= price;
+        ++_jokersBoughtAmount;
+        InstantiateCardWithLetter(EmptySlot(), PlayerCard::kJoker, false);
+    }
+    SetJokerButtonShown(false);
+}
+
+void PlayerCardPack::ShowPriceText(int price) {
+    const GameElements* level = LiveLevel();
+    engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
+    engine::Object* button = jokerBuyButton.Get();
+    if (!canvas || !button) return;
+    engine::Object* textObject = _designData->floatingTextUIPrefab.Instantiate(&canvas->object());
+    if (!textObject) return;
+    textObject->rect().SetWorldPosition(button->rect().WorldPosition());
+    if (auto* text = textObject->GetComponent<UI_FloatingText>())
+        text->Initialize("-$" + std::to_string(price), kPriceColor, false);
+    textObject->rect().anchoredPosition.y += kPriceRise;
+}
+
+void PlayerCardPack::GiveExtraCards(int cardsAmount) {
+    if (_remainingCardsInDeckAmount < 0) _remainingCardsInDeckAmount = 0;
+    _remainingCardsInDeckAmount += cardsAmount;
+    RefillEmptyCardSlots();
+    GameManager* manager = Manager();
+    engine::Object* point = packPoint.Get();
+    if (manager && point)
+        manager->SpawnFloatingText("+" + std::to_string(cardsAmount), point->rect(), kExtraCardsColor,
+                                   kExtraCardsOffset, false);
+}

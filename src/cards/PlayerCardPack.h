@@ -1,0 +1,77 @@
+#pragma once
+#include <climits>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Ref.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/TextLabel.h"
+
+struct GameDesignData;
+struct LevelData;
+class PlayerCard;
+class PlayerCardEmptySlot;
+
+// The player's deck for one level: counts the cards still to deal, shows them as a small
+// stack of blank cards under a backface with the count, deals one letter at a time into
+// its hand slot, sells one joker per level and takes extra cards after a loss.
+class PlayerCardPack : public engine::Component {
+public:
+    // Parent of the blank stack and the backface; the extra-cards text shows here.
+    engine::Ref<engine::Object> packPoint;
+    // Parent of the hand slot.
+    engine::Ref<engine::Object> cardPoint;
+    engine::Ref<engine::Object> jokerBuyButton;
+    engine::Ref<engine::AudioSource> burnDeckAudio;
+
+    void Initialize(const LevelData& levelData, const GameDesignData& designData);
+
+    // Cards still to come: those in the deck and those lying under the hand card.
+    int RemainingCardsAmount() const;
+    PlayerCardEmptySlot* EmptySlot() const;
+
+    void RefillEmptyCardSlots();
+    void GiveExtraCards(int cardsAmount);
+    void OnDeckPressed();
+    void BuyJoker();
+    // Puts a card that was played but could not stay back on top of the hand slot, draggable
+    // again (a joker on a row that no word of its length continues).
+    void TakeBackCard(PlayerCard* card);
+
+    // The deck counter itself (-1 once a deal found the deck empty).
+    int RemainingCardsInDeck() const { return _remainingCardsInDeckAmount; }
+    int JokersBoughtAmount() const { return _jokersBoughtAmount; }
+    int DummyCardsShown() const { return static_cast<int>(_dummyCardsUnderBackface.size()); }
+
+    // The letter draw; public so the rules can be exercised on their own.
+    char16_t GetNewRandomLetter();
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void InitializeCardStackVisually();
+    void InitializeCardEmptySlots();
+    void DisplayRemainingCards();
+    void TakeCardAndPutInEmptySlot(PlayerCardEmptySlot* cardSlot);
+    void InstantiateCardWithLetter(PlayerCardEmptySlot* cardSlot, char16_t newRandomLetter, bool spawnEffect);
+    void PlayDeckPressedAudio();
+    void SetJokerButtonShown(bool shown);
+    void ShowPriceText(int price);
+
+    int _remainingCardsInDeckAmount = 0;
+    engine::Ref<PlayerCardEmptySlot> _emptySlot;
+    engine::Ref<engine::TextLabel> _remainingCardsTextMesh;
+    std::vector<engine::Ref<engine::Object>> _dummyCardsUnderBackface;
+    int _dummyCardsAmount = 5;
+    int _lastKnownRemainingCards = INT_MIN;
+    int _jokersBoughtAmount = 0;
+    // Read-only design records; they live for the whole run.
+    const GameDesignData* _designData = nullptr;
+    const LevelData* _levelData = nullptr;
+};
+
+// The classes referred to above, complete for whoever adds or copies this component.
+#include "cards/PlayerCardEmptySlot.h"

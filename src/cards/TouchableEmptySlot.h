@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/Ref.h"
+
+class PlayerCardEmptySlot;
+
+// Tap target on a row's next free slot: a press moves the hand card straight there.
+class TouchableEmptySlot : public engine::Component, public engine::PointerDownReceiver {
+public:
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    // The tap itself, also reachable without a pointer event.
+    void Tap();
+
+protected:
+    void OnCreated() override;
+
+private:
+    engine::Ref<PlayerCardEmptySlot> _emptySlot;
+};
+
+// The classes referred to above, complete for whoever adds or copies this component.
+#include "cards/PlayerCardEmptySlot.h"

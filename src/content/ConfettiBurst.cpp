@@ -1,0 +1,45 @@
+#include "content/ConfettiBurst.h"
+
+#include <random>
+
+#include "content/Look.h"
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+
+void ConfettiBurst::OnStart() {
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int i = 0; i < pieces; ++i) {
+        engine::Object* o = engine::World().CreateObject("Confetti", &object());
+        // Two fountains from the lower corners towards the middle of the screen.
+        const bool left = i % 2 == 0;
+        o->rect().anchoredPosition = {left ? -460.0f : 460.0f, -760.0f};
+        const float side = 18 + 16 * unit(gen);
+        o->rect().sizeDelta = {side, side * (0.5f + unit(gen) * 0.6f)};
+        o->rect().localEulerAngles.z = 360 * unit(gen);
+        auto* image = o->AddComponent<engine::Image>();
+        image->sprite = look::kArtWhite;
+        image->color = look::kRowColors[static_cast<size_t>(i) % look::kRowColors.size()];
+        image->raycastTarget = false;
+        const float vx = (left ? 1.0f : -1.0f) * (250 + 650 * unit(gen));
+        const float vy = 1500 + 900 * unit(gen);
+        _pieces.push_back({o, {vx, vy}, (unit(gen) - 0.5f) * 900});
+    }
+}
+
+void ConfettiBurst::OnUpdate() {
+    const float dt = engine::Time().deltaTime;
+    _age += dt;
+    const float fadeFrom = lifeSeconds * 0.65f;
+    const float alpha = 1.0f - engine::Clamp01((_age - fadeFrom) / (lifeSeconds - fadeFrom));
+    for (auto& piece : _pieces) {
+        engine::Object* o = piece.object.Get();
+        if (!o) continue;
+        piece.velocity.y += gravity * dt;
+        piece.velocity.x *= 1.0f - engine::Clamp01(0.8f * dt);
+        o->rect().anchoredPosition += piece.velocity * dt;
+        o->rect().localEulerAngles.z += piece.spin * dt;
+        if (auto* image = o->GetComponent<engine::Image>()) image->color.a = alpha;
+    }
+    if (_age >= lifeSeconds) engine::Destroy(&object());
+}

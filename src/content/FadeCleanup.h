@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Component.h"
+
+// Removes the fade once it has faded in; a fade-out stays until the scene is replaced.
+class FadeCleanup : public engine::Component {
+protected:
+    void OnUpdate() override;
+};

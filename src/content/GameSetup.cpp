@@ -1,0 +1,73 @@
+#include "content/GameSetup.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "content/LevelScene.h"
+#include "content/MainMenuScene.h"
+#include "content/RowTemplates.h"
+#include "content/StartupScene.h"
+#include "content/Wiring.h"
+#include "data/DesignDataLoader.h"
+#include "data/GameDesignData.h"
+#include "platform/Engine.h"
+#include "words/GameDictionary.h"
+
+namespace content {
+
+namespace {
+constexpr int kBadInput = 2;
+
+// The file names complete signs by style; a style content does not know is a fault of the
+// file, named like the loader's own.
+std::string UnknownSignStyle(const GameDesignData& design, const std::string& fileLabel) {
+    for (size_t i = 0; i < design.completeSignKeys.size(); ++i) {
+        if (i < design.completeSignPrefabs.size() && design.completeSignPrefabs[i].IsSet()) continue;
+        std::string known;
+        for (const std::string& style : CompleteSignStyles()) known += (known.empty() ? "\"" : ", \"") + style + "\"";
+        return fileLabel + ": completeSigns[" + std::to_string(i) + "]: unknown sign style \"" +
+               design.completeSignKeys[i] + "\" (known: " + known + ")";
+    }
+    return {};
+}
+}  // namespace
+
+int SetUpGame(engine::Engine& engine, const std::string& assetsDir) {
+    const std::filesystem::path assets(assetsDir);
+    const std::string designPath = (assets / "design.json").string();
+    GameDesignData design;
+    try {
+        design = DesignDataLoader::LoadFile(designPath);
+    } catch (const DesignDataError& e) {
+        std::cerr << e.what() << std::endl;
+        return kBadInput;
+    }
+    WireCardTemplates(design);
+    WireLevelTemplates(design);
+    WireTutorialTemplates(design);
+
+    if (std::string fault = UnknownSignStyle(design, designPath); !fault.empty()) {
+        std::cerr << fault << std::endl;
+        return kBadInput;
+    }
+
+    engine::ErrorLog& log = *engine.services().log;
+    for (const std::string& name : DesignDataLoader::UnwiredTemplates(design))
+        log.Warning("design record: template " + name + " is not wired");
+    for (const std::string& message : DesignDataLoader::MissingPictures(design, (assets / "art").string(), designPath))
+        log.Warning(message);
+
+    if (auto error = GameDictionary::Preload(*engine.services().text, &log)) {
+        std::cerr << *error << std::endl;
+        return kBadInput;
+    }
+    GameDesignData::Install(std::move(design));
+
+    engine.RegisterScene("Startup", &BuildStartupScene);
+    engine.RegisterScene("MainMenu", &BuildMainMenuScene);
+    engine.RegisterScene("Level", &BuildLevelScene);
+    engine.LoadSceneNow(0);
+    return 0;
+}
+
+}  // namespace content

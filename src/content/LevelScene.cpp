@@ -1,0 +1,27 @@
+#include "content/LevelScene.h"
+
+#include "data/GameDesignData.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/PictureRenderer.h"
+#include "ui/LevelBackgroundImage.h"
+#include "words/GameDictionary.h"
+
+namespace content {
+
+void BuildLevelScene() {
+    engine::Engine::BuildScope scope;
+    const GameDesignData& design = GameDesignData::Get();
+    // The dictionary normally comes from the start-up scene; a second copy removes itself.
+    engine::World().CreateObject("GameDictionary")->AddComponent<GameDictionary>();
+
+    engine::Object* background = engine::World().CreateObject("Background");
+    background->AddComponent<engine::PictureRenderer>()->fillScreen = true;
+    auto* picture = background->AddComponent<LevelBackgroundImage>();
+    picture->designData = &design;
+    picture->save = true;  // each level shows the next picture
+
+    engine::World().CreateObject("GameManager")->AddComponent<GameManager>()->designData = &design;
+}
+
+}  // namespace content

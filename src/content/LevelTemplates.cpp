@@ -1,0 +1,205 @@
+#include "content/LevelTemplates.h"
+
+#include "content/ConfettiBurst.h"
+#include "content/FadeCleanup.h"
+#include "content/FloatingTextLife.h"
+#include "content/PlaySoundOnStart.h"
+#include "content/TargetIntroText.h"
+#include "content/LevelUiKit.h"
+#include "content/Look.h"
+#include "content/RowStack.h"
+#include "content/ScreenTemplates.h"
+#include "content/Wiring.h"
+#include "data/GameDesignData.h"
+#include "effects/DestroySelfAfter.h"
+#include "effects/EnableLerpScale.h"
+#include "flow/CurrentLevel.h"
+#include "flow/GameCanvas.h"
+#include "platform/Engine.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DropShadow.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "ui/TargetIntroCanvas.h"
+#include "ui/UI_CurrencyDisplayer.h"
+#include "ui/UI_CurrentLevelDisplayer.h"
+#include "ui/UI_FloatingText.h"
+#include "ui/UI_LevelProgressDisplayer.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using engine::TextAnchor;
+using engine::Vec2;
+using P = engine::Animator::Property;
+
+void BuildTopBar(Object* frame) {
+    const float y = look::kTopBarBand.Centre();
+    Object* levelPill = kit::At("LevelPill", frame, {230, y}, {380, 110});
+    kit::Picture(levelPill, look::kArtPanel, look::kTopBar, true);
+    Object* levelText = kit::Node("LevelNumber", levelPill, {0, 2}, {340, 90});
+    kit::Label(levelText, "Level", 62, look::kText);
+    levelText->AddComponent<UI_CurrentLevelDisplayer>()->prefix = "Level ";
+
+    Object* currencyPill = kit::At("CurrencyPill", frame, {850, y}, {360, 110});
+    kit::Picture(currencyPill, look::kArtPanel, look::kTopBar, true);
+    Object* coin = kit::Node("Coin", currencyPill, {-122, 0}, {84, 84});
+    kit::Picture(coin, look::kArtCoin, {1, 1, 1, 1})->preserveAspect = true;
+    Object* value = kit::Node("Value", currencyPill, {36, 2}, {220, 90});
+    auto* label = kit::Label(value, "0", 62, look::kText, TextAnchor::MiddleRight);
+    auto* counter = currencyPill->AddComponent<UI_CurrencyDisplayer>();
+    counter->designData = &GameDesignData::Get();
+    counter->valueTextMesh = label;
+}
+
+// The bar and, as a sibling drawn above the rows, the displayer that feedback texts hang
+// under; texts that fly land on the handle, which lies outside the displayer, so a new
+// feedback text never replaces one still on its way.
+void BuildProgress(Object* frame, Object*& displayerOut) {
+    const float y = look::kProgressBand.Centre();
+    Object* bar = kit::At("ProgressBar", frame, {540, y}, {look::kProgressBarWidth, look::kProgressBarHeight});
+    kit::Picture(bar, look::kArtBarBack, look::kBarBack, true);
+    Object* fill = kit::Node("Fill", bar, {0, 0}, {0, -12});
+    fill->rect().anchorMin = {0, 0};
+    fill->rect().anchorMax = {0, 1};
+    fill->rect().pivot = {0, 0.5f};
+    kit::Picture(fill, look::kArtBarFill, look::kBarFill, true);
+    Object* handle = kit::Node("Handle", bar, {0, 0}, {104, 104});
+    kit::Picture(handle, look::kArtHandle, {1, 1, 1, 1})->preserveAspect = true;
+    Object* star = kit::Node("Star", handle, {0, 0}, {58, 58});
+    kit::Picture(star, look::kArtStar, look::kBarFill)->preserveAspect = true;
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->fillRect = fill;
+    slider->handleRect = handle;
+
+    Object* displayerObject = kit::At("ProgressDisplayer", frame, {540, y}, {look::kProgressBarWidth, 120});
+    auto* displayer = displayerObject->AddComponent<UI_LevelProgressDisplayer>();
+    displayer->handlePoint = handle;
+    displayer->progressSlider = slider;
+    displayerOut = displayerObject;
+}
+
+// Shown a moment at the start of every level after the first.
+void BuildTargetIntro(Object* frame) {
+    Object* intro = kit::Node("TargetIntro", frame, {0, 0}, {0, 0});
+    kit::Fill(intro);
+    Object* container = kit::At("Container", intro, {540, 1080}, {900, 300});
+    auto* group = container->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    kit::Picture(container, look::kArtPopup, look::kPanel, true);
+    auto* shadow = container->AddComponent<engine::DropShadow>();
+    shadow->effectColor = look::kCardShadow;
+    Object* target = kit::Node("Target", container, {0, 40}, {800, 120});
+    auto* targetLabel = kit::Label(target, "", 96, look::kTextDark);
+    Object* cards = kit::Node("Cards", container, {0, -70}, {800, 80});
+    auto* cardsLabel = kit::Label(cards, "", 56, look::kTextOnPanelDim);
+    auto* text = container->AddComponent<TargetIntroText>();
+    text->targetLabel = targetLabel;
+    text->cardsLabel = cardsLabel;
+
+    auto* animator = container->AddComponent<engine::Animator>();
+    engine::Animator::State show;
+    show.name = "Show";
+    show.length = 2.6f;
+    show.tracks.push_back({"", P::CanvasGroupAlpha, {{0, 0}, {0.25f, 1}, {2.1f, 1}, {2.6f, 0}}});
+    show.tracks.push_back({"", P::ScaleFactor, {{0, 0.7f}, {0.2f, 1.06f}, {0.32f, 1}}});
+    animator->states.push_back(show);
+    animator->defaultState = "Show";
+    container->AddComponent<DestroySelfAfter>()->seconds = 2.7f;
+
+    auto* intros = intro->AddComponent<TargetIntroCanvas>();
+    intros->container = container;
+    intros->targetScoreTextMesh = targetLabel;
+    intros->cardsAmountTextMesh = cardsLabel;
+}
+
+Object* BuildLevel(Object* parent) {
+    Object* root = engine::World().CreateObject("Level", parent);
+    auto* level = root->AddComponent<CurrentLevel>();
+
+    Object* canvasRoot = kit::CanvasRoot("GameCanvas", root, 0);
+    canvasRoot->AddComponent<GameCanvas>();
+    Object* frame = kit::Frame(canvasRoot);
+
+    BuildTopBar(frame);
+    Object* displayer = nullptr;
+    BuildProgress(frame, displayer);
+
+    Object* rows = kit::At("Rows", frame, {540, (look::kRowsBand.bottom + 1300) / 2},
+                           {1040, 1300 - look::kRowsBand.bottom});
+    auto* stack = rows->AddComponent<RowStack>();
+    stack->rowHeight = look::kCardSize.y;
+    Object* deck = kit::At("Deck", frame, {540, look::kDeckBand.Centre()}, {1080, look::kDeckBand.Height()});
+    stack->matchScale = deck;
+    level->incompleteWordsPoint = rows;
+    level->cardPackPoint = deck;
+
+    // Feedback texts hang under the displayer; drawn after the rows and the deck.
+    displayer->SetSiblingIndex(static_cast<int>(frame->ChildCount()) - 1);
+    BuildTargetIntro(frame);
+    return root;
+}
+
+Object* BuildFade(Object* parent) {
+    Object* root = kit::CanvasRoot("Fade", parent, 100);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    Object* cover = kit::Node("Cover", root, {0, 0}, {0, 0});
+    kit::Fill(cover);
+    kit::Picture(cover, look::kArtWhite, look::kFade);
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->useRealTime = true;  // a stopped game clock must not leave the screen dark
+    engine::Animator::State in{"FadeIn", 0.45f, false, {{"", P::CanvasGroupAlpha, {{0, 1}, {0.45f, 0}}}}};
+    engine::Animator::State out{"FadeOut", 0.45f, false, {{"", P::CanvasGroupAlpha, {{0, 0}, {0.45f, 1}}}}};
+    animator->states = {in, out};
+    root->AddComponent<FadeCleanup>();
+    return root;
+}
+
+Object* BuildWinParticles(Object* parent) {
+    Object* root = kit::CanvasRoot("WinParticles", parent, 40);
+    root->AddComponent<ConfettiBurst>();
+    root->AddComponent<engine::AudioSource>()->clip = look::kClipLevelWon;
+    root->AddComponent<PlaySoundOnStart>();
+    // Between the rows and the deck, so the last word stays in sight.
+    Object* banner = kit::Node("Banner", root, {0, -385}, {900, 200});
+    kit::Picture(banner, look::kArtRibbon, look::kBarFill, true);
+    banner->AddComponent<EnableLerpScale>()->duration = 0.3f;
+    Object* text = kit::Node("Text", banner, {0, 10}, {740, 124});
+    kit::Label(text, "Level Complete!", 84, look::kTextDark);
+    return root;
+}
+
+Object* BuildFloatingText(Object* parent) {
+    Object* root = kit::Node("FloatingText", parent, {0, 0}, {900, 150});
+    auto* label = kit::Label(root, "", look::kFeedbackSize, look::kText);
+    auto* shadow = root->AddComponent<engine::DropShadow>();
+    shadow->effectColor = {0.05f, 0.03f, 0.15f, 0.55f};
+    shadow->effectDistance = {0, -6};
+    auto* text = root->AddComponent<UI_FloatingText>();
+    text->textMesh = label;
+    root->AddComponent<FloatingTextLife>();
+    return root;
+}
+
+}  // namespace
+
+engine::Template MakeLevelTemplate() { return {"Level", &BuildLevel}; }
+engine::Template MakeFadeCanvasTemplate() { return {"FadeCanvas", &BuildFade}; }
+engine::Template MakeWinParticlesTemplate() { return {"WinParticles", &BuildWinParticles}; }
+engine::Template MakeFloatingTextTemplate() { return {"FloatingText", &BuildFloatingText}; }
+
+void WireLevelTemplates(GameDesignData& design) {
+    design.levelPrefab = MakeLevelTemplate();
+    design.fadeCanvasPrefab = MakeFadeCanvasTemplate();
+    design.winGameParticlesPrefab = MakeWinParticlesTemplate();
+    design.floatingTextUIPrefab = MakeFloatingTextTemplate();
+    design.finishCanvasPrefab = MakeFinishCanvasTemplate();
+    design.wordFoundPrefab = MakeWordFoundTemplate();
+    design.gameOverCanvasPrefab = MakeGameOverCanvasTemplate();
+}
+
+}  // namespace content

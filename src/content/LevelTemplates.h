@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/Template.h"
+
+namespace content {
+
+// The level object: CurrentLevel at its root, the game canvas with the HUD (level number,
+// currency, progress bar), the rows point, the deck point and the target intro.
+engine::Template MakeLevelTemplate();
+// A full-screen fade with the states "FadeIn" and "FadeOut".
+engine::Template MakeFadeCanvasTemplate();
+// Confetti and a "Level Complete!" banner when a level is won.
+engine::Template MakeWinParticlesTemplate();
+// A feedback text: pops in; one that does not fly drifts up, fades and goes.
+engine::Template MakeFloatingTextTemplate();
+
+}  // namespace content

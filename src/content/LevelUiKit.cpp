@@ -1,0 +1,101 @@
+#include "content/LevelUiKit.h"
+
+#include "content/Look.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DropShadow.h"
+#include "platform/ui/Image.h"
+
+namespace content::kit {
+
+using engine::Object;
+using engine::Vec2;
+
+Object* Node(const std::string& name, Object* parent, Vec2 pos, Vec2 size) {
+    Object* o = engine::World().CreateObject(name, parent);
+    o->rect().anchoredPosition = pos;
+    o->rect().sizeDelta = size;
+    return o;
+}
+
+Object* At(const std::string& name, Object* frame, Vec2 centre, Vec2 size) {
+    Object* o = engine::World().CreateObject(name, frame);
+    o->rect().anchorMin = o->rect().anchorMax = {0, 0};
+    o->rect().anchoredPosition = centre;
+    o->rect().sizeDelta = size;
+    return o;
+}
+
+void Fill(Object* o) {
+    o->rect().anchorMin = {0, 0};
+    o->rect().anchorMax = {1, 1};
+    o->rect().anchoredPosition = {0, 0};
+    o->rect().sizeDelta = {0, 0};
+}
+
+engine::Image* Picture(Object* o, const std::string& sprite, engine::Color color, bool sliced) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = false;
+    if (sliced) image->type = engine::Image::Type::Sliced;
+    return image;
+}
+
+engine::TextLabel* Label(Object* o, const std::string& text, float size, engine::Color color,
+                         engine::TextAnchor align) {
+    auto* label = o->AddComponent<engine::TextLabel>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->alignment = align;
+    label->bestFit = true;
+    label->minFontSize = size * 0.5f;
+    label->wrap = false;
+    return label;
+}
+
+Object* CanvasRoot(const std::string& name, Object* parent, int sortOrder) {
+    Object* root = engine::World().CreateObject(name, parent);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortOrder = sortOrder;
+    return root;
+}
+
+Object* Frame(Object* canvasRoot) { return Node("Frame", canvasRoot, {0, 0}, look::kReference); }
+
+Object* MakeButton(const std::string& name, Object* parent, Vec2 pos, Vec2 size, const std::string& sprite,
+                   engine::Color color, const std::string& text, float textSize, std::function<void()> onClick) {
+    Object* o = Node(name, parent, pos, size);
+    auto* image = Picture(o, sprite, color, true);
+    image->raycastTarget = true;
+    auto* shadow = o->AddComponent<engine::DropShadow>();
+    shadow->effectColor = look::kCardShadow;
+    shadow->effectDistance = {0, -10};
+    auto* click = o->AddComponent<engine::AudioSource>();
+    click->clip = look::kClipButton;
+    engine::Ref<engine::AudioSource> clickRef = click;
+    auto* button = o->AddComponent<engine::Button>();
+    button->onClick = [clickRef, onClick = std::move(onClick)] {
+        if (clickRef) clickRef->Play();
+        if (onClick) onClick();
+    };
+    if (!text.empty()) {
+        Object* caption = Node("Label", o, {0, 4}, {size.x - 60, size.y - 30});
+        Label(caption, text, textSize, look::kButtonText);
+    }
+    return o;
+}
+
+Object* Dim(Object* parent) {
+    Object* dim = Node("Dim", parent, {0, 0}, {0, 0});
+    Fill(dim);
+    auto* image = Picture(dim, look::kArtWhite, look::kDim);
+    image->raycastTarget = true;
+    return dim;
+}
+
+}  // namespace content::kit

@@ -1,0 +1,99 @@
+#include "content/MainMenuScene.h"
+
+#include <cctype>
+#include <string>
+
+#include "content/LevelUiKit.h"
+#include "content/Look.h"
+#include "content/RankTemplates.h"
+#include "data/GameData.h"
+#include "data/GameDesignData.h"
+#include "flow/MainMenu.h"
+#include "platform/Engine.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/DropShadow.h"
+#include "platform/ui/PictureRenderer.h"
+
+namespace content {
+
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+
+constexpr const char* kTitle = "Lexideck";
+constexpr const char* kTagline = "Build words, one card at a time";
+constexpr const char* kPlay = "Play";
+constexpr const char* kNextLevel = "Next up: Level ";
+
+constexpr Vec2 kTileSize{112, 142};
+constexpr float kTileGap = 10;
+
+// The title spelled on letter cards, each tilted a little and bobbing gently out of step.
+void TitleTiles(Object* frame) {
+    const std::string title = kTitle;
+    Object* row = kit::At("Title", frame, {540, 1560}, {1000, 200});
+    float width = static_cast<float>(title.size()) * kTileSize.x + static_cast<float>(title.size() - 1) * kTileGap;
+    for (size_t i = 0; i < title.size(); ++i) {
+        float x = -width / 2 + kTileSize.x / 2 + static_cast<float>(i) * (kTileSize.x + kTileGap);
+        Object* tile = kit::Node(std::string("Tile_") + title[i], row, {x, 0}, kTileSize);
+        tile->rect().localEulerAngles.z = (i % 2 == 0 ? 4.0f : -3.0f);
+        kit::Picture(tile, look::kArtCard, look::kCardFace, true);
+        auto* shadow = tile->AddComponent<engine::DropShadow>();
+        shadow->effectColor = look::kCardShadow;
+        shadow->effectDistance = {0, -8};
+        kit::Label(kit::Node("Letter", tile, {0, 0}, kTileSize), std::string(1, static_cast<char>(std::toupper(title[i]))),
+                   86, look::kCardLetter);
+        // Each tile rides a slow wave, a little later than its left neighbour.
+        auto* bob = tile->AddComponent<engine::Animator>();
+        float phase = 0.18f * static_cast<float>(i);
+        bob->states.push_back({"Bob",
+                               2.4f,
+                               true,
+                               {{"", engine::Animator::Property::OffsetY,
+                                 {{0, 0}, {phase, 0}, {phase + 0.5f, 12}, {phase + 1.0f, 0}, {2.4f, 0}}}}});
+        bob->defaultState = "Bob";
+    }
+    Object* tagline = kit::At("Tagline", frame, {540, 1410}, {900, 70});
+    kit::Label(tagline, kTagline, look::kSmallSize, look::kTextDim);
+}
+
+void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
+    Object* next = kit::At("NextLevel", frame, {540, 560}, {700, 90});
+    kit::Picture(next, look::kArtPanel, look::kTopBar.WithAlpha(0.6f), true);
+    kit::Label(kit::Node("Text", next, {0, 0}, {640, 70}), kNextLevel + std::to_string(GameData::LevelsFinished() + 1),
+               look::kSmallSize + 4, look::kText);
+
+    Object* play = kit::MakeButton("PlayButton", frame, {0, -560}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
+                                   look::kPrimaryButton, kPlay, look::kHeadingSize, [menu] {
+                                       if (menu) menu->PlayPressed();
+                                   });
+    // A slow breathing pulse invites the first tap.
+    auto* pulse = play->AddComponent<engine::Animator>();
+    pulse->states.push_back(
+        {"Pulse", 1.6f, true, {{"", engine::Animator::Property::ScaleFactor, {{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}}}});
+    pulse->defaultState = "Pulse";
+}
+
+}  // namespace
+
+void BuildMainMenuScene() {
+    engine::Engine::BuildScope scope;
+    auto& world = engine::World();
+
+    Object* backdrop = world.CreateObject("Background");
+    auto* picture = backdrop->AddComponent<engine::PictureRenderer>();
+    // Shows the background the next level will open with, without moving the rotation on.
+    picture->sprite = GameDesignData::Get().GetBackgroundSprite(false);
+
+    Object* root = kit::CanvasRoot("MainMenuCanvas", nullptr, 0);
+    engine::Ref<MainMenu> menu = root->AddComponent<MainMenu>();
+    Object* frame = kit::Frame(root);
+
+    TitleTiles(frame);
+    Object* rank = MakeRankPanel(frame);
+    rank->rect().anchoredPosition = {0, 120};
+    PlayArea(frame, menu);
+}
+
+}  // namespace content

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Component.h"
+
+// Plays the audio source on its object once, when the object starts.
+class PlaySoundOnStart : public engine::Component {
+protected:
+    void OnStart() override;
+};

@@ -1,0 +1,107 @@
+#include "content/RankTemplates.h"
+
+#include <string>
+
+#include "content/LevelUiKit.h"
+#include "content/Look.h"
+#include "data/GameDesignData.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/DropShadow.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/RankProgress.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using kit::Label;
+using kit::Node;
+using kit::Picture;
+using engine::Vec2;
+
+constexpr Vec2 kPanelSize{920, 300};
+constexpr Vec2 kBubbleSize{920, 150};
+
+engine::Slider* Bar(Object* panel) {
+    Object* bar = Node("ProgressBar", panel, {130, -40}, {560, 44});
+    Picture(bar, look::kArtBarBack, look::kPanelInset, true);
+    Object* fill = Node("Fill", bar, {0, 0}, {0, 0});
+    fill->rect().anchorMin = {0, 0};
+    fill->rect().anchorMax = {0, 1};
+    fill->rect().pivot = {0, 0.5f};
+    Picture(fill, look::kArtBarFill, look::kBarFill, true);
+    Object* handle = Node("Handle", bar, {0, 0}, {58, 58});
+    Picture(handle, look::kArtHandle, look::kBarFill);
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->fillRect = fill;
+    slider->handleRect = handle;
+    return slider;
+}
+
+// A wobble with a small swell; it ends where it began.
+engine::Animator::State ShakeState() {
+    using P = engine::Animator::Property;
+    engine::Animator::State s;
+    s.name = "Shake";
+    s.length = 0.55f;
+    s.tracks.push_back({"", P::RotationZ,
+                        {{0, 0}, {0.07f, -3.5f}, {0.15f, 3.5f}, {0.24f, -2.5f}, {0.33f, 2.5f}, {0.43f, -1}, {0.55f, 0}}});
+    s.tracks.push_back({"", P::ScaleFactor, {{0, 1}, {0.15f, 1.06f}, {0.55f, 1}}});
+    return s;
+}
+
+Object* DescriptionBubble(Object* panel) {
+    float y = -(kPanelSize.y + kBubbleSize.y) / 2 - 24;
+    Object* bubble = Node("Description", panel, {0, y}, kBubbleSize);
+    Picture(bubble, look::kArtPanel, look::kPanelInset, true);
+    Object* text = Node("DescriptionText", bubble, {0, 0}, kBubbleSize - Vec2{80, 30});
+    Label(text, "", look::kSmallSize, look::kTextDark)->wrap = true;
+    return bubble;
+}
+
+}  // namespace
+
+Object* MakeRankPanel(Object* parent) {
+    engine::Engine::BuildScope scope;
+    Object* panel = Node("RankPanel", parent, {0, 0}, kPanelSize);
+    Picture(panel, look::kArtPanel, look::kPanel, true);
+    auto* shadow = panel->AddComponent<engine::DropShadow>();
+    shadow->effectColor = look::kCardShadow;
+    shadow->effectDistance = {0, -10};
+
+    Object* picture = Node("RankPicture", panel, {-305, 0}, {220, 220});
+    auto* rankImage = Picture(picture, "rank_1", look::kText);
+    rankImage->preserveAspect = true;
+
+    Object* caption = Node("Caption", panel, {130, 95}, {560, 50});
+    Label(caption, "YOUR RANK", look::kSmallSize * 0.8f, look::kTextOnPanelDim, engine::TextAnchor::MiddleLeft);
+    Object* name = Node("RankName", panel, {130, 35}, {560, 80});
+    auto* nameText = Label(name, "", look::kHeadingSize * 0.85f, look::kTextDark, engine::TextAnchor::MiddleLeft);
+    auto* slider = Bar(panel);
+    Object* progress = Node("ProgressText", panel, {130, -100}, {560, 56});
+    auto* progressText = Label(progress, "", look::kSmallSize, look::kTextOnPanelDim, engine::TextAnchor::MiddleLeft);
+
+    Object* description = DescriptionBubble(panel);
+
+    auto* anim = panel->AddComponent<engine::Animator>();
+    anim->states.push_back(ShakeState());
+    auto* audio = panel->AddComponent<engine::AudioSource>();
+    audio->clip = look::kClipRankUp;
+
+    auto* rank = panel->AddComponent<RankProgress>();
+    rank->designData = GameDesignData::IsInstalled() ? &GameDesignData::Get() : nullptr;
+    rank->rankImage = rankImage;
+    rank->descriptionContainer = description;
+    rank->nameTextMesh = nameText;
+    rank->progressTextMesh = progressText;
+    rank->progressSlider = slider;
+    rank->rankUpAudio = audio;
+    return panel;
+}
+
+}  // namespace content

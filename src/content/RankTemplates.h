@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace content {
+
+// The rank progress panel (920 x 300 canvas units, plus the description bubble that opens
+// below it on a new rank), centred on `parent`; move it with its anchored position.
+// Any screen may hold one: it reads only the saved score and the design record.
+engine::Object* MakeRankPanel(engine::Object* parent);
+
+}  // namespace content

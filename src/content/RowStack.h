@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+// Stacks the word rows under it from top to bottom, centred in its rectangle, and scales
+// them down together when long or many rows would not fit. Cards keep their size on the
+// screen when they move between parents, so the deck takes the same scale: a card dealt
+// there is as big as the slot it goes to.
+class RowStack : public engine::Component {
+public:
+    float spacing = 36;
+    float rowHeight = 190;
+    engine::Ref<engine::Object> matchScale;
+
+    void Arrange();
+
+protected:
+    void OnStart() override { Arrange(); }
+    void OnUpdate() override { Arrange(); }
+
+private:
+    float _scale = 0;  // chosen once, for the rows the level starts with
+};

@@ -1,0 +1,122 @@
+#include "content/ScreenTemplates.h"
+
+#include "content/PlaySoundOnStart.h"
+#include "content/WordEntryTint.h"
+#include "content/LevelUiKit.h"
+#include "content/Look.h"
+#include "content/RankTemplates.h"
+#include "content/WrapLayout.h"
+#include "data/GameDesignData.h"
+#include "effects/EnableLerpScale.h"
+#include "platform/Engine.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/DropShadow.h"
+#include "platform/ui/Image.h"
+#include "ui/FinishCanvas.h"
+#include "ui/GameOverUI.h"
+#include "ui/UI_CurrentLevelDisplayer.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using engine::TextAnchor;
+using engine::Vec2;
+
+Object* Card(Object* frame, Vec2 centre, Vec2 size) {
+    Object* card = kit::At("Card", frame, centre, size);
+    kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
+    auto* shadow = card->AddComponent<engine::DropShadow>();
+    shadow->effectColor = {0.02f, 0.01f, 0.1f, 0.45f};
+    shadow->effectDistance = {0, -16};
+    card->AddComponent<EnableLerpScale>();
+    return card;
+}
+
+Object* BuildFinishCanvas(Object* parent) {
+    Object* root = kit::CanvasRoot("FinishCanvas", parent, 20);
+    auto* finish = root->AddComponent<FinishCanvas>();
+    finish->designData = &GameDesignData::Get();
+    auto* audio = root->AddComponent<engine::AudioSource>();
+    audio->clip = look::kClipWordShown;
+    finish->wordShowAudio = audio;
+    kit::Dim(root);
+    Object* frame = kit::Frame(root);
+    Object* card = Card(frame, {540, 960}, {980, 1440});
+
+    Object* title = kit::Node("Title", card, {0, 600}, {840, 120});
+    kit::Label(title, "Level", look::kTitleSize, look::kTextDark);
+    title->AddComponent<UI_CurrentLevelDisplayer>()->prefix = "Level ";
+    Object* subtitle = kit::Node("Complete", card, {0, 505}, {840, 80});
+    kit::Label(subtitle, "Complete!", 68, look::kRowColors[0]);
+    Object* count = kit::Node("WordsFound", card, {0, 415}, {840, 76});
+    finish->wordsDiscoveredAmountTextMesh = kit::Label(count, "", 58, look::kTextOnPanelDim);
+
+    Object* words = kit::Node("Words", card, {0, 185}, {860, 360});
+    words->AddComponent<WrapLayout>();
+    finish->wordsDiscoveredParent = words;
+
+    Object* rank = MakeRankPanel(card);
+    rank->rect().anchoredPosition = {0, -175};
+
+    engine::Ref<FinishCanvas> screen = finish;
+    kit::MakeButton("NextLevel", card, {0, -590}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
+                    look::kPrimaryButton, "Next Level", 76, [screen] {
+                        if (screen) screen->NextLevel();
+                    });
+    return root;
+}
+
+Object* BuildWordFound(Object* parent) {
+    Object* root = kit::Node("WordFound", parent, {0, 0}, {250, 84});
+    kit::Picture(root, look::kArtPanel, look::kRowColors[0], true);
+    Object* text = kit::Node("Word", root, {0, 2}, {0, 0});
+    kit::Fill(text);
+    text->rect().sizeDelta = {-24, -10};
+    auto* label = kit::Label(text, "", 48, look::kText);
+    root->AddComponent<WordEntryTint>()->wordLabel = label;
+    root->AddComponent<EnableLerpScale>()->duration = 0.18f;
+    return root;
+}
+
+Object* BuildGameOverCanvas(Object* parent) {
+    Object* root = kit::CanvasRoot("GameOverCanvas", parent, 20);
+    auto* gameOver = root->AddComponent<GameOverUI>();
+    gameOver->designData = &GameDesignData::Get();
+    root->AddComponent<engine::AudioSource>()->clip = look::kClipLevelLost;
+    root->AddComponent<PlaySoundOnStart>();
+    kit::Dim(root);
+    Object* frame = kit::Frame(root);
+    Object* card = Card(frame, {540, 960}, {920, 900});
+
+    kit::Label(kit::Node("Title", card, {0, 330}, {820, 120}), "Out of Cards!", look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Subtitle", card, {0, 235}, {820, 70}), "Get more cards and keep your words",
+               46, look::kTextOnPanelDim);
+
+    engine::Ref<GameOverUI> screen = gameOver;
+    Object* offer = kit::MakeButton("BuyCards", card, {0, 40}, {760, 230}, look::kArtSecondaryButton,
+                                    look::kSecondaryButton, "", 0, [screen] {
+                                        if (screen) screen->BuyCardsPressed();
+                                    });
+    Object* amount = kit::Node("Amount", offer, {-140, 4}, {380, 130});
+    gameOver->cardsAmountTextMesh = kit::Label(amount, "+5 Cards", 78, look::kButtonText);
+    Object* price = kit::Node("Price", offer, {205, 0}, {270, 116});
+    kit::Picture(price, look::kArtPanel, {0.1f, 0.05f, 0.0f, 0.28f}, true);
+    kit::Picture(kit::Node("Coin", price, {-78, 0}, {74, 74}), look::kArtCoin, {1, 1, 1, 1})->preserveAspect = true;
+    gameOver->cardsBuyPriceTextMesh =
+        kit::Label(kit::Node("Value", price, {30, 2}, {150, 90}), "500", 62, look::kButtonText);
+
+    kit::MakeButton("Retry", card, {0, -265}, look::kPrimaryButtonSize, look::kArtPrimaryButton, look::kPrimaryButton,
+                    "Retry", 80, [screen] {
+                        if (screen) screen->RetryPressed();
+                    });
+    return root;
+}
+
+}  // namespace
+
+engine::Template MakeFinishCanvasTemplate() { return {"FinishCanvas", &BuildFinishCanvas}; }
+engine::Template MakeWordFoundTemplate() { return {"WordFound", &BuildWordFound}; }
+engine::Template MakeGameOverCanvasTemplate() { return {"GameOverCanvas", &BuildGameOverCanvas}; }
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#include "content/StartupScene.h"
+
+#include "content/TutorialTemplates.h"
+#include "flow/GameInitializer.h"
+#include "platform/Engine.h"
+#include "words/GameDictionary.h"
+
+namespace content {
+
+void BuildStartupScene() {
+    engine::Engine::BuildScope scope;
+    engine::World().CreateObject("GameDictionary")->AddComponent<GameDictionary>();
+    engine::World().CreateObject("GameInitializer")->AddComponent<GameInitializer>();
+    AddTutorialInitializer();  // once per run: the start-up scene is built only at launch
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/ui/TextLabel.h"
+
+// Fills the target intro's labels with the level's own numbers.
+class TargetIntroText : public engine::Component {
+public:
+    engine::Ref<engine::TextLabel> targetLabel;
+    engine::Ref<engine::TextLabel> cardsLabel;
+
+protected:
+    void OnStart() override;
+};

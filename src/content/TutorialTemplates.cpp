@@ -1,0 +1,247 @@
+#include "content/TutorialTemplates.h"
+
+#include <string>
+
+#include "content/LevelUiKit.h"
+#include "content/Look.h"
+#include "content/Wiring.h"
+#include "data/GameDesignData.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DropShadow.h"
+#include "platform/ui/Image.h"
+#include "tutorials/TutorialInitializer.h"
+#include "tutorials/Tutorial_Basics.h"
+#include "tutorials/Tutorial_EarlyCollect.h"
+#include "tutorials/Tutorial_Joker.h"
+#include "tutorials/Tutorial_Target.h"
+#include "tutorials/Tutorial_UnknownWord.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+using P = engine::Animator::Property;
+
+// --- Wording ---------------------------------------------------------------------------------
+constexpr const char* kBasicsText = "Drag your card here,\nor tap the open slot!";
+constexpr const char* kTargetText = "Each row shows the words it needs.\nFill them all to win!";
+constexpr const char* kJokerTitle = "Meet the Joker!";
+constexpr const char* kJokerBody = "Running low on cards? A Joker turns into the best letter for your row.";
+constexpr const char* kJokerPrice = "Buy one above the deck for %d coins.";
+constexpr const char* kUnknownTitle = "No word fits";
+constexpr const char* kUnknownBody =
+    "No word can be made with that letter, so it was taken away. Stuck? Tap the deck for a new card!";
+constexpr const char* kEarlyTitle = "Quick tip";
+constexpr const char* kEarlyBody = "A row is collected the moment it spells a word. Short rows fill fast!";
+constexpr const char* kContinue = "Got it!";
+
+constexpr Vec2 kPopupSize{880, 980};
+constexpr Vec2 kHintPillSize{940, 190};
+
+// --- The set-up's templates, filled by WireTutorialTemplates -------------------------------------
+struct TutorialSet {
+    engine::Template basics, joker, target, unknownWord;
+};
+TutorialSet& WiredSet() {
+    static TutorialSet set;
+    return set;
+}
+
+// --- Pieces ----------------------------------------------------------------------------------
+Object* HintRoot(const std::string& name, Object* parent) {
+    return kit::CanvasRoot(name, parent, kTutorialSortOrder);
+}
+
+engine::TextLabel* BodyText(Object* o, const std::string& text, float size, engine::Color color) {
+    auto* label = kit::Label(o, text, size, color);
+    label->wrap = true;
+    label->lineSpacing = 1.1f;
+    return label;
+}
+
+// A slight pop when a piece first shows; on real time, because the game clock is stopped then.
+void PopIn(Object* o) {
+    auto* anim = o->AddComponent<engine::Animator>();
+    anim->useRealTime = true;
+    anim->states.push_back({"PopIn", 0.3f, false, {{"", P::ScaleFactor, {{0, 0.8f}, {0.18f, 1.04f}, {0.3f, 1}}}}});
+    anim->defaultState = "PopIn";
+}
+
+// A hand whose fingertip sits on its own rectangle's centre, pressing down now and then.
+Object* HandPointer(const std::string& name, Object* parent) {
+    Object* hand = kit::Node(name, parent, {0, 0}, {10, 10});
+    // The picture's fingertip is near its top, a little left of the middle.
+    Object* picture = kit::Node("HandPicture", hand, {18, -75}, {160, 160});
+    kit::Picture(picture, look::kArtHand, look::kText);
+    auto* shadow = picture->AddComponent<engine::DropShadow>();
+    shadow->effectColor = look::kCardShadow;
+    auto* anim = hand->AddComponent<engine::Animator>();
+    anim->useRealTime = true;
+    anim->states.push_back({"Tap",
+                            1.3f,
+                            true,
+                            {{"HandPicture", P::OffsetY, {{0, 0}, {0.45f, 26}, {0.7f, 0}, {0.85f, 0}, {1.3f, 0}}},
+                             {"HandPicture", P::ScaleFactor, {{0, 1}, {0.45f, 1.04f}, {0.7f, 0.9f}, {0.85f, 0.9f}, {1.3f, 1}}}}});
+    anim->defaultState = "Tap";
+    return hand;
+}
+
+// A dark rounded pill with white text: the hint lines that stand above a row.
+Object* HintLine(const std::string& name, Object* parent, const std::string& text) {
+    Object* pill = kit::Node(name, parent, {0, 0}, kHintPillSize);
+    kit::Picture(pill, look::kArtPanel, look::kTopBar.WithAlpha(0.8f), true);
+    Object* label = kit::Node("Text", pill, {0, 0}, kHintPillSize - Vec2{70, 30});
+    BodyText(label, text, look::kSmallSize, look::kText);
+    return pill;
+}
+
+struct Popup {
+    Object* container;
+    Object* panel;
+    Object* button;
+};
+
+// The message panel with its title, picture, text and the continue button (hidden until
+// offered). The container spans the screen and starts hidden.
+Popup MakePopup(Object* root, const std::string& title, const std::string& picture, const std::string& body,
+                const std::string& footnote, bool withDim) {
+    Object* container = kit::Node("Container", root, {0, 0}, {0, 0});
+    kit::Fill(container);
+    if (withDim) kit::Dim(container);
+    Object* panel = kit::Node("Popup", container, {0, 60}, kPopupSize);
+    kit::Picture(panel, look::kArtPopup, look::kPanel, true);
+    auto* shadow = panel->AddComponent<engine::DropShadow>();
+    shadow->effectColor = look::kCardShadow;
+    shadow->effectDistance = {0, -14};
+    PopIn(panel);
+
+    BodyText(kit::Node("Title", panel, {0, 370}, {780, 110}), title, look::kHeadingSize, look::kTextDark);
+    Object* art = kit::Node("Picture", panel, {0, 170}, {230, 230});
+    kit::Picture(art, picture, look::kText)->preserveAspect = true;
+    BodyText(kit::Node("Body", panel, {0, -60}, {760, 220}), body, look::kBodySize * 0.9f, look::kTextOnPanelDim);
+    if (!footnote.empty())
+        BodyText(kit::Node("Footnote", panel, {0, -200}, {760, 70}), footnote, look::kSmallSize, look::kTextDark);
+    container->SetActive(false);
+    panel->SetActive(false);
+    return {container, panel, nullptr};
+}
+
+template <class Hint>
+Object* ContinueButton(Object* panel, Hint* hint) {
+    engine::Ref<Hint> ref = hint;
+    Object* button = kit::MakeButton("ContinueButton", panel, {0, -370}, look::kSecondaryButtonSize,
+                                     look::kArtPrimaryButton, look::kPrimaryButton, kContinue, look::kHeadingSize,
+                                     [ref] {
+                                         if (ref) ref->ContinuePressed();
+                                     });
+    PopIn(button);
+    button->SetActive(false);
+    return button;
+}
+
+template <class Hint>
+Hint* WirePopup(Object* root, const Popup& popup) {
+    auto* hint = root->AddComponent<Hint>();
+    hint->container = popup.container;
+    hint->popupObject = popup.panel;
+    hint->continueButton = ContinueButton(popup.panel, hint)->template GetComponent<engine::Button>();
+    return hint;
+}
+
+std::string JokerPriceLine() {
+    int price = GameDesignData::Get().jokerCardPrice;
+    std::string line = kJokerPrice;
+    line.replace(line.find("%d"), 2, std::to_string(price));
+    return line;
+}
+
+// --- Builders --------------------------------------------------------------------------------
+Object* BuildBasics(Object* parent) {
+    engine::Engine::BuildScope scope;
+    Object* root = HintRoot("Tutorial_Basics", parent);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;  // raised once the hint has placed itself
+    group->blocksRaycasts = false;
+    Object* text = HintLine("HintText", root, kBasicsText);
+    Object* hand = HandPointer("MovingHand", root);
+    auto* hint = root->AddComponent<Tutorial_Basics>();
+    hint->movingHand = hand;
+    hint->textRectTrans = text;
+    return root;
+}
+
+Object* BuildTarget(Object* parent) {
+    engine::Engine::BuildScope scope;
+    Object* root = HintRoot("Tutorial_Target", parent);
+    Object* text = HintLine("TargetText", root, kTargetText);
+    text->SetActive(false);
+    auto* hint = root->AddComponent<Tutorial_Target>();
+    hint->textRectTransform = text;
+    return root;
+}
+
+Object* BuildJoker(Object* parent) {
+    engine::Engine::BuildScope scope;
+    Object* root = HintRoot("Tutorial_Joker", parent);
+    Popup popup = MakePopup(root, kJokerTitle, look::kArtJoker, kJokerBody, JokerPriceLine(), true);
+    auto* hint = WirePopup<Tutorial_Joker>(root, popup);
+    hint->designData = GameDesignData::IsInstalled() ? &GameDesignData::Get() : nullptr;
+    return root;
+}
+
+Object* BuildUnknownWord(Object* parent) {
+    engine::Engine::BuildScope scope;
+    Object* root = HintRoot("Tutorial_UnknownWord", parent);
+    Object* backdrop = kit::Dim(root);
+    backdrop->name = "Background";
+    backdrop->SetActive(false);
+    Popup popup = MakePopup(root, kUnknownTitle, look::kArtDeckBack, kUnknownBody, "", false);
+    Object* hand = HandPointer("HandIcon", popup.container);
+    hand->SetActive(false);
+    auto* hint = WirePopup<Tutorial_UnknownWord>(root, popup);
+    hint->background = backdrop;
+    hint->handIcon = hand;
+    return root;
+}
+
+Object* BuildEarlyCollect(Object* parent) {
+    engine::Engine::BuildScope scope;
+    Object* root = HintRoot("Tutorial_EarlyCollect", parent);
+    Popup popup = MakePopup(root, kEarlyTitle, look::kArtStar, kEarlyBody, "", true);
+    WirePopup<Tutorial_EarlyCollect>(root, popup);
+    return root;
+}
+
+}  // namespace
+
+engine::Template MakeTutorialBasicsTemplate() { return {"tutorialBasicsPrefab", &BuildBasics}; }
+engine::Template MakeTutorialTargetTemplate() { return {"tutorialTargetPrefab", &BuildTarget}; }
+engine::Template MakeTutorialJokerTemplate() { return {"tutorialJokerPrefab", &BuildJoker}; }
+engine::Template MakeTutorialUnknownWordTemplate() { return {"tutorialUnknownWordPrefab", &BuildUnknownWord}; }
+engine::Template MakeTutorialEarlyCollectTemplate() { return {"tutorialEarlyCollectPrefab", &BuildEarlyCollect}; }
+
+// The hints keep nothing in the design record (they read it when they are made); what is
+// wired here are the templates the start-up scene's set-up spawns.
+void WireTutorialTemplates(GameDesignData&) {
+    WiredSet() = {MakeTutorialBasicsTemplate(), MakeTutorialJokerTemplate(), MakeTutorialTargetTemplate(),
+                  MakeTutorialUnknownWordTemplate()};
+}
+
+Object* AddTutorialInitializer(Object* parent) {
+    engine::Engine::BuildScope scope;
+    Object* o = engine::World().CreateObject("TutorialInitializer", parent);
+    auto* setup = o->AddComponent<TutorialInitializer>();
+    const TutorialSet& set = WiredSet();
+    setup->tutorialBasicsPrefab = set.basics;
+    setup->tutorialJokerPrefab = set.joker;
+    setup->tutorialTargetPrefab = set.target;
+    setup->tutorialUnknownWordPrefab = set.unknownWord;
+    return o;
+}
+
+}  // namespace content

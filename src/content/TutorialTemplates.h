@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/Template.h"
+
+namespace engine {
+class Object;
+}
+struct GameDesignData;
+
+namespace content {
+
+// The hint templates. Each builds a root with its own canvas above the level, carrying
+// one hint component; the set-up keeps the ones it spawns alive across scene loads.
+engine::Template MakeTutorialBasicsTemplate();
+engine::Template MakeTutorialTargetTemplate();
+engine::Template MakeTutorialJokerTemplate();
+engine::Template MakeTutorialUnknownWordTemplate();
+// Ready for use, but nothing spawns it: no situation has been chosen to start it.
+engine::Template MakeTutorialEarlyCollectTemplate();
+
+// The hint set-up for the start-up scene: an object with TutorialInitializer carrying the
+// templates wired by WireTutorialTemplates. Once per run; a second one would spawn twins.
+engine::Object* AddTutorialInitializer(engine::Object* parent = nullptr);
+
+// Sort order of the hints' canvases: above the level and its screens, below the fade.
+inline constexpr int kTutorialSortOrder = 60;
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#include "content/WordEntryTint.h"
+
+#include "data/GameDesignData.h"
+#include "platform/ui/Image.h"
+
+void WordEntryTint::OnStart() {
+    auto* image = GetComponent<engine::Image>();
+    auto* label = wordLabel.Get();
+    if (!image || !label) return;
+    const GameDesignData& design = GameDesignData::Get();
+    const int index = static_cast<int>(label->text.size()) - design.multiplierStartIndex - 1;
+    if (index >= 0 && index < static_cast<int>(design.multiplierColors.size()))
+        image->color = design.multiplierColors[static_cast<size_t>(index)];
+}

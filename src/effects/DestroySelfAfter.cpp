@@ -1,0 +1,9 @@
+#include "effects/DestroySelfAfter.h"
+
+#include "platform/Engine.h"
+
+void DestroySelfAfter::OnStart() {
+    CallAfter(seconds, [this] { DestroySelf(); });
+}
+
+void DestroySelfAfter::DestroySelf() { engine::Destroy(&object()); }

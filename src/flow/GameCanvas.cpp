@@ -1,0 +1,5 @@
+#include "flow/GameCanvas.h"
+
+#include "platform/Engine.h"
+
+void GameCanvas::RestartLevel() { engine::World().LoadScene(engine::World().ActiveSceneBuildIndex()); }

@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+// Complete types, since copying a Ref needs them; none of these include this header.
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardEmptySlot.h"
+#include "cards/PlayerCardPack.h"
+#include "platform/Ref.h"
+#include "platform/ui/Canvas.h"
+#include "ui/UI_LevelProgressDisplayer.h"
+#include "wordrow/IncompleteWord.h"
+#include "wordrow/IncompleteWordCounter.h"
+
+// The live level, built once per level scene by CurrentLevel::Initialize and kept by the
+// level controller; every other part of the level reaches the rows and the deck through it.
+struct GameElements {
+    std::vector<engine::Ref<IncompleteWord>> incompleteWords;  // in the order of the level's wordLengths
+    engine::Ref<PlayerCardPack> playerCardPack;
+    engine::Ref<engine::Canvas> gameCanvas;  // the canvas of the level's GameCanvas object
+    engine::Ref<UI_LevelProgressDisplayer> levelProgressDisplayer;
+};

@@ -1,0 +1,162 @@
+#include "flow/GameManager.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardEmptySlot.h"
+#include "cards/PlayerCardPack.h"
+#include "data/GameData.h"
+#include "data/GameDesignData.h"
+#include "effects/ExtensionMethods.h"
+#include "flow/CurrentLevel.h"
+#include "platform/Engine.h"
+#include "platform/ui/Animator.h"
+#include "ui/FinishCanvas.h"
+#include "ui/UI_FloatingText.h"
+#include "wordrow/IncompleteWord.h"
+
+namespace {
+
+engine::Ref<GameManager>& InstanceSlot() {
+    static engine::Ref<GameManager> instance;
+    return instance;
+}
+
+int32_t CollectedWordsOf(const GameElements& elements) {
+    int32_t collected = 0;
+    for (const auto& row : elements.incompleteWords)
+        if (row) collected += row->CollectedWordsCount();
+    return collected;
+}
+
+void PlayFade(const engine::Template& fadeTemplate, const std::string& state) {
+    engine::Object* fade = fadeTemplate.Instantiate(nullptr);
+    if (!fade) return;
+    if (auto* animator = fade->FindInDescendants<engine::Animator>()) animator->Play(state);
+}
+
+}  // namespace
+
+engine::Ref<GameManager> GameManager::Instance() { return InstanceSlot(); }
+
+::CurrentLevel* GameManager::CurrentLevel() const { return _currentLevel.Get(); }
+
+void GameManager::OnCreated() {
+    InstanceSlot() = this;
+    engine::Time().timeScale = 1.0f;
+    engine::Time().fixedInterval = 0.02f;
+    _currentLevelAsInt = GameData::LevelsFinished() + 1;
+    state = GameState::Playing;
+    // Assigned only once the level is whole, so nothing built during assembly can reach it.
+    GameElements elements = GenerateLevel();
+    _allGameElements = std::move(elements);
+    _totalWordsRequiredAmount = 0;
+    for (const auto& row : _allGameElements->incompleteWords)
+        if (row) _totalWordsRequiredAmount += row->TargetWordCount();
+}
+
+void GameManager::OnStart() {
+    PlayFade(designData->fadeCanvasPrefab, "FadeIn");
+    StartSequence(Co_StartEffectSequence());
+    engine::World().services().analytics->LevelStarted(std::to_string(_currentLevelAsInt));
+}
+
+void GameManager::OnUpdate() { CheckForWinOrLose(); }
+
+const LevelData* GameManager::GetCurrentLevelData() const {
+    const auto& levels = designData->levels;
+    const auto n = static_cast<int32_t>(levels.size());
+    // Past the end of the list the last level is replayed while the number keeps counting.
+    const int32_t index = _currentLevelAsInt - 1 < n ? _currentLevelAsInt - 1 : n - 1;
+    return &levels.at(static_cast<size_t>(index));
+}
+
+GameElements GameManager::GenerateLevel() {
+    _currentLevelData = GetCurrentLevelData();
+    engine::Object* level = designData->levelPrefab.Instantiate(nullptr);
+    _currentLevel = level->GetComponent<::CurrentLevel>();
+    return _currentLevel->Initialize(*_currentLevelData, *designData);
+}
+
+void GameManager::CheckForWinOrLose() {
+    if (state == GameState::Over || state == GameState::Finished) return;
+    if (!_allGameElements) return;
+    const int32_t collected = CollectedWordsOf(*_allGameElements);
+    if (collected >= _totalWordsRequiredAmount) {
+        const int32_t points = collected * designData->scorePerWord;
+        state = GameState::Finished;
+        SaveWin(points);
+        designData->winGameParticlesPrefab.Instantiate(engine::Vec3{0, 0, 0}, 0.0f, nullptr);
+        StartSequence(Co_WaitAndSpawnFinishCanvas());
+        engine::World().services().analytics->LevelFinished(true, static_cast<double>(points),
+                                                            std::to_string(_currentLevelAsInt));
+        return;
+    }
+    auto* pack = _allGameElements->playerCardPack.Get();
+    if (pack && pack->RemainingCardsAmount() < 0) {
+        state = GameState::Over;
+        designData->gameOverCanvasPrefab.Instantiate(nullptr);
+    }
+}
+
+// The level, its points and its currency land together: a crash between the writes must
+// never leave a level finished without what it earned (or paid twice on a replay).
+void GameManager::SaveWin(int32_t points) {
+    engine::SaveTransaction transaction(engine::Saved());
+    GameData::SetLevelsFinished(_currentLevelAsInt);
+    GameData::SetTotalPlayerScore(GameData::TotalPlayerScore() + points);
+    GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() + points);
+    transaction.Commit();
+}
+
+engine::Sequence GameManager::Co_StartEffectSequence() {
+    std::vector<engine::Ref<PlayerCard>> firstCards;
+    for (const auto& row : _allGameElements->incompleteWords) {
+        if (!row || row->EmptyCardSlots().empty()) continue;
+        PlayerCardEmptySlot* slot = row->EmptyCardSlots().front().Get();
+        firstCards.emplace_back(slot ? slot->CurrentCard() : nullptr);
+    }
+    for (const auto& card : firstCards)
+        if (card) card->object().SetActive(false);
+    for (const auto& card : firstCards) {
+        if (card) card->object().SetActive(true);
+        co_await engine::WaitSeconds{0.25f};
+    }
+}
+
+engine::Sequence GameManager::Co_WaitAndSpawnFinishCanvas() {
+    co_await engine::WaitSeconds{3.0f};
+    if (auto* level = CurrentLevel()) level->object().SetActive(false);
+    auto* finish = designData->finishCanvasPrefab.InstantiateAs<FinishCanvas>(nullptr);
+    // Each word once, at its first occurrence, rows in order.
+    std::vector<std::string> wordsFound;
+    std::set<std::string> seen;
+    for (const auto& row : _allGameElements->incompleteWords) {
+        if (!row) continue;
+        for (const auto& word : row->CollectedWords())
+            if (seen.insert(word).second) wordsFound.push_back(word);
+    }
+    if (finish) finish->Initialize(wordsFound);
+}
+
+engine::Sequence GameManager::Co_WaitAndRestart(float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    PlayFade(designData->fadeCanvasPrefab, "FadeOut");
+    co_await engine::WaitSeconds{0.5f};
+    engine::World().LoadScene(engine::World().ActiveSceneBuildIndex());
+}
+
+void GameManager::WaitAndRestart(float seconds) { StartSequence(Co_WaitAndRestart(seconds)); }
+
+void GameManager::SpawnFloatingText(const std::string& text, engine::RectTransform& parent, engine::Color textColor,
+                                    engine::Vec2 posOffset, bool flyToProgressBar) {
+    // One spawned text per parent: the newest replaces the one before.
+    if (auto* old = parent.object().FindInDescendants<UI_FloatingText>()) engine::Destroy(&old->object());
+    auto* floating = designData->floatingTextUIPrefab.InstantiateAs<UI_FloatingText>(&parent.object());
+    if (!floating) return;
+    ExtensionMethods::Center(floating->rect());
+    floating->Initialize(text, textColor, flyToProgressBar);
+    floating->rect().anchoredPosition += posOffset;
+}

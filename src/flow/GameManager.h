@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "flow/GameElements.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "flow/CurrentLevel.h"
+#include "platform/RectTransform.h"
+
+struct GameDesignData;
+struct LevelData;
+
+// The level controller: picks the level from the saved progress, has it assembled, reveals
+// the first letters, checks every frame for the win (first) and the loss, and runs the endings.
+class GameManager : public engine::Component {
+public:
+    enum class GameState : int32_t { Playing = 0, Waiting = 1, Over = 2, Finished = 3 };
+
+    // The controller of the loaded level scene; replaced by the next one, never cleared.
+    static engine::Ref<GameManager> Instance();
+
+    const GameDesignData* designData = nullptr;
+    GameState state = GameState::Playing;
+
+    ::CurrentLevel* CurrentLevel() const;
+    const LevelData* CurrentLevelData() const { return _currentLevelData; }
+    int32_t CurrentLevelAsInt() const { return _currentLevelAsInt; }
+    // Empty while the level is being assembled.
+    GameElements* AllGameElements() { return _allGameElements ? &*_allGameElements : nullptr; }
+    const GameElements* AllGameElements() const { return _allGameElements ? &*_allGameElements : nullptr; }
+
+    void SpawnFloatingText(const std::string& text, engine::RectTransform& parent, engine::Color textColor,
+                           engine::Vec2 posOffset, bool flyToProgressBar);
+    void WaitAndRestart(float seconds);
+
+    // The number of words the level needs; the sum of the rows' targets.
+    int32_t TotalWordsRequiredAmount() const { return _totalWordsRequiredAmount; }
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    const LevelData* GetCurrentLevelData() const;
+    GameElements GenerateLevel();
+    void CheckForWinOrLose();
+    void SaveWin(int32_t points);
+    engine::Sequence Co_StartEffectSequence();
+    engine::Sequence Co_WaitAndSpawnFinishCanvas();
+    engine::Sequence Co_WaitAndRestart(float seconds);
+
+    engine::Ref<::CurrentLevel> _currentLevel;
+    const LevelData* _currentLevelData = nullptr;
+    int32_t _currentLevelAsInt = 0;
+    std::optional<GameElements> _allGameElements;
+    int32_t _totalWordsRequiredAmount = 0;
+};

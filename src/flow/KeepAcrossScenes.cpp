@@ -1,0 +1,5 @@
+#include "flow/KeepAcrossScenes.h"
+
+#include "platform/Engine.h"
+
+void KeepAcrossScenes::OnCreated() { engine::World().KeepAcrossLoads(&object()); }

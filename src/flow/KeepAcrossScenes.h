@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Component.h"
+
+// Keeps its object, with everything below it, alive across scene loads.
+class KeepAcrossScenes : public engine::Component {
+protected:
+    void OnCreated() override;
+};

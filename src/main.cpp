@@ -1,0 +1,216 @@
+// The desktop program: reads its flags, installs the real services, sets up the game and
+// runs it in a window (or draws one frame into a PNG with --screenshot).
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "content/GameSetup.h"
+#include "platform/Engine.h"
+#include "platform/FileTextResources.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/LogHaptics.h"
+#include "platform/SqliteSavedIntegers.h"
+#include "platform/StderrLog.h"
+#include "platform/draw/FrameDrawer.h"
+#include "platform/sdl/DesktopFrontEnd.h"
+#include "platform/sdl/SdlAudioDevice.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: lexideck [options]\n"
+    "  --help                 show this help and exit\n"
+    "  --data-dir DIR         where saved progress and analytics go\n"
+    "                         (default: $XDG_DATA_HOME/lexideck or ~/.local/share/lexideck)\n"
+    "  --assets DIR           the game's assets folder (default: assets next to the program)\n"
+    "  --seed N               seed the random numbers, for a game that plays out the same\n"
+    "  --window WxH           window size (default 540x960)\n"
+    "  --screenshot FILE      draw without a window and write the last frame as a PNG\n"
+    "  --after SECONDS        with --screenshot: game seconds to run first (default 0)\n";
+
+struct Options {
+    std::optional<fs::path> dataDir, assetsDir;
+    std::optional<uint32_t> seed;
+    int width = 540, height = 960;
+    std::optional<std::string> screenshot;
+    std::optional<double> after;
+    bool help = false;
+};
+
+bool ParseUint(const std::string& s, uint32_t& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find_first_of("xX");
+    uint32_t a = 0, b = 0;
+    if (x == std::string::npos || !ParseUint(s.substr(0, x), a) || !ParseUint(s.substr(x + 1), b)) return false;
+    if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && out >= 0 && out <= 3600;
+}
+
+// Fills the options; on a bad flag says what is wrong and returns false.
+bool ParseArguments(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i], value;
+        bool inlineValue = false;
+        if (size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+            inlineValue = true;
+        }
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+            continue;
+        }
+        bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
+                          flag == "--screenshot" || flag == "--after";
+        if (!takesValue) {
+            std::fprintf(stderr, "lexideck: unknown option %s\n", argv[i]);
+            return false;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "lexideck: %s needs a value\n", flag.c_str());
+                return false;
+            }
+            value = argv[++i];
+        }
+        bool ok = !value.empty();
+        if (flag == "--data-dir") o.dataDir = value;
+        if (flag == "--assets") o.assetsDir = value;
+        if (flag == "--screenshot") o.screenshot = value;
+        if (flag == "--seed") {
+            uint32_t seed = 0;
+            ok = ParseUint(value, seed);
+            o.seed = seed;
+        }
+        if (flag == "--window") ok = ParseSize(value, o.width, o.height);
+        if (flag == "--after") {
+            double s = 0;
+            ok = ParseSeconds(value, s);
+            o.after = s;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "lexideck: bad value for %s: \"%s\"\n", flag.c_str(), value.c_str());
+            return false;
+        }
+    }
+    if (o.after && !o.screenshot) {
+        std::fprintf(stderr, "lexideck: --after goes with --screenshot\n");
+        return false;
+    }
+    return true;
+}
+
+fs::path DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "lexideck";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local" / "share" / "lexideck";
+}
+
+fs::path DefaultAssetsDir() {
+    if (char* base = SDL_GetBasePath()) {
+        fs::path beside = fs::path(base) / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (fs::is_directory(beside, ec)) return beside;
+    }
+    return LEXIDECK_SOURCE_ASSETS;
+}
+
+// The real services. Opening saved progress can fail in ways the player must hear about
+// (another copy running, an unreadable file); that throws SavedProgressError.
+void InstallServices(engine::Engine& engine, const Options& o, const fs::path& dataDir, const fs::path& assetsDir,
+                     bool withSound) {
+    auto& s = engine.services();
+    if (o.seed) s.random = std::make_unique<engine::RandomSource>(*o.seed);
+    s.log = std::make_unique<engine::StderrLog>();
+    engine::ErrorLog* log = s.log.get();
+    s.text = std::make_unique<engine::FileTextResources>(assetsDir);
+    s.saved = std::make_unique<engine::SqliteSavedIntegers>(dataDir, log);
+    s.analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir, log);
+    s.haptics = std::make_unique<engine::LogHaptics>(log);
+
+    s.audio = std::make_unique<engine::sdl::SilentAudioDevice>();
+    if (!withSound) return;
+    std::string why;
+    if (auto audio = engine::sdl::SdlAudioDevice::Open(why))
+        s.audio = std::move(audio);
+    else
+        log->Warning("No sound (" + why + "); the game plays silent");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseArguments(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    fs::path dataDir = o.dataDir ? *o.dataDir : DefaultDataDir();
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec || !fs::is_directory(dataDir)) {
+        std::fprintf(stderr, "lexideck: cannot make the data folder %s: %s\n", dataDir.string().c_str(),
+                     ec ? ec.message().c_str() : "not a folder");
+        return 2;
+    }
+    fs::path assetsDir = o.assetsDir ? *o.assetsDir : DefaultAssetsDir();
+    if (!fs::is_directory(assetsDir, ec)) {
+        std::fprintf(stderr, "lexideck: no assets folder at %s (use --assets DIR)\n", assetsDir.string().c_str());
+        return 2;
+    }
+
+    bool screenshot = o.screenshot.has_value();
+    if (SDL_Init(0) != 0) {
+        std::fprintf(stderr, "lexideck: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    int code = 0;
+    {
+        engine::Engine engine;
+        engine.SetScreenSize(float(o.width), float(o.height));
+        try {
+            InstallServices(engine, o, dataDir, assetsDir, !screenshot);
+        } catch (const engine::SavedProgressError& e) {
+            std::fprintf(stderr, "lexideck: %s\n", e.what());
+            code = 1;
+        }
+        if (code == 0) {
+            engine::draw::FrameDrawer drawer(assetsDir.string(), engine.services().log.get());
+            code = content::SetUpGame(engine, assetsDir.string());
+            if (code == 0 && screenshot)
+                code = engine::sdl::RunScreenshot(engine, drawer, o.width, o.height, o.after.value_or(0), *o.screenshot);
+            else if (code == 0)
+                code = engine::sdl::RunWindow(engine, drawer, {o.width, o.height, "Lexideck"});
+        }
+    }
+    SDL_Quit();
+    return code;
+}

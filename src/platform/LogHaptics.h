@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Services.h"
+
+namespace engine {
+
+// Haptic feedback on a machine that has none: each pulse is one line in the log.
+class LogHaptics : public Haptics {
+public:
+    explicit LogHaptics(ErrorLog* log = nullptr) : _log(log) {}
+    void PlaySuccess() override;
+    int Pulses() const { return _pulses; }
+
+private:
+    ErrorLog* _log;
+    int _pulses = 0;
+};
+
+}  // namespace engine

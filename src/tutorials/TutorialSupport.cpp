@@ -1,0 +1,38 @@
+#include "tutorials/TutorialSupport.h"
+
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/ui/Canvas.h"
+#include "wordrow/IncompleteWord.h"
+
+namespace tutorials {
+
+bool InLevelScene() { return engine::World().ActiveSceneName() == kLevelScene; }
+
+GameManager* LiveManager() { return GameManager::Instance().Get(); }
+
+IncompleteWord* FirstRow(GameManager* manager) {
+    const GameElements* level = manager ? manager->AllGameElements() : nullptr;
+    if (!level || level->incompleteWords.empty()) return nullptr;
+    return level->incompleteWords.front().Get();
+}
+
+PlayerCardPack* LiveDeck(GameManager* manager) {
+    const GameElements* level = manager ? manager->AllGameElements() : nullptr;
+    return level ? level->playerCardPack.Get() : nullptr;
+}
+
+float CanvasScale(const engine::Object& o) {
+    auto* canvas = o.FindInAncestors<engine::Canvas>();
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+void StopGameClock() { engine::Time().timeScale = 0; }
+void RestartGameClock() { engine::Time().timeScale = 1; }
+
+void SetShown(engine::Object* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+}  // namespace tutorials

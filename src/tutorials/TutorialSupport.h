@@ -1,0 +1,30 @@
+#pragma once
+// What the hints read of the running game, in one place.
+#include <string>
+
+namespace engine {
+class Object;
+}
+class GameManager;
+class IncompleteWord;
+class PlayerCardPack;
+
+namespace tutorials {
+
+inline constexpr const char* kLevelScene = "Level";
+inline constexpr const char* kBlackedOutCardTag = "BlackedOutCard";
+
+bool InLevelScene();
+// The controller of the loaded level, or null outside a level.
+GameManager* LiveManager();
+// The first word row and the deck of the live level, or null.
+IncompleteWord* FirstRow(GameManager* manager);
+PlayerCardPack* LiveDeck(GameManager* manager);
+// Screen pixels per canvas unit of the canvas above `o` (1 without one).
+float CanvasScale(const engine::Object& o);
+// Stops and restarts the game clock around a popup.
+void StopGameClock();
+void RestartGameClock();
+void SetShown(engine::Object* o, bool shown);
+
+}  // namespace tutorials

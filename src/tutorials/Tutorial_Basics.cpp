@@ -1,0 +1,81 @@
+#include "tutorials/Tutorial_Basics.h"
+
+#include <algorithm>
+
+#include "cards/PlayerCardEmptySlot.h"
+#include "cards/PlayerCardPack.h"
+#include "data/GameData.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/ui/Canvas.h"
+#include "tutorials/TutorialSupport.h"
+#include "wordrow/IncompleteWord.h"
+
+namespace {
+
+int FilledSlots(const IncompleteWord& row) {
+    int k = 0;
+    for (const auto& slot : row.EmptyCardSlots())
+        if (slot && slot->HasCard()) ++k;
+    return k;
+}
+
+engine::RectTransform* SlotRect(const IncompleteWord& row, int index) {
+    const auto& slots = row.EmptyCardSlots();
+    if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[static_cast<size_t>(index)]) return nullptr;
+    return slots[static_cast<size_t>(index)]->RectTransCached();
+}
+
+}  // namespace
+
+void Tutorial_Basics::OnCreated() {
+    tutorials::SetShown(movingHand.Get(), true);
+    _handRectTrans = movingHand;
+}
+
+void Tutorial_Basics::OnUpdate() {
+    GameManager* manager = tutorials::LiveManager();
+    if (!tutorials::InLevelScene() || !manager || manager->CurrentLevelAsInt() != kLevel) return;
+    IfStage2();
+}
+
+void Tutorial_Basics::IfStage2() {
+    GameManager* manager = tutorials::LiveManager();
+    IncompleteWord* row = tutorials::FirstRow(manager);
+    if (!row) return;
+    Reveal();
+
+    PlayerCardPack* deck = tutorials::LiveDeck(manager);
+    PlayerCardEmptySlot* hand = deck ? deck->EmptySlot() : nullptr;
+    bool show = !engine::World().input().IsPointerHeld() && manager->state == GameManager::GameState::Playing &&
+                hand && hand->HasCard();
+    tutorials::SetShown(movingHand.Get(), show);
+
+    // Filled slots are the letters of the row, so k is also the first slot without a card.
+    int k = FilledSlots(*row);
+    if (k >= row->MaxLength()) {
+        CompleteTutorial();
+        return;
+    }
+    if (show && _handRectTrans) {
+        if (engine::RectTransform* slot = SlotRect(*row, k)) _handRectTrans->rect().SetWorldPosition(slot->WorldPosition());
+    }
+    if (engine::Object* text = textRectTrans.Get()) {
+        engine::RectTransform* anchor = SlotRect(*row, std::min(1, row->MaxLength() - 1));
+        if (!anchor) return;
+        float y = anchor->WorldPosition().y + kTextAboveRow * tutorials::CanvasScale(*text);
+        text->rect().SetWorldPosition({engine::World().ScreenSize().x / 2, y, 0});
+    }
+}
+
+// The template keeps the hint invisible until it has been placed once, so it never shows
+// at its built-in spot for the frame before the level's first update.
+void Tutorial_Basics::Reveal() {
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = 1;
+}
+
+void Tutorial_Basics::CompleteTutorial() {
+    GameData::SetIsTutorialBasicsCompleted(true);
+    engine::Destroy(&object());
+}

@@ -1,0 +1,40 @@
+#include "tutorials/Tutorial_Target.h"
+
+#include "cards/PlayerCardEmptySlot.h"
+#include "data/GameData.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "tutorials/TutorialSupport.h"
+#include "wordrow/IncompleteWord.h"
+
+void Tutorial_Target::OnUpdate() {
+    GameManager* manager = tutorials::LiveManager();
+    int level = manager ? manager->CurrentLevelAsInt() : 0;
+    if (manager && level == kLevel && manager->state == GameManager::GameState::Finished) {
+        ContinuePressed();
+        return;
+    }
+    if (manager && level > kLevel) {
+        ContinuePressed();
+        return;
+    }
+    engine::Object* text = textRectTransform.Get();
+    if (!manager || level < kLevel) {
+        tutorials::SetShown(text, false);
+        return;
+    }
+    IncompleteWord* row = tutorials::FirstRow(manager);
+    if (!text || !row || row->EmptyCardSlots().empty() || !row->EmptyCardSlots().front()) return;
+    engine::RectTransform* slot = row->EmptyCardSlots().front()->RectTransCached();
+    if (!slot) return;
+    text->SetActive(true);
+    float y = slot->WorldPosition().y + kTextAboveRow * tutorials::CanvasScale(*text);
+    text->rect().SetWorldPosition({engine::World().ScreenSize().x / 2, y, 0});
+}
+
+void Tutorial_Target::ContinuePressed() {
+    tutorials::RestartGameClock();
+    GameData::SetIsTutorialTargetCompleted(true);
+    engine::Destroy(&object());
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/TextLabel.h"
+
+struct GameDesignData;
+
+// The overlay after a won level: how many words were found, then the words one at a time
+// with a short sound each, and a button on to the next level.
+class FinishCanvas : public engine::Component {
+public:
+    const GameDesignData* designData = nullptr;
+    engine::Ref<engine::AudioSource> wordShowAudio;
+    engine::Ref<engine::TextLabel> wordsDiscoveredAmountTextMesh;
+    engine::Ref<engine::Object> wordsDiscoveredParent;
+
+    // Called by the level controller right after the screen is made, before it starts.
+    void Initialize(const std::vector<std::string>& wordsFound);
+    // Bound to the next-level button; works at any moment, also mid-reveal.
+    void NextLevel();
+
+    float WaitDuration() const { return _waitDuration; }
+    static constexpr const char* kWordsFoundSuffix = " Words Found!";
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+
+private:
+    engine::Sequence Co_WordsFoundSequence(std::vector<std::string> wordsFound);
+
+    std::optional<std::vector<std::string>> _wordsFound;
+    float _waitDuration = 0.5f;
+};

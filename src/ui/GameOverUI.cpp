@@ -1,0 +1,75 @@
+#include "ui/GameOverUI.h"
+
+#include <string>
+
+#include "cards/PlayerCardPack.h"
+#include "data/GameData.h"
+#include "data/GameDesignData.h"
+#include "effects/ExtensionMethods.h"
+#include "flow/CurrentLevel.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/UI_CurrencyDisplayer.h"
+#include "ui/UI_FloatingText.h"
+#include "wordrow/IncompleteWord.h"
+
+bool GameOverUI::CanAfford() const { return GameData::TotalPlayerCurrency() >= designData->gameOverCardsPrice; }
+
+void GameOverUI::OnCreated() {
+    if (!CanAfford()) RetryPressed();
+}
+
+void GameOverUI::OnStart() {
+    if (auto* label = cardsAmountTextMesh.Get())
+        label->text = "+" + std::to_string(designData->gameOverCardsBuyAmount) + " Cards";
+    if (auto* label = cardsBuyPriceTextMesh.Get()) label->text = std::to_string(designData->gameOverCardsPrice);
+}
+
+void GameOverUI::RetryPressed() {
+    if (IsDestroyed()) return;
+    auto manager = GameManager::Instance();
+    GameElements* elements = manager ? manager->AllGameElements() : nullptr;
+    int32_t collected = 0;
+    if (elements)
+        for (const auto& row : elements->incompleteWords)
+            if (row) collected += row->CollectedWordsCount();
+    // Made directly rather than through the controller, so other texts on the canvas stay.
+    engine::Object* canvas = elements && elements->gameCanvas ? &elements->gameCanvas->object() : nullptr;
+    if (auto* text = designData->floatingTextUIPrefab.InstantiateAs<UI_FloatingText>(canvas)) {
+        ExtensionMethods::Center(text->rect());
+        text->Initialize(kTryAgain, {1, 1, 1, 1}, false);
+        engine::Vec3& scale = text->rect().localScale;
+        scale = {scale.x * 1.5f, scale.y * 1.5f, scale.z * 1.5f};
+    }
+    if (manager) {
+        const int32_t score = designData->scorePerWord * collected;
+        engine::World().services().analytics->LevelFinished(false, static_cast<double>(score),
+                                                            std::to_string(manager->CurrentLevelAsInt()));
+        manager->WaitAndRestart(2.0f);
+    }
+    engine::Time().timeScale = 1.0f;
+    engine::Destroy(&object());
+}
+
+void GameOverUI::BuyCardsPressed() {
+    if (IsDestroyed()) return;
+    if (!CanAfford()) {
+        RetryPressed();
+        return;
+    }
+    const int32_t price = designData->gameOverCardsPrice;
+    GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() - price);
+    auto manager = GameManager::Instance();
+    if (manager) {
+        if (auto* level = manager->CurrentLevel())
+            if (auto* counter = level->object().FindInDescendants<UI_CurrencyDisplayer>())
+                counter->currencyAtLevelStart -= price;
+        if (GameElements* elements = manager->AllGameElements())
+            if (auto* pack = elements->playerCardPack.Get()) pack->GiveExtraCards(designData->gameOverCardsBuyAmount);
+        manager->state = GameManager::GameState::Playing;
+    }
+    engine::Time().timeScale = 1.0f;
+    engine::Destroy(&object());
+}

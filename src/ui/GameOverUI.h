@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/ui/TextLabel.h"
+
+struct GameDesignData;
+
+// The overlay when the deck ran out: retry the level, or pay for extra cards and go on.
+// A player who cannot afford the cards never sees the offer; the screen retries at once.
+class GameOverUI : public engine::Component {
+public:
+    const GameDesignData* designData = nullptr;
+    engine::Ref<engine::TextLabel> cardsAmountTextMesh;
+    engine::Ref<engine::TextLabel> cardsBuyPriceTextMesh;
+
+    void RetryPressed();
+    void BuyCardsPressed();
+
+    static constexpr const char* kTryAgain = "Try Again!";
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+
+private:
+    bool CanAfford() const;
+};

@@ -1,0 +1,9 @@
+#include "ui/TargetIntroCanvas.h"
+
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+
+void TargetIntroCanvas::OnStart() {
+    auto manager = GameManager::Instance();
+    if (manager && manager->CurrentLevelAsInt() <= 1 && container) engine::Destroy(container.Get());
+}

@@ -1,0 +1,41 @@
+#include "ui/UI_CurrencyDisplayer.h"
+
+#include <cmath>
+#include <string>
+
+#include "data/GameData.h"
+#include "data/GameDesignData.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/TextLabel.h"
+#include "wordrow/IncompleteWord.h"
+
+void UI_CurrencyDisplayer::OnStart() {
+    currencyAtLevelStart = GameData::TotalPlayerCurrency();
+    _currentCurrencyDisplayed = static_cast<float>(currencyAtLevelStart);
+    Show();
+}
+
+// What the level's win will pay on top of what the player holds now.
+int32_t UI_CurrencyDisplayer::TargetCurrency() const {
+    int32_t collected = 0;
+    if (auto manager = GameManager::Instance())
+        if (const GameElements* elements = manager->AllGameElements())
+            for (const auto& row : elements->incompleteWords)
+                if (row) collected += row->CollectedWordsCount();
+    const int32_t perWord = designData ? designData->scorePerWord : 0;
+    return currencyAtLevelStart + perWord * collected;
+}
+
+void UI_CurrencyDisplayer::OnUpdate() {
+    const auto target = static_cast<float>(TargetCurrency());
+    const float t = engine::Clamp01(engine::Time().deltaTime * riseLerpSpeed);
+    _currentCurrencyDisplayed += (target - _currentCurrencyDisplayed) * t;
+    Show();
+}
+
+void UI_CurrencyDisplayer::Show() {
+    // nearbyint rounds a half to the even neighbour under the default rounding mode.
+    if (auto* label = valueTextMesh.Get())
+        label->text = std::to_string(static_cast<long long>(std::nearbyint(_currentCurrencyDisplayed)));
+}

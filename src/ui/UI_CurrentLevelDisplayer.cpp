@@ -1,0 +1,12 @@
+#include "ui/UI_CurrentLevelDisplayer.h"
+
+#include "flow/GameManager.h"
+#include "platform/Object.h"
+#include "platform/ui/TextLabel.h"
+
+void UI_CurrentLevelDisplayer::OnStart() {
+    auto manager = GameManager::Instance();
+    auto* label = GetComponent<engine::TextLabel>();
+    if (!manager || !label) return;
+    label->text = prefix + std::to_string(manager->CurrentLevelAsInt());
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+// Shows the level number behind a fixed prefix on the label of its own object.
+class UI_CurrentLevelDisplayer : public engine::Component {
+public:
+    std::string prefix;  // no separator is added: "Level " gives "Level 12"
+
+protected:
+    void OnStart() override;
+};

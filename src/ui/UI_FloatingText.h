@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/ui/TextLabel.h"
+
+
+// A short coloured message over the level. One that flies waits a second, then glides into
+// the progress bar's handle, shrinking as it goes, and disappears there; the bar holds still
+// meanwhile.
+class UI_FloatingText : public engine::Component {
+public:
+    engine::Ref<engine::TextLabel> textMesh;
+
+    void Initialize(const std::string& text, engine::Color textColor, bool flyToProgressBar);
+    bool FliesToProgressBar() const { return _flyToProgressBar; }
+
+    // Closer than this to the handle (world units) counts as landed.
+    static constexpr float kLandingDistance = 10.0f;
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+
+private:
+    engine::Sequence Co_FlyToProgressBar();
+    engine::RectTransform& RectTrans();
+
+    engine::Ref<engine::Object> _rectTrans;
+    bool _flyToProgressBar = false;
+};

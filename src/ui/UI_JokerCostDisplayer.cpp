@@ -1,0 +1,13 @@
+#include "ui/UI_JokerCostDisplayer.h"
+
+#include <string>
+
+#include "data/GameDesignData.h"
+#include "platform/Object.h"
+#include "platform/ui/TextLabel.h"
+
+void UI_JokerCostDisplayer::OnStart() {
+    auto* label = GetComponent<engine::TextLabel>();
+    if (!label || !designData) return;
+    label->text = std::to_string(designData->jokerCardPrice);
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/Component.h"
+
+// Marks a card as nailed in place; its presence is all that matters.
+class CardNail : public engine::Component {};

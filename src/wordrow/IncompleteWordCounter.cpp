@@ -1,0 +1,29 @@
+#include "wordrow/IncompleteWordCounter.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "wordrow/IncompleteWord.h"
+
+IncompleteWord* IncompleteWordCounter::AssociatedWord() const { return _associatedWord.Get(); }
+
+void IncompleteWordCounter::Initialize(IncompleteWord* associatedWord, engine::Color progressColor) {
+    _associatedWord = associatedWord;
+    if (engine::Image* image = progressImage.Get()) image->color = progressColor;
+}
+
+void IncompleteWordCounter::OnUpdate() {
+    IncompleteWord* row = _associatedWord.Get();
+    if (!row) return;
+    const int count = row->CollectedWordsCount();
+    const int target = row->TargetWordCount();
+    if (engine::TextLabel* label = textMesh.Get()) label->text = std::to_string(count) + "/" + std::to_string(target);
+    engine::Image* image = progressImage.Get();
+    if (!image) return;
+    // A target of 0 would divide by zero; such a row counts as complete.
+    const float goal = target > 0 ? static_cast<float>(count) / static_cast<float>(target) : 1.0f;
+    const float step = engine::Clamp01(kFillRate * engine::Time().deltaTime);
+    image->fillAmount += (goal - image->fillAmount) * step;
+}

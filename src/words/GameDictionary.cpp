@@ -1,0 +1,69 @@
+#include "words/GameDictionary.h"
+
+#include "platform/Engine.h"
+
+namespace {
+engine::Ref<GameDictionary>& TheInstance() {
+    static engine::Ref<GameDictionary> instance;
+    return instance;
+}
+std::shared_ptr<const WordLists>& Preloaded() {
+    static std::shared_ptr<const WordLists> lists;
+    return lists;
+}
+const WordLists& EmptyLists() {
+    static const WordLists empty;
+    return empty;
+}
+}  // namespace
+
+engine::Ref<GameDictionary> GameDictionary::Instance() { return TheInstance(); }
+
+std::optional<std::string> GameDictionary::Preload(engine::TextResources& text, engine::ErrorLog* log) {
+    WordLists::LoadResult r = WordLists::Load(text, log);
+    if (!r.lists) return r.error;
+    Preloaded() = std::make_shared<const WordLists>(std::move(*r.lists));
+    return std::nullopt;
+}
+
+void GameDictionary::OnCreated() {
+    if (TheInstance()) {
+        engine::Destroy(&object());
+        return;
+    }
+    TheInstance() = this;
+    engine::World().KeepAcrossLoads(&object());
+    if (Preloaded()) {
+        _lists = std::move(Preloaded());
+        Preloaded() = nullptr;
+        return;
+    }
+    auto& services = engine::World().services();
+    WordLists::LoadResult r = WordLists::Load(*services.text, services.log.get());
+    if (r.lists) {
+        _lists = std::make_shared<const WordLists>(std::move(*r.lists));
+    } else {
+        services.log->Error(r.error);
+        _lists = std::make_shared<const WordLists>();
+    }
+}
+
+const WordLists& GameDictionary::Lists() const { return _lists ? *_lists : EmptyLists(); }
+
+bool GameDictionary::IsWordValid(const std::string& word) const { return Lists().IsWordValid(word); }
+
+std::string GameDictionary::GetRandomWordOfLengthOrEmpty(int minLengthInclusive, int maxLengthInclusive,
+                                                         const std::string& startingWith) const {
+    return Lists().GetRandomWordOfLengthOrEmpty(minLengthInclusive, maxLengthInclusive, startingWith, engine::Random());
+}
+
+char16_t GameDictionary::GetBestLetterForIncompleteWord(const std::string& currentWordAsString, int maxLength) const {
+    std::string prefix = currentWordAsString;
+    if (WordIndex::Utf16Length(prefix) == maxLength && !prefix.empty()) prefix = prefix.substr(0, 1);
+    std::string word = GetRandomWordOfLengthOrEmpty(maxLength, maxLength, prefix);
+    // Candidates are a to z, so a byte position is a letter position. A one-letter row
+    // that is full has no letter after its first; it gets the joker rather than a read
+    // past the end.
+    if (word.empty() || prefix.size() >= word.size()) return u'?';
+    return static_cast<char16_t>(static_cast<unsigned char>(word[prefix.size()]));
+}

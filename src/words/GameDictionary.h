@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "words/WordLists.h"
+
+namespace engine {
+class TextResources;
+class ErrorLog;
+}  // namespace engine
+
+// The one word dictionary of the run. The first copy created keeps itself across scene
+// loads and reads the lists; any later copy removes its object when created.
+class GameDictionary : public engine::Component {
+public:
+    // The live dictionary; set once, never cleared (reads empty without a live one).
+    static engine::Ref<GameDictionary> Instance();
+
+    bool IsWordValid(const std::string& word) const;
+    std::string GetRandomWordOfLengthOrEmpty(int minLengthInclusive, int maxLengthInclusive,
+                                             const std::string& startingWith) const;
+    // The letter that continues the row's letters to some word of its length (for a full
+    // row: the second letter of a word with the row's first letter), or '?' when none fits.
+    char16_t GetBestLetterForIncompleteWord(const std::string& currentWordAsString, int maxLength) const;
+    template <class Row>
+    char16_t GetBestLetterForIncompleteWord(const Row& incompleteWord) const {
+        return GetBestLetterForIncompleteWord(incompleteWord.CurrentWordAsString(), incompleteWord.MaxLength());
+    }
+
+    // Reads the lists before the first scene so that a missing one stops the program with
+    // a message; the first dictionary created takes them. Returns the error, if any.
+    static std::optional<std::string> Preload(engine::TextResources& text, engine::ErrorLog* log);
+
+    const WordLists& Lists() const;
+
+protected:
+    void OnCreated() override;
+
+private:
+    std::shared_ptr<const WordLists> _lists;
+};

@@ -1,0 +1,69 @@
+#include "words/WordLists.h"
+
+#include "platform/Services.h"
+
+WordLists::LoadResult WordLists::Load(engine::TextResources& text, engine::ErrorLog* log) {
+    LoadResult result;
+    std::optional<std::string> all = text.Load(kAllWordsPath);
+    if (!all) {
+        result.error = std::string("word list \"") + kAllWordsPath + "\" (" + kAllWordsPath +
+                       ".txt under the assets folder) is missing or unreadable";
+        return result;
+    }
+    std::optional<std::string> common = text.Load(kCommonWordsPath);
+    if (!common) {
+        result.error = std::string("word list \"") + kCommonWordsPath + "\" (" + kCommonWordsPath +
+                       ".txt under the assets folder) is missing or unreadable";
+        return result;
+    }
+    result.lists.emplace();
+    result.lists->Build(*all, *common);
+    if (log) {
+        auto warn = [&](const WordIndex& index, const char* path) {
+            if (!index.HasCarriageReturns()) return;
+            log->Warning(std::string("word list \"") + path + "\" has " + std::to_string(index.CarriageReturnCount()) +
+                         " lines ending in a carriage return; those words can never be matched "
+                         "(save the list with bare line feeds)");
+        };
+        warn(result.lists->_allWords, kAllWordsPath);
+        warn(result.lists->_commonWords, kCommonWordsPath);
+    }
+    return result;
+}
+
+void WordLists::Build(std::string_view allWordsText, std::string_view commonWordsText) {
+    _allWords.Build(allWordsText, true);
+    _commonWords.Build(commonWordsText, false);
+}
+
+bool WordLists::IsWordValid(std::string_view word) const {
+    // Lower-cased for the full list only; the common list is asked for the word as given.
+    return _allWords.Contains(WordIndex::FoldCase(word)) || _commonWords.Contains(word);
+}
+
+WordLists::Source WordLists::CandidateSource(int minLength, int maxLength, std::string_view startingWith) const {
+    // Decided on every entry of the length and prefix, before the a-to-z filter: common
+    // entries that all fail the filter still keep the full list out.
+    return _commonWords.Match(minLength, maxLength, startingWith).Count() > 0 ? Source::Common : Source::All;
+}
+
+std::string WordLists::GetRandomWordOfLengthOrEmpty(int minLengthInclusive, int maxLengthInclusive,
+                                                    std::string_view startingWith,
+                                                    engine::RandomSource& random) const {
+    const WordIndex* list = &_commonWords;
+    WordIndex::Matches m = _commonWords.Match(minLengthInclusive, maxLengthInclusive, startingWith);
+    if (m.Count() == 0) {  // the fall-back, decided before the a-to-z filter
+        list = &_allWords;
+        m = _allWords.Match(minLengthInclusive, maxLengthInclusive, startingWith);
+    }
+    if (m.PassingCount() == 0) return {};
+    int k = random.Range(0, static_cast<int>(m.PassingCount()));
+    // Entries of a to z are lower case already.
+    return std::string(list->PickPassing(m, static_cast<size_t>(k)));
+}
+
+void WordLists::ForEachCandidate(int minLength, int maxLength, std::string_view startingWith,
+                                 const std::function<void(std::string_view)>& visit) const {
+    const WordIndex& list = CandidateSource(minLength, maxLength, startingWith) == Source::Common ? _commonWords : _allWords;
+    list.ForEach(minLength, maxLength, startingWith, true, visit);
+}

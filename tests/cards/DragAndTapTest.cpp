@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cards/PlayFixture.h"
+#include "effects/EnableRotateEffect.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+
+using playtest::LevelSpec;
+using playtest::PlayFixture;
+
+namespace {
+
+engine::Vec2 SlotPos(PlayerCardEmptySlot& slot) { return slot.RectTransCached()->WorldPosition().xy(); }
+
+// Starts a drag on the hand card and leaves the pointer held.
+DraggableCard* StartDrag(PlayFixture& play) {
+    PlayerCard* card = play.Hand().CurrentCard();
+    const engine::Vec2 from = play.WorldPos(card->object());
+    play.runner.Press(from);
+    play.runner.MoveTo(from + engine::Vec2{0, 40});
+    return card->GetComponent<DraggableCard>();
+}
+
+// Moves the held card so that it lies exactly at a world point; the next frame measures.
+void HoldCardAt(PlayerCard* card, engine::Vec2 p) {
+    card->rect().SetWorldPosition(engine::Vec3{p.x, p.y, 0});
+}
+
+}  // namespace
+
+TEST(CardDrag, DropOnTheNextFreeSlotPlacesTheCardAndTheDeckDealsAgain) {
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    PlayerCard* card = play.Hand().CurrentCard();
+    ASSERT_NE(card, nullptr);
+    const char16_t letter = card->Letter();  // level 1 deals a helpful letter: it stays
+    const int counter = play.Pack().RemainingCardsInDeck();
+    PlayerCardEmptySlot& target = play.Slot(0, 1);
+
+    play.runner.Drag(play.WorldPos(card->object()), SlotPos(target));
+    ASSERT_FALSE(card->object().IsDestroyed());
+    EXPECT_EQ(target.CurrentCard(), card);
+    EXPECT_EQ(card->Letter(), letter);
+    EXPECT_EQ(card->object().Parent(), &target.object());
+    EXPECT_EQ(card->rect().anchoredPosition, (engine::Vec2{0, 0}));
+    EXPECT_EQ(card->GetComponent<DraggableCard>(), nullptr);
+    EXPECT_EQ(card->object().FindChild(DraggableCard::kGhostName), nullptr);
+    // The hand slot got the next card from the deck.
+    ASSERT_TRUE(play.Hand().HasCard());
+    EXPECT_NE(play.Hand().CurrentCard(), card);
+    EXPECT_EQ(play.Pack().RemainingCardsInDeck(), counter - 1);
+}
+
+TEST(CardDrag, CatchRangeIs200WorldUnits) {
+    for (float offset : {199.5f, 200.5f}) {
+        SCOPED_TRACE(offset);
+        PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+        play.runner.Step();
+        PlayerCard* card = play.Hand().CurrentCard();
+        PlayerCardEmptySlot& target = play.Slot(0, 1);
+        const engine::Vec2 from = play.WorldPos(card->object());
+        const engine::Vec2 to = SlotPos(target) + engine::Vec2{0, -offset};
+        play.runner.Press(from);
+        play.runner.MoveTo(from + (to - from) * 0.5f);
+        play.runner.MoveTo(to);
+        auto* drag = card->GetComponent<DraggableCard>();
+        ASSERT_TRUE(drag->IsDragging());
+        EXPECT_NEAR(drag->ClosestDistance(), offset, 0.01f);
+        // While held, the ghost shows on the slot only when the slot would catch the card.
+        const engine::Vec2 ghost = play.WorldPos(*drag->CardGhost());
+        const engine::Vec2 expected = offset < 200 ? SlotPos(target) : play.WorldPos(card->object());
+        EXPECT_NEAR(ghost.x, expected.x, 0.01f);
+        EXPECT_NEAR(ghost.y, expected.y, 0.01f);
+        play.runner.Release(to);
+        if (offset < 200) {
+            EXPECT_EQ(target.CurrentCard(), card);
+        } else {
+            EXPECT_FALSE(target.HasCard());
+            EXPECT_EQ(play.Hand().CurrentCard(), card);
+            EXPECT_EQ(card->rect().anchoredPosition, (engine::Vec2{0, 0}));
+            EXPECT_FALSE(drag->IsDragging());
+            // Still draggable, with its ghost tucked under it again.
+            EXPECT_EQ(card->GetComponent<DraggableCard>(), drag);
+            EXPECT_EQ(drag->CardGhost()->rect().anchoredPosition, (engine::Vec2{0, 0}));
+            EXPECT_EQ(drag->CardGhost()->Parent(), &card->object());
+        }
+    }
+}
+
+TEST(CardDrag, NearestOfSeveralRowsWinsAndTheFirstRowWinsATie) {
+    PlayFixture play({.wordLengths = {4, 4}, .targetCounts = {1, 1}, .firstLetters = u"TS"});
+    // The rows' only offset against each other is the aligner's 5 units; take it out so
+    // the two open slots sit exactly one above the other.
+    play.Row(1).GetComponent<engine::HorizontalLayoutGroup>()->padding = {};
+    play.runner.Step();
+    const engine::Vec2 a = SlotPos(play.Slot(0, 1));
+    const engine::Vec2 b = SlotPos(play.Slot(1, 1));
+    ASSERT_EQ(a.x, b.x);
+    const float d = (a - b).Length();
+    ASSERT_GT(d, 30.0f);
+    ASSERT_LT(d, 270.0f);
+
+    DraggableCard* drag = StartDrag(play);
+    PlayerCard* card = drag->GetComponent<PlayerCard>();
+    ASSERT_EQ(drag->PossibleSlots().size(), 2u);
+    // A point 150 from the first row's slot and 120 from the second's.
+    const engine::Vec2 axis = (b - a) / d;
+    const float along = (150.0f * 150.0f - 120.0f * 120.0f + d * d) / (2 * d);
+    const float aside = std::sqrt(150.0f * 150.0f - along * along);
+    HoldCardAt(card, a + axis * along + engine::Vec2{aside, 0});
+    play.runner.Step();
+    EXPECT_EQ(drag->ClosestSlot(), &play.Slot(1, 1));
+    EXPECT_NEAR(drag->ClosestDistance(), 120.0f, 0.05f);
+
+    // Halfway between them (the same distance to both): the row listed first.
+    HoldCardAt(card, {a.x + 60, (a.y + b.y) / 2});
+    play.runner.Step();
+    EXPECT_EQ(drag->ClosestSlot(), &play.Slot(0, 1));
+    play.runner.Release(play.WorldPos(card->object()));
+    EXPECT_EQ(play.Slot(0, 1).CurrentCard(), card);
+    EXPECT_FALSE(play.Slot(1, 1).HasCard());
+}
+
+TEST(CardDrag, RowsThatReachedTheirTargetOfferNoSlot) {
+    PlayFixture play({.wordLengths = {4, 4}, .targetCounts = {1, 1}, .firstLetters = u"TS"});
+    play.runner.Step();
+    play.Row(0).SetCollectedWords({"tree"});
+    play.Row(1).SetCollectedWords({"stop"});
+    PlayerCard* card = play.Hand().CurrentCard();
+    DraggableCard* drag = StartDrag(play);
+    EXPECT_TRUE(drag->PossibleSlots().empty());
+    play.runner.MoveTo(SlotPos(play.Slot(0, 1)));
+    // With no target the ghost stays under the card and the release sends it home.
+    const engine::Vec2 ghost = play.WorldPos(*drag->CardGhost());
+    const engine::Vec2 at = play.WorldPos(card->object());
+    EXPECT_NEAR(ghost.x, at.x, 0.01f);
+    EXPECT_NEAR(ghost.y, at.y, 0.01f);
+    play.runner.Release(SlotPos(play.Slot(0, 1)));
+    EXPECT_EQ(play.Hand().CurrentCard(), card);
+    EXPECT_FALSE(play.Slot(0, 1).HasCard());
+}
+
+TEST(CardDrag, PressAndReleaseWithoutMovingDoesNothing) {
+    PlayFixture play;
+    play.runner.Step();
+    PlayerCard* card = play.Hand().CurrentCard();
+    play.runner.Tap(play.WorldPos(card->object()));
+    play.runner.Step();
+    EXPECT_EQ(play.Hand().CurrentCard(), card);
+    EXPECT_FALSE(card->GetComponent<DraggableCard>()->IsDragging());
+    EXPECT_EQ(card->object().Parent(), &play.Hand().object());
+}
+
+TEST(CardDrag, DraggingAStackedHandBringsUpTheCardBelowAndReturnsOnTop) {
+    PlayFixture play;
+    play.runner.Step();
+    PlayerCard* below = play.Hand().CurrentCard();
+    play.Pack().OnDeckPressed();
+    PlayerCard* top = play.Hand().CurrentCard();
+    play.runner.Step();
+    const engine::Vec2 from = play.WorldPos(top->object());
+    play.runner.Press(from);
+    play.runner.MoveTo(from + engine::Vec2{-300, 0});
+    // The card below is the hand card at once, draggable again; the dragged one rides the canvas.
+    EXPECT_EQ(play.Hand().CurrentCard(), below);
+    EXPECT_TRUE(below->GetComponent<DraggableCard>()->enabled());
+    EXPECT_EQ(top->object().Parent(), &play.Level().gameCanvas->object());
+    play.runner.Release(from + engine::Vec2{-300, 0});
+    EXPECT_EQ(play.Hand().CurrentCard(), top);
+    EXPECT_FLOAT_EQ(top->rect().anchoredPosition.x, -10.0f);
+    EXPECT_EQ(play.Hand().AdditionalCards().back().Get(), below);
+    EXPECT_FALSE(below->GetComponent<DraggableCard>()->enabled());
+}
+
+TEST(CardDrag, TheCardFollowsThePointerInCanvasUnits) {
+    PlayFixture play;
+    play.world.SetScreenSize(540, 960);  // half the reference: two canvas units per pixel
+    play.runner.Step(2);
+    ASSERT_FLOAT_EQ(play.CanvasScale(), 0.5f);
+    PlayerCard* card = play.Hand().CurrentCard();
+    const engine::Vec2 from = play.WorldPos(card->object());
+    play.runner.Press(from);
+    play.runner.MoveTo(from + engine::Vec2{-30, 50});
+    const engine::Vec2 anchored = card->rect().anchoredPosition;
+    play.runner.MoveTo(from + engine::Vec2{-40, 70});
+    const engine::Vec2 moved = card->rect().anchoredPosition - anchored;
+    EXPECT_NEAR(moved.x, -20.0f, 0.01f);
+    EXPECT_NEAR(moved.y, 40.0f, 0.01f);
+    EXPECT_NEAR(play.WorldPos(card->object()).x, from.x - 40, 0.01f);
+}
+
+TEST(CardDrag, GhostIsATranslucentCopyWithoutLogic) {
+    PlayFixture play;
+    play.runner.Step();
+    PlayerCard* card = play.Hand().CurrentCard();
+    engine::Object* ghost = card->GetComponent<DraggableCard>()->CardGhost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->name, "GhostCard");
+    EXPECT_EQ(ghost->SiblingIndex(), 0);
+    EXPECT_EQ(ghost->rect().anchoredPosition, (engine::Vec2{0, 0}));
+    EXPECT_EQ(ghost->GetComponent<PlayerCard>(), nullptr);
+    EXPECT_EQ(ghost->GetComponent<DraggableCard>(), nullptr);
+    EXPECT_EQ(ghost->GetComponent<EnableRotateEffect>(), nullptr);
+    auto images = ghost->FindAllInDescendants<engine::Image>();
+    ASSERT_FALSE(images.empty());
+    for (auto* image : images) EXPECT_FLOAT_EQ(image->color.a, 0.4f);
+    // The letter shows on the ghost too.
+    EXPECT_EQ(ghost->FindInDescendants<engine::TextLabel>()->text,
+              card->object().FindChild("Letter")->GetComponent<engine::TextLabel>()->text);
+}
+
+TEST(SlotTap, TapMovesTheHandCardStraightToTheSlot) {
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    PlayerCard* card = play.Hand().CurrentCard();
+    PlayerCardEmptySlot& target = play.Slot(0, 1);
+    ASSERT_NE(target.GetComponent<TouchableEmptySlot>(), nullptr);
+    play.runner.Tap(SlotPos(target));
+    EXPECT_EQ(target.CurrentCard(), card);
+    EXPECT_EQ(card->object().Parent(), &target.object());
+    EXPECT_EQ(card->rect().anchoredPosition, (engine::Vec2{0, 0}));
+    EXPECT_EQ(card->GetComponent<DraggableCard>(), nullptr);
+    EXPECT_EQ(card->object().FindChild(DraggableCard::kGhostName), nullptr);
+    // The tap target moved on to the next slot.
+    EXPECT_EQ(target.GetComponent<TouchableEmptySlot>(), nullptr);
+    EXPECT_NE(play.Slot(0, 2).GetComponent<TouchableEmptySlot>(), nullptr);
+    EXPECT_TRUE(play.Hand().HasCard());
+}
+
+TEST(SlotTap, TapDoesNothingWhenTheRowIsLockedOrTheDeckRanOut) {
+    {
+        PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+        play.runner.Step();
+        play.Row().SetIsLockedForCollecting(true);
+        PlayerCard* card = play.Hand().CurrentCard();
+        play.Slot(0, 1).GetComponent<TouchableEmptySlot>()->Tap();
+        EXPECT_EQ(play.Hand().CurrentCard(), card);
+        EXPECT_FALSE(play.Slot(0, 1).HasCard());
+    }
+    {
+        PlayFixture play({.wordLengths = {4}, .cardPackSize = 1, .currency = 500, .firstLetters = u"T"});
+        play.runner.Step();
+        play.Slot(0, 1).GetComponent<TouchableEmptySlot>()->Tap();  // the only card
+        ASSERT_EQ(play.Pack().RemainingCardsAmount(), -1);
+        play.Pack().BuyJoker();  // a card in hand while the deck is spent
+        ASSERT_TRUE(play.Hand().HasCard());
+        auto* tap = play.Row().EmptyCardSlots()[static_cast<size_t>(play.Row().CurrentWordLength())]
+                        ->GetComponent<TouchableEmptySlot>();
+        ASSERT_NE(tap, nullptr);
+        const int letters = play.Row().CurrentWordLength();
+        tap->Tap();
+        EXPECT_TRUE(play.Hand().HasCard());
+        EXPECT_EQ(play.Row().CurrentWordLength(), letters);
+    }
+}

@@ -1,0 +1,175 @@
+// The design file loader: the shipped file and a small fixture load; every kind of fault
+// stops with one message that names the file, the field and what is wrong.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "data/DesignDataLoader.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string ReadFixture() {
+    std::ifstream in(std::string(LEXIDECK_TEST_FIXTURES) + "/design_valid.json");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(DesignDataLoader, TheShippedFileLoads) {
+    GameDesignData d = DesignDataLoader::LoadFile(std::string(LEXIDECK_TEST_ASSETS) + "/design.json");
+    EXPECT_FALSE(d.levels.empty());
+    EXPECT_FALSE(d.playerRanksInOrder.empty());
+    EXPECT_EQ(d.BackgroundSprites().size(), 3u);
+    EXPECT_EQ(d.completeSignPrefabs.size(), d.completeSignKeys.size());
+}
+
+TEST(DesignDataLoader, TheFixtureLoadsWithDefaultsForWhatItLeavesOut) {
+    GameDesignData d = DesignDataLoader::Parse(ReadFixture(), "design.json");
+    EXPECT_EQ(d.jokerCardPrice, 200);  // not in the file
+    EXPECT_EQ(d.multiplierStartIndex, 2);
+    ASSERT_EQ(d.multiplierColors.size(), 3u);
+    EXPECT_EQ(d.multiplierColors[0], (engine::Color{0.2f, 0.8f, 0.7f, 1.0f}));  // alpha 1 when left out
+    EXPECT_EQ(d.multiplierColors[2].a, 0.5f);
+    ASSERT_EQ(d.levels.size(), 4u);
+    EXPECT_EQ(d.levels[1].levelNumber, 2);  // its place when not given
+    EXPECT_EQ(d.levels[2].wordLengths, (std::vector<int32_t>{5, 4}));
+    EXPECT_EQ(d.levels[2].targetCounts, (std::vector<int32_t>{1, 1, 9}));
+    EXPECT_EQ(d.levels[3].cardPackSize, 40);
+    ASSERT_EQ(d.playerRanksInOrder.size(), 2u);
+    EXPECT_EQ(d.playerRanksInOrder[0].description, "First steps.");
+    EXPECT_EQ(d.playerRanksInOrder[1].description, "");
+    EXPECT_EQ(d.playerRanksInOrder[1].pointsRequiredToPass, 0);
+    EXPECT_EQ(d.completeSignKeys, (std::vector<std::string>{"ribbon", "ribbon", "banner"}));
+    EXPECT_EQ(d.BackgroundSprites()[2], "background_3");
+}
+
+struct Fault {
+    const char* name;
+    std::function<void(json&)> change;
+    const char* message;  // the whole message, after the file label
+};
+
+class DesignFaults : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(DesignFaults, AreNamedWithTheirField) {
+    json doc = json::parse(ReadFixture());
+    GetParam().change(doc);
+    try {
+        DesignDataLoader::Parse(doc.dump(2), "design.json");
+        FAIL() << "accepted";
+    } catch (const DesignDataError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("design.json: ") + GetParam().message);
+    }
+}
+
+const Fault kFaults[] = {
+    {"ShortTargets", [](json& d) { d["levels"][3]["targetCounts"] = {1, 1}; },
+     "levels[3].targetCounts: 2 entries for 3 word rows"},
+    {"NoLevels", [](json& d) { d["levels"] = json::array(); },
+     "levels: empty list; at least one entry is needed"},
+    {"NoRanks", [](json& d) { d.erase("ranks"); }, "ranks: missing"},
+    {"NoBackgrounds", [](json& d) { d["backgrounds"] = json::array(); },
+     "backgrounds: empty list; at least one entry is needed"},
+    {"RowTooShort", [](json& d) { d["levels"][0]["wordLengths"] = {2}; },
+     "levels[0].wordLengths[0]: 2 letters; a row needs at least 3"},
+    {"RowBelowStartIndex",
+     [](json& d) {
+         d["multiplierStartIndex"] = 3;
+         d["multiplierColors"].push_back({1, 1, 1});
+     },
+     "levels[0].wordLengths[0]: 3 letters; with multiplierStartIndex 3 a row needs at least 4"},
+    {"RowWithoutColour",
+     [](json& d) {
+         d["levels"][1]["wordLengths"] = {3, 6};
+         d["levels"][1]["targetCounts"] = {1, 1};
+         d["completeSigns"].push_back("ribbon");
+     },
+     "levels[1].wordLengths[1]: a row of 6 letters takes multiplierColors[3], but there are 3 colours"},
+    {"RowWithoutSign", [](json& d) { d["completeSigns"] = {"ribbon", "ribbon"}; },
+     "levels[2].wordLengths[0]: a row of 5 letters takes completeSigns[2], but there are 2 signs"},
+    {"NineRows",
+     [](json& d) {
+         d["levels"][0]["wordLengths"] = std::vector<int>(9, 3);
+         d["levels"][0]["targetCounts"] = std::vector<int>(9, 1);
+     },
+     "levels[0].wordLengths: 9 word rows; a level has at most 8"},
+    {"TargetZero", [](json& d) { d["levels"][1]["targetCounts"][1] = 0; },
+     "levels[1].targetCounts[1]: 0; every row must collect at least 1 word"},
+    {"EmptyDeck", [](json& d) { d["levels"][0]["cardPackSize"] = 0; },
+     "levels[0].cardPackSize: 0; must be at least 1"},
+    {"RankWithoutPoints", [](json& d) { d["ranks"][0]["pointsRequiredToPass"] = 0; },
+     "ranks[0].pointsRequiredToPass: 0; every rank but the last needs a positive number of points"},
+    {"ColourOutOfRange", [](json& d) { d["multiplierColors"][1][2] = 1.5; },
+     "multiplierColors[1][2]: 1.5 is outside [0, 1]"},
+    {"ColourOfTwo", [](json& d) { d["multiplierColors"][0] = {0.5, 0.5}; },
+     "multiplierColors[0]: expected a colour [r, g, b] or [r, g, b, a], found a list of 2 entries"},
+    {"UnknownField", [](json& d) { d["scorePerWrod"] = 50; },
+     "scorePerWrod: unknown field (known here: multiplierStartIndex, scorePerWord, jokerButtonAppearWhenBelow, "
+     "jokerCardPrice, gameOverCardsPrice, gameOverCardsBuyAmount, lettersInRarityOrder, multiplierColors, "
+     "completeSigns, backgrounds, levels, ranks)"},
+    {"UnknownLevelField", [](json& d) { d["levels"][2]["cardPack"] = 3; },
+     "levels[2].cardPack: unknown field (known here: levelNumber, wordLengths, targetCounts, cardPackSize)"},
+    {"TextForNumber", [](json& d) { d["scorePerWord"] = "50"; },
+     "scorePerWord: expected a whole number, found the text \"50\""},
+    {"FractionForNumber", [](json& d) { d["levels"][0]["cardPackSize"] = 20.5; },
+     "levels[0].cardPackSize: expected a whole number, found the number 20.5"},
+    {"TooBigForThirtyTwoBits", [](json& d) { d["jokerCardPrice"] = 4294967296LL; },
+     "jokerCardPrice: 4294967296 does not fit a 32-bit whole number"},
+    {"NegativePrice", [](json& d) { d["gameOverCardsPrice"] = -1; }, "gameOverCardsPrice: -1; must be at least 0"},
+    {"LevelNotAnObject", [](json& d) { d["levels"][1] = 7; }, "levels[1]: expected an object, found the number 7"},
+    {"RankWithoutSprite", [](json& d) { d["ranks"][1].erase("sprite"); }, "ranks[1].sprite: missing"},
+    {"BackgroundNotText", [](json& d) { d["backgrounds"][1] = true; },
+     "backgrounds[1]: expected a text, found true"},
+    {"LettersNotAnAlphabet", [](json& d) { d["lettersInRarityOrder"] = "ETAOINSRHDLUCMFYWGPBVKXQJJ"; },
+     "lettersInRarityOrder: must hold each of the 26 capital letters A to Z exactly once"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, DesignFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignDataLoader, TextThatIsNotJsonNamesWhere) {
+    try {
+        DesignDataLoader::Parse("{\n  \"scorePerWord\": 50,\n  ]\n}", "design.json");
+        FAIL() << "accepted";
+    } catch (const DesignDataError& e) {
+        std::string m = e.what();
+        EXPECT_EQ(m.rfind("design.json: not valid JSON: ", 0), 0u) << m;
+        EXPECT_NE(m.find("line 3"), std::string::npos) << m;
+    }
+}
+
+TEST(DesignDataLoader, AFieldGivenTwiceIsRefused) {
+    std::string text = R"({"levels": [{"wordLengths": [3], "targetCounts": [1], "cardPackSize": 5},
+                                      {"wordLengths": [3], "targetCounts": [1], "targetCounts": [2], "cardPackSize": 5}]})";
+    try {
+        DesignDataLoader::Parse(text, "design.json");
+        FAIL() << "accepted";
+    } catch (const DesignDataError& e) {
+        EXPECT_EQ(std::string(e.what()), "design.json: levels[1].targetCounts: given twice");
+    }
+}
+
+TEST(DesignDataLoader, AMissingFileIsNamed) {
+    try {
+        DesignDataLoader::LoadFile("/nonexistent/design.json");
+        FAIL() << "accepted";
+    } catch (const DesignDataError& e) {
+        EXPECT_EQ(std::string(e.what()), "/nonexistent/design.json: cannot be read (missing or not readable)");
+    }
+}
+
+TEST(DesignDataLoader, TemplatesLeftUnwiredAreListed) {
+    GameDesignData d = DesignDataLoader::Parse(ReadFixture(), "design.json");
+    auto missing = DesignDataLoader::UnwiredTemplates(d);
+    EXPECT_EQ(missing.size(), 17u + 3u);
+    d.cardPrefab = engine::Template("card", [](engine::Object*) { return nullptr; });
+    EXPECT_EQ(DesignDataLoader::UnwiredTemplates(d).size(), missing.size() - 1);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Start-up through content::SetUpGame on the shipped assets: where a fresh and a returning
+// player land, the menu's play control, and a bad design file stopping everything.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TempDir.h"
+#include "content/GameSetup.h"
+#include "data/GameData.h"
+#include "platform/Doubles.h"
+#include "platform/Engine.h"
+#include "platform/FileTextResources.h"
+#include "platform/HeadlessRunner.h"
+#include "words/GameDictionary.h"
+
+namespace {
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng.SetScreenSize(1080, 1920);
+        eng.services().text = std::make_unique<engine::FileTextResources>(LEXIDECK_TEST_ASSETS);
+        auto store = std::make_unique<engine::MemorySavedIntegers>();
+        saved = store.get();
+        eng.services().saved = std::move(store);
+        eng.services().log = std::make_unique<engine::RecordingLog>();
+        eng.services().random = std::make_unique<engine::RandomSource>(11);
+    }
+    engine::Engine eng;
+    engine::MemorySavedIntegers* saved = nullptr;
+};
+
+TEST_F(Startup, AFreshInstallGoesStraightToTheLevel) {
+    ASSERT_EQ(content::SetUpGame(eng, LEXIDECK_TEST_ASSETS), 0);
+    EXPECT_EQ(eng.ActiveSceneName(), "Startup");
+    EXPECT_EQ(eng.ActiveSceneBuildIndex(), 0);
+    EXPECT_EQ(eng.SceneBuildIndex("MainMenu"), 1);
+    EXPECT_EQ(eng.SceneBuildIndex("Level"), 2);
+    EXPECT_EQ(eng.clock().targetFrameRate, 60);
+    engine::HeadlessRunner run(eng);
+    run.Step();
+    EXPECT_EQ(eng.ActiveSceneName(), "Level");
+    run.Step(3);
+    ASSERT_TRUE(GameDictionary::Instance());  // made at start-up, kept across the load
+    EXPECT_TRUE(GameDictionary::Instance()->IsWordValid("word"));
+}
+
+TEST_F(Startup, AReturningPlayerLandsOnTheMenuAndPlayOpensTheLevel) {
+    for (int64_t finished : {1, 7, -3}) {
+        SCOPED_TRACE(finished);
+        engine::Engine again;
+        again.SetScreenSize(1080, 1920);
+        again.services().text = std::make_unique<engine::FileTextResources>(LEXIDECK_TEST_ASSETS);
+        auto store = std::make_unique<engine::MemorySavedIntegers>();
+        store->values[GameData::LEVELS_FINISHED_KEY] = finished;
+        again.services().saved = std::move(store);
+        ASSERT_EQ(content::SetUpGame(again, LEXIDECK_TEST_ASSETS), 0);
+        engine::HeadlessRunner run(again);
+        run.Step(2);
+        ASSERT_EQ(again.ActiveSceneName(), "MainMenu");
+        if (finished < 0) continue;  // only where the menu lands; such a save plays no level
+
+        engine::Object* play = nullptr;
+        std::vector<engine::Object*> todo = again.Roots();
+        while (!todo.empty() && !play) {
+            engine::Object* o = todo.back();
+            todo.pop_back();
+            if (o->name == "PlayButton") play = o;
+            for (engine::Object* c : o->Children()) todo.push_back(c);
+        }
+        ASSERT_TRUE(play);
+        engine::Vec3 at = play->rect().WorldPosition();
+        run.Tap({at.x, at.y});
+        EXPECT_TRUE(run.RunUntil([&] { return again.ActiveSceneName() == "Level"; }, 1.0f));
+    }
+}
+
+TEST_F(Startup, BadDesignDataStopsBeforeAnySceneAndSavesNothing) {
+    TempDir dir;
+    std::ofstream(dir.path / "design.json")
+        << R"({"multiplierColors": [[1,1,1]], "completeSigns": ["ribbon"], "backgrounds": ["background_1"],
+              "levels": [{"wordLengths": [3, 3], "targetCounts": [1], "cardPackSize": 10}],
+              "ranks": [{"name": "Only", "pointsRequiredToPass": 0, "sprite": "rank_1"}]})";
+    testing::internal::CaptureStderr();
+    int code = content::SetUpGame(eng, dir.path.string());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(err, (dir.path / "design.json").string() + ": levels[0].targetCounts: 1 entry for 2 word rows\n");
+    EXPECT_EQ(eng.SceneCount(), 0);
+    EXPECT_EQ(saved->writes, 0);
+}
+
+TEST_F(Startup, AnUnknownSignStyleIsAFaultOfTheFile) {
+    TempDir dir;
+    std::ofstream(dir.path / "design.json")
+        << R"({"multiplierColors": [[1,1,1]], "completeSigns": ["sparkles"], "backgrounds": ["background_1"],
+              "levels": [{"wordLengths": [3], "targetCounts": [1], "cardPackSize": 10}],
+              "ranks": [{"name": "Only", "pointsRequiredToPass": 0, "sprite": "rank_1"}]})";
+    testing::internal::CaptureStderr();
+    int code = content::SetUpGame(eng, dir.path.string());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(err.rfind((dir.path / "design.json").string() + ": completeSigns[0]: unknown sign style \"sparkles\"", 0),
+              0u)
+        << err;
+    EXPECT_EQ(eng.SceneCount(), 0);
+}
+
+TEST_F(Startup, AMissingWordListStopsBeforeAnyScene) {
+    eng.services().text = std::make_unique<engine::MemoryTextResources>();
+    testing::internal::CaptureStderr();
+    int code = content::SetUpGame(eng, LEXIDECK_TEST_ASSETS);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find("\"Text/words\""), std::string::npos) << err;
+    EXPECT_EQ(eng.SceneCount(), 0);
+    EXPECT_EQ(saved->writes, 0);
+}
+
+}  // namespace

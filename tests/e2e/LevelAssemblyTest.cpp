@@ -1,0 +1,75 @@
+// The rows a level is built with: alignment paddings and first letters.
+#include "e2e/LevelPlay.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+
+using levelplay::Play;
+using levelplay::Record;
+
+TEST(LevelAssemblyTest, AlignPaddingTable) {
+    struct Case {
+        float slotWidth;
+        int longest, length, index, left;
+    };
+    const Case cases[] = {
+        {100, 5, 4, 0, -100},  // rows 4, 5, 3: the 5-slot row is the reference
+        {100, 5, 5, 1, -5},
+        {100, 5, 3, 2, -210},
+        {100, 4, 4, 1, -5},      // equal longest rows: only the stagger
+        {150, 6, 3, 3, -465},
+        {99.9f, 5, 3, 1, -204},  // each product truncated on its own: -199 - 5
+        {0.5f, 5, 4, 1, -5},     // 0.5 truncates to 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CurrentLevel::AlignLeftPadding(c.slotWidth, c.longest, c.length, c.index), c.left)
+            << c.slotWidth << " " << c.longest << " " << c.length << " " << c.index;
+}
+
+TEST(LevelAssemblyTest, BuiltRowsTakeThePaddingOfTheLongestRow) {
+    Play play({{{4, 5, 3}, {1, 1, 1}, 20}}, 0, 0, u"SE");
+    ASSERT_EQ(play.Level().incompleteWords.size(), 3u);
+    auto* slot = play.Row(1).object().FindInDescendants<PlayerCardEmptySlot>();
+    ASSERT_NE(slot, nullptr);
+    const float w = slot->rect().Size().x;
+    const int expected[] = {-static_cast<int>(w), -5, -static_cast<int>(2 * w) - 10};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* layout = play.Row(i).GetComponent<engine::HorizontalLayoutGroup>();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->padding.left, expected[i]) << i;
+        EXPECT_EQ(layout->padding.right, 0);
+        EXPECT_EQ(layout->padding.top, 0);
+        EXPECT_EQ(layout->padding.bottom, 0);
+    }
+    EXPECT_EQ(play.Row(0).CurrentWordAsString(), "s");
+    EXPECT_EQ(play.Row(1).CurrentWordAsString(), "e");
+    EXPECT_EQ(play.Row(2).CurrentWordAsString(), "t") << "three-letter rows follow the rotation";
+}
+
+TEST(LevelAssemblyTest, ASingleRowKeepsItsTemplatePadding) {
+    Play play({{{4}, {1}, 20}}, 0, 0, u"S");
+    engine::Object* fresh = GameDesignData::Get().incompleteWordPrefab.Instantiate(nullptr);
+    const auto templatePadding = fresh->GetComponent<engine::HorizontalLayoutGroup>()->padding;
+    const auto padding = play.Row(0).GetComponent<engine::HorizontalLayoutGroup>()->padding;
+    EXPECT_EQ(padding.left, templatePadding.left);
+    EXPECT_EQ(padding.right, templatePadding.right);
+    EXPECT_EQ(padding.top, templatePadding.top);
+    EXPECT_EQ(padding.bottom, templatePadding.bottom);
+}
+
+TEST(LevelAssemblyTest, FourFourLetterRowsNeverShareAFirstLetterNorStartWithTheRarestFour) {
+    // Unscripted draws, many seeds: the rule, not one answer.
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Play play({{{4, 4, 4, 4}, {1, 1, 1, 1}, 20}}, 0, 0, u"");
+        // Replace the scripted answers with a seed of its own and build again.
+        play.random->ints.clear();
+        play.random->Seed(seed);
+        play.world.LoadScene(0);
+        play.runner.Step();
+        std::u16string seen;
+        for (size_t i = 0; i < 4; ++i) {
+            const char16_t first = static_cast<char16_t>(std::toupper(play.Row(i).CurrentWordAsString()[0]));
+            EXPECT_EQ(seen.find(first), std::u16string::npos) << "seed " << seed;
+            seen.push_back(first);
+        }
+        EXPECT_EQ(seen.find_first_of(u"XQJZ"), std::u16string::npos) << "seed " << seed;
+    }
+}

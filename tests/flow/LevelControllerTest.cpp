@@ -1,0 +1,115 @@
+// The level controller's checks, its reveal at the start and its floating-text spawns.
+#include "e2e/LevelPlay.h"
+#include "ui/UI_LevelProgressDisplayer.h"
+
+using levelplay::Play;
+using levelplay::Record;
+using State = GameManager::GameState;
+
+TEST(LevelControllerTest, TheWinIsCheckedBeforeTheLoss) {
+    // Level 1 deals only helpful letters; the second and last card completes "tea", and
+    // the refill after it finds the deck empty in the same placement.
+    Play play({{{3}, {1}, 2}}, 0, 0, u"");
+    play.runner.Step();
+    play.PlayToWin();
+    EXPECT_LT(play.Pack().RemainingCardsAmount(), 0);
+    EXPECT_EQ(play.Manager().state, State::Finished);
+    EXPECT_EQ(play.Find<GameOverUI>(), nullptr);
+    EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 1);
+}
+
+TEST(LevelControllerTest, WhileOverNothingIsCheckedAndBuyingLetsTheNextCheckWin) {
+    Play play({{{3}, {1}, 20}, {{3}, {1}, 1}}, 1, 600, u"");
+    play.runner.Step();
+    play.PlayToLose();
+    ASSERT_EQ(play.Manager().state, State::Over);
+    play.Row(0).SetCollectedWords({"tea"});  // the target is reached while the screen is up
+    play.runner.Step(30);
+    EXPECT_EQ(play.Manager().state, State::Over);
+    EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 1);
+    play.Find<GameOverUI>()->BuyCardsPressed();
+    EXPECT_EQ(play.Manager().state, State::Playing);
+    play.runner.Step();
+    EXPECT_EQ(play.Manager().state, State::Finished);
+    EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 2);
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 600 - 500 + 50);
+}
+
+TEST(LevelControllerTest, FirstLettersAppearOneByOneAQuarterSecondApart) {
+    Play play({{{3, 4, 4, 4}, {1, 1, 1, 1}, 20}}, 0, 0, u"SER");
+    auto firstCardShown = [&](size_t row) {
+        PlayerCard* card = play.Row(row).EmptyCardSlots()[0]->CurrentCard();
+        return card && card->object().ActiveSelf();
+    };
+    play.runner.Step();  // start: all hidden, the first row shown again at once
+    EXPECT_TRUE(firstCardShown(0));
+    EXPECT_FALSE(firstCardShown(1));
+    EXPECT_FALSE(firstCardShown(3));
+    play.runner.Step(15);  // 0.25 s
+    EXPECT_TRUE(firstCardShown(1));
+    EXPECT_FALSE(firstCardShown(2));
+    play.runner.Step(15);
+    EXPECT_TRUE(firstCardShown(2));
+    EXPECT_FALSE(firstCardShown(3));
+    play.runner.Step(15);
+    EXPECT_TRUE(firstCardShown(3));
+}
+
+TEST(LevelControllerTest, CreationSetsTheClocksAndTheTarget) {
+    Play play({{{3, 4}, {2, 3}, 20}}, 0, 0, u"S");
+    EXPECT_EQ(play.Manager().TotalWordsRequiredAmount(), 5);
+    EXPECT_EQ(play.Manager().CurrentLevelAsInt(), 1);
+    EXPECT_EQ(play.Manager().state, State::Playing);
+    EXPECT_FLOAT_EQ(play.world.clock().timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(play.world.clock().fixedInterval, 0.02f);
+    EXPECT_TRUE(play.Level().gameCanvas);
+    EXPECT_TRUE(play.Level().levelProgressDisplayer);
+    EXPECT_TRUE(play.Level().playerCardPack);
+}
+
+TEST(LevelControllerTest, ASpawnReplacesTheTextOnTheSameParentOnly) {
+    Play play({{{3}, {1}, 20}}, 0, 0, u"");
+    play.runner.Step();
+    engine::RectTransform& bar = play.Level().levelProgressDisplayer->rect();
+    engine::RectTransform& deck = play.Pack().packPoint->rect();
+    play.Manager().SpawnFloatingText("GOOD!", bar, {1, 1, 1, 1}, {0, -300}, false);
+    play.Manager().SpawnFloatingText("+5", deck, {0.27f, 0.91f, 0.24f, 1}, {0, 100}, false);
+    play.Manager().SpawnFloatingText("Unknown Word!", bar, {1, 0.25f, 0.27f, 1}, {0, -300}, false);
+    auto* text = bar.object().FindInDescendants<UI_FloatingText>();
+    EXPECT_EQ(text->rect().anchoredPosition, (engine::Vec2{0, -300})) << "centred, then offset";
+    play.runner.Step();
+    auto under = [&](engine::RectTransform& r) {
+        std::vector<std::string> out;
+        for (auto* t : r.object().FindAllInDescendants<UI_FloatingText>()) out.push_back(t->textMesh->text);
+        return out;
+    };
+    EXPECT_EQ(under(bar), std::vector<std::string>{"Unknown Word!"});
+    EXPECT_EQ(under(deck), std::vector<std::string>{"+5"});
+    EXPECT_EQ(text->textMesh->color, (engine::Color{1, 0.25f, 0.27f, 1}));
+}
+
+TEST(LevelControllerTest, RevealPlaysTheFadeInAndAFadeOutPrecedesTheReload) {
+    Play play({{{3}, {1}, 20}}, 0, 0, u"");
+    play.runner.Step();
+    auto fades = [&] {
+        int n = 0;
+        for (engine::Object* root : play.world.Roots())
+            if (root->name == "Fade") ++n;
+        return n;
+    };
+    auto* fade = [&]() -> engine::Animator* {
+        for (engine::Object* root : play.world.Roots())
+            if (root->name == "Fade") return root->GetComponent<engine::Animator>();
+        return nullptr;
+    }();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->CurrentState(), "FadeIn");
+    play.runner.RunSeconds(1.0f);
+    EXPECT_EQ(fades(), 0) << "a finished fade-in removes itself";
+    play.Manager().WaitAndRestart(1.0f);
+    play.runner.RunSeconds(1.1f);
+    ASSERT_EQ(fades(), 1);
+    GameManager* before = &play.Manager();
+    play.runner.RunSeconds(0.5f);
+    EXPECT_NE(&play.Manager(), before);
+}

@@ -1,0 +1,91 @@
+// The win's saves: levels finished, score and currency land together or not at all.
+#include <stdexcept>
+
+#include "e2e/LevelPlay.h"
+
+using levelplay::Play;
+using levelplay::Record;
+using State = GameManager::GameState;
+
+namespace {
+
+// A store that keeps what would be on disk apart from what the game sees, and can be made
+// to fail part way through a transaction, as a crash would.
+class CrashingStore : public engine::MemorySavedIntegers {
+public:
+    std::map<std::string, int64_t> durable;
+    std::vector<std::string> journal;
+    int failAtSetInTransaction = -1;  // 0-based; -1: never
+
+    void Set(const std::string& key, int64_t value) override {
+        if (_depth > 0 && _setsInTransaction++ == failAtSetInTransaction) throw std::runtime_error("power lost");
+        MemorySavedIntegers::Set(key, value);
+        journal.push_back("set " + key);
+        if (_depth == 0) durable[key] = value;
+    }
+    void BeginTransaction() override {
+        MemorySavedIntegers::BeginTransaction();
+        if (_depth++ == 0) _setsInTransaction = 0;
+        journal.push_back("begin");
+    }
+    void CommitTransaction() override {
+        MemorySavedIntegers::CommitTransaction();
+        if (_depth > 0 && --_depth == 0) durable = values;
+        journal.push_back("commit");
+    }
+    void RollbackTransaction() override {
+        MemorySavedIntegers::RollbackTransaction();
+        if (_depth > 0) --_depth;
+        journal.push_back("rollback");
+    }
+
+private:
+    int _depth = 0;
+    int _setsInTransaction = 0;
+};
+
+const std::vector<Record> kRecords = {{{3}, {1}, 20}, {{3}, {1}, 20}};
+
+}  // namespace
+
+TEST(SaveOnWinTest, TheThreeSavesOfAWinAreOneTransaction) {
+    auto store = std::make_unique<CrashingStore>();
+    CrashingStore* disk = store.get();
+    Play play(kRecords, 1, 40, u"", std::move(store));
+    play.runner.Step();
+    disk->journal.clear();
+    play.PlayToWin();
+    ASSERT_EQ(play.Manager().state, State::Finished);
+    const std::vector<std::string> expected = {"begin", std::string("set ") + GameData::LEVELS_FINISHED_KEY,
+                                               std::string("set ") + GameData::TOTAL_PLAYER_SCORE_KEY,
+                                               std::string("set ") + GameData::TOTAL_PLAYER_CURRENCY, "commit"};
+    EXPECT_EQ(disk->journal, expected);
+    EXPECT_EQ(disk->durable[GameData::LEVELS_FINISHED_KEY], 2);
+    EXPECT_EQ(disk->durable[GameData::TOTAL_PLAYER_SCORE_KEY], 50);
+    EXPECT_EQ(disk->durable[GameData::TOTAL_PLAYER_CURRENCY], 90);
+}
+
+TEST(SaveOnWinTest, ACrashBetweenTheSavesLeavesTheLevelUnfinishedAndUnpaid) {
+    for (int failAt : {1, 2}) {  // after the level was marked, after the score was added
+        SCOPED_TRACE(failAt);
+        auto store = std::make_unique<CrashingStore>();
+        CrashingStore* disk = store.get();
+        disk->failAtSetInTransaction = failAt;
+        Play play(kRecords, 1, 40, u"", std::move(store));
+        play.runner.Step();
+        const auto before = disk->durable;
+        bool crashed = false;
+        try {
+            play.PlayToWin();
+        } catch (const std::runtime_error&) {
+            crashed = true;
+        }
+        ASSERT_TRUE(crashed);
+        EXPECT_EQ(disk->durable[GameData::LEVELS_FINISHED_KEY], 1) << "a level is never finished without its points";
+        EXPECT_EQ(disk->durable.count(GameData::TOTAL_PLAYER_SCORE_KEY), before.count(GameData::TOTAL_PLAYER_SCORE_KEY));
+        EXPECT_EQ(disk->durable[GameData::TOTAL_PLAYER_CURRENCY], 40);
+        // The game's own view is rolled back too, so a replay earns the level once.
+        EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 1);
+        EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 40);
+    }
+}
