@@ -1,5 +1,7 @@
 #include "flow/GameManager.h"
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -69,7 +71,8 @@ const LevelData* GameManager::GetCurrentLevelData() const {
     const auto& levels = designData->levels;
     const auto n = static_cast<int32_t>(levels.size());
     // Past the end of the list the last level is replayed while the number keeps counting.
-    const int32_t index = _currentLevelAsInt - 1 < n ? _currentLevelAsInt - 1 : n - 1;
+    // A damaged save with a negative count would index before the list: play the first level.
+    const int32_t index = std::clamp(_currentLevelAsInt - 1, 0, n - 1);
     return &levels.at(static_cast<size_t>(index));
 }
 

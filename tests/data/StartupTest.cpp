@@ -58,7 +58,6 @@ TEST_F(Startup, AReturningPlayerLandsOnTheMenuAndPlayOpensTheLevel) {
         engine::HeadlessRunner run(again);
         run.Step(2);
         ASSERT_EQ(again.ActiveSceneName(), "MainMenu");
-        if (finished < 0) continue;  // only where the menu lands; such a save plays no level
 
         engine::Object* play = nullptr;
         std::vector<engine::Object*> todo = again.Roots();
@@ -72,6 +71,7 @@ TEST_F(Startup, AReturningPlayerLandsOnTheMenuAndPlayOpensTheLevel) {
         engine::Vec3 at = play->rect().WorldPosition();
         run.Tap({at.x, at.y});
         EXPECT_TRUE(run.RunUntil([&] { return again.ActiveSceneName() == "Level"; }, 1.0f));
+        run.RunSeconds(1);  // a damaged negative count plays the first level instead of failing
     }
 }
 
