@@ -188,13 +188,16 @@ Object* Engine::Copy(const Object& original, Object* parent) {
     auto* outerLog = HandleTable::copyLog;
     HandleTable::copyLog = &log;
     std::unordered_map<uint64_t, Tracked*> map;
-    Object* root = CreateObject(original.name, parent);
+    // Built as a root first: the parent may lie inside the original, and the copy must not
+    // copy itself.
+    Object* root = CreateObject(original.name, nullptr);
     CloneTree(original, root, map, *this);
     HandleTable::copyLog = outerLog;
     for (auto& h : log) {
         auto it = map.find(h.key);
         if (it != map.end()) h.retarget(h.handle, it->second);
     }
+    if (parent) root->SetParent(parent, false);
     return root;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 
-using playtest::LevelSpec;
+using playtest::LevelSetup;
 using playtest::PlayFixture;
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ui/TextLabel.h"
 #include "ui/UI_CurrencyDisplayer.h"
 
-using playtest::LevelSpec;
+using playtest::LevelSetup;
 using playtest::PlayFixture;
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 
-using playtest::LevelSpec;
+using playtest::LevelSetup;
 using playtest::PlayFixture;
 
 namespace {

@@ -85,7 +85,7 @@ inline const char* kAllWords =
     "crane\ncrate\ntrain\ntrace\ntrack\nplane\nplans\napple\nsunny\n";
 inline const char* kCommonWords = "tea\nten\ntree\ntrue\ntrain\nstop\n";
 
-struct LevelSpec {
+struct LevelSetup {
     std::vector<int> wordLengths{4};
     std::vector<int> targetCounts{1};
     int cardPackSize = 20;
@@ -96,17 +96,17 @@ struct LevelSpec {
     std::u16string firstLetters = u"T";
 };
 
-// Queues the assembly's draws so that each row gets the first letter the spec asks for.
-inline void ArrangeFirstLetters(const LevelSpec& spec, RangeRandom& random, engine::SavedIntegers& saved) {
+// Queues the assembly's draws so that each row gets the first letter the setup asks for.
+inline void ArrangeFirstLetters(const LevelSetup& setup, RangeRandom& random, engine::SavedIntegers& saved) {
     std::u16string list = u"ETAOINSRHDLUCMFYWGPBVK";
     const std::u16string rotation = u"TAOSHLDCMFPGWRB";
     bool rareDrawn = false;
     bool rotationSet = false;
-    for (size_t i = 0; i < spec.wordLengths.size(); ++i) {
-        const char16_t letter = i < spec.firstLetters.size() ? spec.firstLetters[i] : u'E';
+    for (size_t i = 0; i < setup.wordLengths.size(); ++i) {
+        const char16_t letter = i < setup.firstLetters.size() ? setup.firstLetters[i] : u'E';
         const int bound = rareDrawn ? 15 : static_cast<int>(list.size());
         int p = 0;
-        if (spec.wordLengths[i] == 3) {
+        if (setup.wordLengths[i] == 3) {
             if (!rotationSet) saved.Set(GameData::LAST_STARTING_LETTER_USED_KEY, static_cast<int64_t>(rotation.find(letter)));
             rotationSet = true;
         } else {
@@ -119,7 +119,7 @@ inline void ArrangeFirstLetters(const LevelSpec& spec, RangeRandom& random, engi
     }
 }
 
-inline GameDesignData MakeDesign(const LevelSpec& spec) {
+inline GameDesignData MakeDesign(const LevelSetup& setup) {
     GameDesignData d;
     d.multiplierColors.assign(look::kRowColors.begin(), look::kRowColors.end());
     d.completeSignKeys.assign(6, "ribbon");
@@ -127,9 +127,9 @@ inline GameDesignData MakeDesign(const LevelSpec& spec) {
     d.playerRanksInOrder = {{"Beginner", "", 1000, "rank_1"}, {"Reader", "", 0, "rank_2"}};
     LevelData level;
     level.levelNumber = 1;
-    level.wordLengths.assign(spec.wordLengths.begin(), spec.wordLengths.end());
-    level.targetCounts.assign(spec.targetCounts.begin(), spec.targetCounts.end());
-    level.cardPackSize = spec.cardPackSize;
+    level.wordLengths.assign(setup.wordLengths.begin(), setup.wordLengths.end());
+    level.targetCounts.assign(setup.targetCounts.begin(), setup.targetCounts.end());
+    level.cardPackSize = setup.cardPackSize;
     d.levels = {level};
     content::WireLevelTemplates(d);
     content::WireCardTemplates(d);
@@ -145,7 +145,7 @@ struct PlayFixture {
     engine::RecordingLog* log = nullptr;
     engine::MemorySavedIntegers* saved = nullptr;
 
-    explicit PlayFixture(const LevelSpec& spec = {}, uint32_t seed = 7) {
+    explicit PlayFixture(const LevelSetup& setup = {}, uint32_t seed = 7) {
         world.SetScreenSize(1080, 1920);
         auto& s = world.services();
         auto r = std::make_unique<RangeRandom>(seed);
@@ -168,11 +168,11 @@ struct PlayFixture {
         text->files["Text/commonwords"] = kCommonWords;
         s.text = std::move(text);
 
-        if (spec.levelsFinished > 0) GameData::SetLevelsFinished(spec.levelsFinished);
-        if (spec.currency > 0) GameData::SetTotalPlayerCurrency(spec.currency);
-        ArrangeFirstLetters(spec, *random, *saved);
+        if (setup.levelsFinished > 0) GameData::SetLevelsFinished(setup.levelsFinished);
+        if (setup.currency > 0) GameData::SetTotalPlayerCurrency(setup.currency);
+        ArrangeFirstLetters(setup, *random, *saved);
 
-        GameDesignData::Install(MakeDesign(spec));
+        GameDesignData::Install(MakeDesign(setup));
         world.RegisterScene("Level", [] { content::BuildLevelScene(); });
         world.LoadSceneNow(0);
     }

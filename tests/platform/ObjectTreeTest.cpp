@@ -117,6 +117,17 @@ TEST_F(ObjectTreeTest, ACopyRemapsReferencesThatPointInsideItAndKeepsOthers) {
     EXPECT_EQ(copy->rect().anchoredPosition, (Vec2{12, 34}));
 }
 
+TEST_F(ObjectTreeTest, ACopyCanBePlacedInsideItsOriginal) {
+    Object* card = world.CreateObject("card");
+    world.CreateObject("label", card);
+    card->rect().anchoredPosition = {5, 6};
+    Object* ghost = world.Copy(*card, card);
+    EXPECT_EQ(ghost->Parent(), card);
+    EXPECT_EQ(card->ChildCount(), 2u);
+    EXPECT_EQ(ghost->ChildCount(), 1u) << "the copy holds the label only, not a copy of itself";
+    EXPECT_EQ(ghost->rect().anchoredPosition, (Vec2{5, 6})) << "local values are kept under the new parent";
+}
+
 TEST_F(ObjectTreeTest, ChildOrderAndSiblingIndex) {
     Object* p = world.CreateObject("p");
     Object* a = world.CreateObject("a", p);

@@ -8,7 +8,7 @@
 #include "wordrow/CollectWordParticles.h"
 #include "wordrow/IncompleteWordCounter.h"
 
-using playtest::LevelSpec;
+using playtest::LevelSetup;
 using playtest::PlayFixture;
 
 namespace {

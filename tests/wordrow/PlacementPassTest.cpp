@@ -7,7 +7,7 @@
 #include "wordrow/CardNail.h"
 #include "wordrow/IncompleteWordCounter.h"
 
-using playtest::LevelSpec;
+using playtest::LevelSetup;
 using playtest::PlayFixture;
 
 namespace {

@@ -1,0 +1,67 @@
+#pragma once
+// A real level with the hints spawned by their set-up, as at a launch.
+#include <string>
+#include <vector>
+
+#include "cards/PlayFixture.h"
+#include "content/TutorialTemplates.h"
+#include "content/Wiring.h"
+#include "platform/Object.h"
+#include "platform/ui/Button.h"
+#include "tutorials/TutorialInitializer.h"
+#include "tutorials/Tutorial_Basics.h"
+#include "tutorials/Tutorial_EarlyCollect.h"
+#include "tutorials/Tutorial_Joker.h"
+#include "tutorials/Tutorial_Target.h"
+#include "tutorials/Tutorial_UnknownWord.h"
+
+namespace hinttest {
+
+using LevelSpec = playtest::LevelSetup;
+
+struct HintFixture : playtest::PlayFixture {
+    explicit HintFixture(const LevelSpec& spec = {}) : PlayFixture(spec) {
+        world.RegisterScene("MainMenu", [] { engine::World().CreateObject("MenuCanvas"); });
+    }
+
+    // What the start-up scene does once per run.
+    void SpawnHints() {
+        GameDesignData unused;
+        content::WireTutorialTemplates(unused);
+        content::AddTutorialInitializer();
+    }
+
+    template <class Hint>
+    std::vector<Hint*> All() {
+        std::vector<Hint*> out;
+        for (engine::Object* root : world.Roots())
+            for (Hint* h : root->FindAllInDescendants<Hint>(true)) out.push_back(h);
+        return out;
+    }
+    template <class Hint>
+    Hint* One() {
+        auto all = All<Hint>();
+        return all.size() == 1 ? all.front() : nullptr;
+    }
+    template <class Hint>
+    Hint* Make(const engine::Template& t) {
+        engine::Object* o = t.Instantiate(nullptr);
+        world.KeepAcrossLoads(o);
+        return o->GetComponent<Hint>();
+    }
+
+    void LoadScene(const std::string& name) {
+        world.LoadScene(name);
+        runner.Step();  // the load happens at the end of this frame
+        runner.Step();  // the first frame of the new scene
+    }
+    float TimeScale() { return world.clock().timeScale; }
+    static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->ActiveInHierarchy(); }
+    static bool ButtonShown(const TutorialPopup& hint) {
+        return hint.continueButton && hint.continueButton->object().ActiveInHierarchy();
+    }
+    void PressContinue(TutorialPopup& hint) { hint.continueButton->Click(); }
+    engine::Vec2 SlotPos(int row, int index) const { return WorldPos(Slot(row, index).object()); }
+};
+
+}  // namespace hinttest

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "HintFixture.h"
+
+using hinttest::HintFixture;
+using hinttest::LevelSpec;
+using State = GameManager::GameState;
+
+namespace {
+
+// Steps frame by frame until the game clock stops; returns the game seconds it ran.
+double GameSecondsUntilClockStops(HintFixture& f, double maxReal = 5) {
+    double start = f.world.clock().time;
+    double realStart = f.world.clock().realTime;
+    while (f.TimeScale() != 0 && f.world.clock().realTime - realStart < maxReal) f.runner.Step();
+    return f.world.clock().time - start;
+}
+
+void ShowJokerButton(HintFixture& f) { f.Pack().jokerBuyButton->SetActive(true); }
+
+}  // namespace
+
+// --- Joker -------------------------------------------------------------------------------------
+
+TEST(JokerHint, PausesAfterPointTwoSecondsOfPlayThenShowsThePopupAndLaterTheButton) {
+    HintFixture f;
+    auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
+    f.runner.RunSeconds(1);
+    ASSERT_FALSE(f.Pack().jokerBuyButton->ActiveSelf());
+    EXPECT_FALSE(hint->IsTutorialTriggered());
+    EXPECT_FALSE(HintFixture::Shown(hint->container));
+
+    ShowJokerButton(f);
+    f.runner.Step();
+    ASSERT_TRUE(hint->IsTutorialTriggered());
+    EXPECT_NEAR(GameSecondsUntilClockStops(f), 0.2, f.runner.FrameSeconds() + 1e-4);
+    EXPECT_FALSE(HintFixture::Shown(hint->container));
+
+    f.runner.RunSeconds(0.95f);
+    EXPECT_FALSE(HintFixture::Shown(hint->popupObject));
+    f.runner.RunSeconds(0.1f);
+    EXPECT_TRUE(HintFixture::Shown(hint->popupObject)) << "a second of real time after the pause";
+    EXPECT_FALSE(HintFixture::ButtonShown(*hint));
+    f.runner.RunSeconds(1);
+    EXPECT_TRUE(HintFixture::ButtonShown(*hint)) << "two seconds after the pause";
+    EXPECT_EQ(f.TimeScale(), 0);
+
+    f.PressContinue(*hint);
+    f.runner.Step();
+    EXPECT_EQ(f.TimeScale(), 1);
+    EXPECT_TRUE(GameData::IsTutorialJokerCompleted());
+    EXPECT_TRUE(f.All<Tutorial_Joker>().empty());
+}
+
+TEST(JokerHint, DoesNotStartUnlessPlayingOrOutsideTheLevel) {
+    for (State state : {State::Waiting, State::Over, State::Finished}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        HintFixture f;
+        auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
+        f.runner.Step();
+        f.Manager().state = state;
+        ShowJokerButton(f);
+        f.runner.RunSeconds(2);
+        EXPECT_FALSE(hint->IsTutorialTriggered());
+        EXPECT_EQ(f.TimeScale(), 1);
+    }
+    HintFixture f;
+    auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
+    f.runner.Step();
+    engine::Ref<engine::Object> button = f.Pack().jokerBuyButton;
+    f.LoadScene("MainMenu");
+    EXPECT_FALSE(button) << "the level's button went with its scene";
+    f.runner.RunSeconds(1);
+    EXPECT_FALSE(hint->IsTutorialTriggered());
+}
+
+// --- Unknown word ------------------------------------------------------------------------------
+
+struct UnknownWordHint : ::testing::Test {
+    HintFixture f;
+    Tutorial_UnknownWord* hint = nullptr;
+    void SetUp() override {
+        hint = f.Make<Tutorial_UnknownWord>(content::MakeTutorialUnknownWordTemplate());
+        f.runner.Step();
+    }
+    // Places a dead letter and steps up to the poll that sees it (polls every 0.025 s).
+    void BlackOutAndWaitForPoll() {
+        f.Place(0, 1, u'x');  // no four-letter word starts with "tx"
+        ASSERT_EQ(f.BlackedOutCount(), 1);
+        ASSERT_TRUE(f.runner.RunUntil([&] { return hint->IsTutorialTriggered(); }, 1.5f));
+    }
+    int DeckCounter() { return f.Pack().RemainingCardsInDeck(); }
+};
+
+TEST_F(UnknownWordHint, StartsAtTheFirstPollThatSeesABlackoutAndStopsTheClockAQuarterSecondLater) {
+    f.runner.RunSeconds(0.5f);  // before the first poll at one second
+    f.Place(0, 1, u'x');
+    f.runner.Step();
+    EXPECT_FALSE(hint->IsTutorialTriggered()) << "no poll before the first second";
+    f.runner.RunSeconds(0.4f);
+    EXPECT_FALSE(hint->IsTutorialTriggered());
+    ASSERT_TRUE(f.runner.RunUntil([&] { return hint->IsTutorialTriggered(); }, 0.2f));
+
+    double realStart = f.world.clock().realTime;
+    while (f.TimeScale() != 0) f.runner.Step();
+    EXPECT_NEAR(f.world.clock().realTime - realStart, 0.25, f.runner.FrameSeconds() + 1e-4);
+    EXPECT_TRUE(HintFixture::Shown(hint->background)) << "the backdrop comes with the pause";
+    EXPECT_FALSE(HintFixture::Shown(hint->popupObject));
+    f.runner.RunSeconds(1.05f);
+    EXPECT_TRUE(HintFixture::Shown(hint->popupObject));
+    EXPECT_FALSE(HintFixture::ButtonShown(*hint));
+    f.runner.RunSeconds(1);
+    EXPECT_TRUE(HintFixture::ButtonShown(*hint));
+}
+
+TEST_F(UnknownWordHint, ABlackoutGoneBeforeThePollIsNotSeen) {
+    f.runner.RunSeconds(0.5f);
+    f.Place(0, 1, u'x');
+    for (engine::Object* card : f.world.FindAllWithTag("BlackedOutCard")) f.world.Destroy(card);
+    f.runner.RunSeconds(1);
+    EXPECT_FALSE(hint->IsTutorialTriggered());
+}
+
+TEST_F(UnknownWordHint, AfterContinueTheHandPointsAtTheDeckUntilTheNextDeal) {
+    f.runner.RunSeconds(1);
+    BlackOutAndWaitForPoll();
+    f.runner.RunSeconds(2.5f);
+    ASSERT_TRUE(HintFixture::ButtonShown(*hint));
+
+    f.PressContinue(*hint);
+    EXPECT_EQ(hint->Stage(), 2);
+    EXPECT_EQ(f.TimeScale(), 1);
+    EXPECT_TRUE(HintFixture::Shown(hint->handIcon));
+    EXPECT_EQ(f.WorldPos(*hint->handIcon), f.WorldPos(*f.Pack().packPoint));
+    EXPECT_FALSE(HintFixture::Shown(hint->popupObject));
+    EXPECT_FALSE(HintFixture::Shown(hint->background));
+    EXPECT_FALSE(HintFixture::ButtonShown(*hint));
+
+    f.runner.RunSeconds(1);
+    f.Place(0, 1, u'x');  // further blackouts start nothing new
+    f.runner.RunSeconds(0.5f);
+    EXPECT_EQ(f.TimeScale(), 1);
+    ASSERT_EQ(f.All<Tutorial_UnknownWord>().size(), 1u) << "no deal yet";
+
+    int before = DeckCounter();
+    f.Pack().OnDeckPressed();
+    ASSERT_NE(DeckCounter(), before);
+    f.runner.RunSeconds(0.05f);
+    EXPECT_TRUE(f.All<Tutorial_UnknownWord>().empty());
+    EXPECT_TRUE(GameData::IsTutorialUnknownWordCompleted());
+}
+
+TEST_F(UnknownWordHint, OutsideTheLevelItDoesNotStart) {
+    f.Place(0, 1, u'x');
+    engine::Object* kept = f.world.CreateObject("KeptBlackout");
+    kept->tag = "BlackedOutCard";
+    f.world.KeepAcrossLoads(kept);
+    f.LoadScene("MainMenu");
+    f.runner.RunSeconds(2);
+    EXPECT_FALSE(hint->IsTutorialTriggered());
+}
+
+// --- Early collect -----------------------------------------------------------------------------
+
+TEST(EarlyCollectHint, NeverStartsByItselfButItsPopupSequenceWorks) {
+    HintFixture f;
+    auto* hint = f.Make<Tutorial_EarlyCollect>(content::MakeTutorialEarlyCollectTemplate());
+    f.runner.Step();
+    f.Place(0, 1, u'x');
+    f.Pack().jokerBuyButton->SetActive(true);
+    f.runner.RunSeconds(3);
+    EXPECT_FALSE(hint->IsTutorialTriggered());
+    EXPECT_FALSE(HintFixture::Shown(hint->container));
+
+    hint->StartTutorial();
+    EXPECT_EQ(f.TimeScale(), 0) << "no first wait";
+    f.runner.RunSeconds(1.05f);
+    EXPECT_TRUE(HintFixture::Shown(hint->popupObject));
+    EXPECT_FALSE(HintFixture::ButtonShown(*hint));
+    f.runner.RunSeconds(1);
+    EXPECT_TRUE(HintFixture::ButtonShown(*hint));
+    f.PressContinue(*hint);
+    f.runner.Step();
+    EXPECT_EQ(f.TimeScale(), 1);
+    EXPECT_TRUE(GameData::IsTutorialEarlyCollectCompleted());
+    EXPECT_TRUE(f.All<Tutorial_EarlyCollect>().empty());
+}
