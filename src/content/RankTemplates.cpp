@@ -24,12 +24,12 @@ using kit::Node;
 using kit::Picture;
 using engine::Vec2;
 
-constexpr Vec2 kPanelSize{920, 300};
-constexpr Vec2 kBubbleSize{920, 150};
+constexpr Vec2 kPanelSize{880, 300};
+constexpr Vec2 kBubbleSize{880, 130};
 
 engine::Slider* Bar(Object* panel) {
     Object* bar = Node("ProgressBar", panel, {130, -40}, {560, 44});
-    Picture(bar, look::kArtBarBack, look::kPanelInset, true);
+    Picture(bar, look::kArtBarBack, look::kTextOnPanelDim.WithAlpha(0.22f), true);
     Object* fill = Node("Fill", bar, {0, 0}, {0, 0});
     fill->rect().anchorMin = {0, 0};
     fill->rect().anchorMax = {0, 1};
@@ -55,10 +55,10 @@ engine::Animator::State ShakeState() {
     return s;
 }
 
-Object* DescriptionBubble(Object* panel) {
+Object* DescriptionBubble(Object* panel, engine::Color face) {
     float y = -(kPanelSize.y + kBubbleSize.y) / 2 - 24;
     Object* bubble = Node("Description", panel, {0, y}, kBubbleSize);
-    Picture(bubble, look::kArtPanel, look::kPanelInset, true);
+    Picture(bubble, look::kArtPanel, face, true);
     Object* text = Node("DescriptionText", bubble, {0, 0}, kBubbleSize - Vec2{80, 30});
     Label(text, "", look::kSmallSize, look::kTextDark)->wrap = true;
     return bubble;
@@ -66,15 +66,18 @@ Object* DescriptionBubble(Object* panel) {
 
 }  // namespace
 
-Object* MakeRankPanel(Object* parent) {
+Object* MakeRankPanel(Object* parent, RankPanelStyle style) {
+    const bool onLight = style == RankPanelStyle::OnLight;
+    const engine::Color face = onLight ? look::kPanelInset : look::kPanel;
+    const engine::Color bubbleFace = onLight ? look::kText : look::kPanelInset;
     engine::Engine::BuildScope scope;
     Object* panel = Node("RankPanel", parent, {0, 0}, kPanelSize);
-    Picture(panel, look::kArtPanel, look::kPanel, true);
+    Picture(panel, look::kArtPanel, face, true);
     auto* shadow = panel->AddComponent<engine::DropShadow>();
     shadow->effectColor = look::kCardShadow;
     shadow->effectDistance = {0, -10};
 
-    Object* picture = Node("RankPicture", panel, {-305, 0}, {220, 220});
+    Object* picture = Node("RankPicture", panel, {-290, 0}, {220, 220});
     auto* rankImage = Picture(picture, "rank_1", look::kText);
     rankImage->preserveAspect = true;
 
@@ -86,7 +89,7 @@ Object* MakeRankPanel(Object* parent) {
     Object* progress = Node("ProgressText", panel, {130, -100}, {560, 56});
     auto* progressText = Label(progress, "", look::kSmallSize, look::kTextOnPanelDim, engine::TextAnchor::MiddleLeft);
 
-    Object* description = DescriptionBubble(panel);
+    Object* description = DescriptionBubble(panel, bubbleFace);
 
     auto* anim = panel->AddComponent<engine::Animator>();
     anim->states.push_back(ShakeState());
@@ -101,6 +104,8 @@ Object* MakeRankPanel(Object* parent) {
     rank->progressTextMesh = progressText;
     rank->progressSlider = slider;
     rank->rankUpAudio = audio;
+    rank->particleScale = 2.2f;
+    rank->particleColors.assign(look::kRowColors.begin(), look::kRowColors.end());
     return panel;
 }
 

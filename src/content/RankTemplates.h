@@ -6,9 +6,11 @@ class Object;
 
 namespace content {
 
-// The rank progress panel (920 x 300 canvas units, plus the description bubble that opens
+// The rank progress panel (880 x 300 canvas units, plus the description bubble that opens
 // below it on a new rank), centred on `parent`; move it with its anchored position.
 // Any screen may hold one: it reads only the saved score and the design record.
-engine::Object* MakeRankPanel(engine::Object* parent);
+// On a light card (the finish screen) the panel takes a tinted face so it stands out.
+enum class RankPanelStyle { OnDark, OnLight };
+engine::Object* MakeRankPanel(engine::Object* parent, RankPanelStyle style = RankPanelStyle::OnDark);
 
 }  // namespace content

@@ -56,7 +56,7 @@ Object* BuildFinishCanvas(Object* parent) {
     words->AddComponent<WrapLayout>();
     finish->wordsDiscoveredParent = words;
 
-    Object* rank = MakeRankPanel(card);
+    Object* rank = MakeRankPanel(card, RankPanelStyle::OnLight);
     rank->rect().anchoredPosition = {0, -175};
 
     engine::Ref<FinishCanvas> screen = finish;

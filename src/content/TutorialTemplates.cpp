@@ -1,5 +1,6 @@
 #include "content/TutorialTemplates.h"
 
+#include <functional>
 #include <string>
 
 #include "content/LevelUiKit.h"
@@ -28,20 +29,20 @@ using engine::Vec2;
 using P = engine::Animator::Property;
 
 // --- Wording ---------------------------------------------------------------------------------
-constexpr const char* kBasicsText = "Drag your card here,\nor tap the open slot!";
+constexpr const char* kBasicsText = "Drag the card into the row,\nor just tap the open slot!";
 constexpr const char* kTargetText = "Each row shows the words it needs.\nFill them all to win!";
 constexpr const char* kJokerTitle = "Meet the Joker!";
-constexpr const char* kJokerBody = "Running low on cards? A Joker turns into the best letter for your row.";
+constexpr const char* kJokerBody = "Low on cards? A Joker turns into the best letter for your row.";
 constexpr const char* kJokerPrice = "Buy one above the deck for %d coins.";
-constexpr const char* kUnknownTitle = "No word fits";
+constexpr const char* kUnknownTitle = "Oops! No word fits";
 constexpr const char* kUnknownBody =
     "No word can be made with that letter, so it was taken away. Stuck? Tap the deck for a new card!";
 constexpr const char* kEarlyTitle = "Quick tip";
-constexpr const char* kEarlyBody = "A row is collected the moment it spells a word. Short rows fill fast!";
+constexpr const char* kEarlyBody = "Rows are collected as soon as they spell a word. Short rows pay off fast!";
 constexpr const char* kContinue = "Got it!";
 
-constexpr Vec2 kPopupSize{880, 980};
-constexpr Vec2 kHintPillSize{940, 190};
+constexpr Vec2 kPopupSize{880, 1000};
+constexpr Vec2 kHintPillSize{860, 160};
 
 // --- The set-up's templates, filled by WireTutorialTemplates -------------------------------------
 struct TutorialSet {
@@ -53,8 +54,8 @@ TutorialSet& WiredSet() {
 }
 
 // --- Pieces ----------------------------------------------------------------------------------
-Object* HintRoot(const std::string& name, Object* parent) {
-    return kit::CanvasRoot(name, parent, kTutorialSortOrder);
+Object* HintRoot(const std::string& name, Object* parent, int sortOrder = kTutorialPopupSortOrder) {
+    return kit::CanvasRoot(name, parent, sortOrder);
 }
 
 engine::TextLabel* BodyText(Object* o, const std::string& text, float size, engine::Color color) {
@@ -108,8 +109,8 @@ struct Popup {
 
 // The message panel with its title, picture, text and the continue button (hidden until
 // offered). The container spans the screen and starts hidden.
-Popup MakePopup(Object* root, const std::string& title, const std::string& picture, const std::string& body,
-                const std::string& footnote, bool withDim) {
+Popup MakePopup(Object* root, const std::string& title, const std::function<void(Object*)>& picture,
+                const std::string& body, const std::string& footnote, bool withDim) {
     Object* container = kit::Node("Container", root, {0, 0}, {0, 0});
     kit::Fill(container);
     if (withDim) kit::Dim(container);
@@ -120,21 +121,35 @@ Popup MakePopup(Object* root, const std::string& title, const std::string& pictu
     shadow->effectDistance = {0, -14};
     PopIn(panel);
 
-    BodyText(kit::Node("Title", panel, {0, 370}, {780, 110}), title, look::kHeadingSize, look::kTextDark);
-    Object* art = kit::Node("Picture", panel, {0, 170}, {230, 230});
-    kit::Picture(art, picture, look::kText)->preserveAspect = true;
-    BodyText(kit::Node("Body", panel, {0, -60}, {760, 220}), body, look::kBodySize * 0.9f, look::kTextOnPanelDim);
+    BodyText(kit::Node("Title", panel, {0, 385}, {780, 110}), title, look::kHeadingSize, look::kTextDark);
+    picture(kit::Node("Picture", panel, {0, 205}, {210, 210}));
+    BodyText(kit::Node("Body", panel, {0, -5}, {760, 190}), body, look::kBodySize * 0.85f, look::kTextOnPanelDim);
     if (!footnote.empty())
-        BodyText(kit::Node("Footnote", panel, {0, -200}, {760, 70}), footnote, look::kSmallSize, look::kTextDark);
+        BodyText(kit::Node("Footnote", panel, {0, -150}, {760, 64}), footnote, look::kSmallSize, look::kTextDark);
     container->SetActive(false);
     panel->SetActive(false);
     return {container, panel, nullptr};
 }
 
+std::function<void(Object*)> Art(const char* sprite, engine::Color color) {
+    return [sprite, color](Object* o) { kit::Picture(o, sprite, color)->preserveAspect = true; };
+}
+
+// A small blacked-out card, as the row shows it when a letter leads nowhere.
+void BlackedOutCardArt(Object* o) {
+    Object* card = kit::Node("Card", o, {0, 0}, look::kCardSize * 0.95f);
+    card->rect().localEulerAngles.z = -6;
+    kit::Picture(card, look::kArtCard, look::kBlackedOutFace, true);
+    auto* shadow = card->AddComponent<engine::DropShadow>();
+    shadow->effectColor = look::kCardShadow;
+    kit::Label(kit::Node("Letter", card, {0, 0}, look::kCardSize), "X", look::kCardLetterSize * 0.95f,
+               look::kBlackedOutLetter);
+}
+
 template <class Hint>
 Object* ContinueButton(Object* panel, Hint* hint) {
     engine::Ref<Hint> ref = hint;
-    Object* button = kit::MakeButton("ContinueButton", panel, {0, -370}, look::kSecondaryButtonSize,
+    Object* button = kit::MakeButton("ContinueButton", panel, {0, -355}, look::kSecondaryButtonSize,
                                      look::kArtPrimaryButton, look::kPrimaryButton, kContinue, look::kHeadingSize,
                                      [ref] {
                                          if (ref) ref->ContinuePressed();
@@ -163,7 +178,7 @@ std::string JokerPriceLine() {
 // --- Builders --------------------------------------------------------------------------------
 Object* BuildBasics(Object* parent) {
     engine::Engine::BuildScope scope;
-    Object* root = HintRoot("Tutorial_Basics", parent);
+    Object* root = HintRoot("Tutorial_Basics", parent, kTutorialLineSortOrder);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;  // raised once the hint has placed itself
     group->blocksRaycasts = false;
@@ -177,7 +192,7 @@ Object* BuildBasics(Object* parent) {
 
 Object* BuildTarget(Object* parent) {
     engine::Engine::BuildScope scope;
-    Object* root = HintRoot("Tutorial_Target", parent);
+    Object* root = HintRoot("Tutorial_Target", parent, kTutorialLineSortOrder);
     Object* text = HintLine("TargetText", root, kTargetText);
     text->SetActive(false);
     auto* hint = root->AddComponent<Tutorial_Target>();
@@ -188,7 +203,7 @@ Object* BuildTarget(Object* parent) {
 Object* BuildJoker(Object* parent) {
     engine::Engine::BuildScope scope;
     Object* root = HintRoot("Tutorial_Joker", parent);
-    Popup popup = MakePopup(root, kJokerTitle, look::kArtJoker, kJokerBody, JokerPriceLine(), true);
+    Popup popup = MakePopup(root, kJokerTitle, Art(look::kArtJoker, look::kText), kJokerBody, JokerPriceLine(), true);
     auto* hint = WirePopup<Tutorial_Joker>(root, popup);
     hint->designData = GameDesignData::IsInstalled() ? &GameDesignData::Get() : nullptr;
     return root;
@@ -200,8 +215,10 @@ Object* BuildUnknownWord(Object* parent) {
     Object* backdrop = kit::Dim(root);
     backdrop->name = "Background";
     backdrop->SetActive(false);
-    Popup popup = MakePopup(root, kUnknownTitle, look::kArtDeckBack, kUnknownBody, "", false);
+    Popup popup = MakePopup(root, kUnknownTitle, &BlackedOutCardArt, kUnknownBody, "", false);
     Object* hand = HandPointer("HandIcon", popup.container);
+    // Points at the deck's lower edge, so its counter stays readable.
+    hand->FindChild("HandPicture")->rect().anchoredPosition.y -= 60;
     hand->SetActive(false);
     auto* hint = WirePopup<Tutorial_UnknownWord>(root, popup);
     hint->background = backdrop;
@@ -212,7 +229,7 @@ Object* BuildUnknownWord(Object* parent) {
 Object* BuildEarlyCollect(Object* parent) {
     engine::Engine::BuildScope scope;
     Object* root = HintRoot("Tutorial_EarlyCollect", parent);
-    Popup popup = MakePopup(root, kEarlyTitle, look::kArtStar, kEarlyBody, "", true);
+    Popup popup = MakePopup(root, kEarlyTitle, Art(look::kArtStar, look::kCoin), kEarlyBody, "", true);
     WirePopup<Tutorial_EarlyCollect>(root, popup);
     return root;
 }

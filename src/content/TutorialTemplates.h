@@ -21,7 +21,9 @@ engine::Template MakeTutorialEarlyCollectTemplate();
 // templates wired by WireTutorialTemplates. Once per run; a second one would spawn twins.
 engine::Object* AddTutorialInitializer(engine::Object* parent = nullptr);
 
-// Sort order of the hints' canvases: above the level and its screens, below the fade.
-inline constexpr int kTutorialSortOrder = 60;
+// Sort orders of the hints' canvases. The hand and the hint lines sit just above the level,
+// under its finish and game-over screens; the popups sit above those, below the fade.
+inline constexpr int kTutorialLineSortOrder = 10;
+inline constexpr int kTutorialPopupSortOrder = 60;
 
 }  // namespace content

@@ -99,14 +99,23 @@ engine::Sequence RankProgress::Co_Start() {
     DisplayInfo(current, currentRank);
     bool newRank = lastRank && currentRank && lastRank->name != currentRank->name;
     if (newRank) {
-        if (designData && designData->collectWordParticlesPrefab) {
-            if (engine::Object* burst = designData->collectWordParticlesPrefab.Instantiate(&object()))
-                ExtensionMethods::Center(burst->rect());
-        }
+        SpawnParticles();
         if (descriptionContainer) descriptionContainer->SetActive(true);
         if (rankUpAudio) rankUpAudio->Play();
     }
     if (last == 0 && descriptionContainer) descriptionContainer->SetActive(true);
+}
+
+void RankProgress::SpawnParticles() {
+    if (!designData || !designData->collectWordParticlesPrefab) return;
+    engine::Object* burst = designData->collectWordParticlesPrefab.Instantiate(&object());
+    if (!burst) return;
+    ExtensionMethods::Center(burst->rect());
+    burst->rect().localScale = burst->rect().localScale * particleScale;
+    if (particleColors.empty()) return;
+    size_t i = 0;
+    for (auto* image : burst->FindAllInDescendants<engine::Image>(true))
+        image->color = particleColors[i++ % particleColors.size()];
 }
 
 void RankProgress::OnUpdate() {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 
@@ -31,6 +33,10 @@ public:
     engine::Ref<engine::Slider> progressSlider;
     // Optional: a short sound when a new rank is reached.
     engine::Ref<engine::AudioSource> rankUpAudio;
+    // Optional: colours the burst's pictures take in turn, so it shows on a light panel.
+    std::vector<engine::Color> particleColors;
+    // The burst is made for a card; a panel may want it larger.
+    float particleScale = 1.0f;
 
     static constexpr float kShakeSeconds = 1.0f;
     static constexpr float kBarRate = 8.0f;
@@ -51,6 +57,7 @@ protected:
 
 private:
     engine::Sequence Co_Start();
+    void SpawnParticles();
     int IndexOf(const RankData* rank) const;
 
     float _desiredSliderValue = 0;

@@ -17,10 +17,10 @@
 
 namespace hinttest {
 
-using LevelSpec = playtest::LevelSetup;
+using playtest::LevelSetup;
 
 struct HintFixture : playtest::PlayFixture {
-    explicit HintFixture(const LevelSpec& spec = {}) : PlayFixture(spec) {
+    explicit HintFixture(const LevelSetup& setup = {}) : PlayFixture(setup) {
         world.RegisterScene("MainMenu", [] { engine::World().CreateObject("MenuCanvas"); });
     }
 

@@ -3,7 +3,7 @@
 #include "HintFixture.h"
 
 using hinttest::HintFixture;
-using hinttest::LevelSpec;
+using hinttest::LevelSetup;
 
 namespace {
 

@@ -20,12 +20,12 @@ namespace {
 
 using engine::Object;
 
-struct RankSpec {
+struct RankEntry {
     const char* name;
     int points;
 };
 
-GameDesignData DesignWith(std::initializer_list<RankSpec> ranks, int* bursts) {
+GameDesignData DesignWith(std::initializer_list<RankEntry> ranks, int* bursts) {
     GameDesignData d;
     int i = 0;
     for (const auto& r : ranks) {
@@ -61,7 +61,7 @@ struct RankPanelTest : ::testing::Test {
         canvas = world.CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
     }
-    void Install(std::initializer_list<RankSpec> ranks) { GameDesignData::Install(DesignWith(ranks, &bursts)); }
+    void Install(std::initializer_list<RankEntry> ranks) { GameDesignData::Install(DesignWith(ranks, &bursts)); }
     void Standing(int lastKnown, int total) {
         GameData::SetLastKnownScoreInRankProgress(lastKnown);
         GameData::SetTotalPlayerScore(total);
@@ -193,7 +193,7 @@ TEST_F(RankPanelTest, CrossingIntoTheNextRankShakesThenRevealsItWithParticlesOnc
 TEST_F(RankPanelTest, JumpsOverSeveralRanksAndSameNamedRanks) {
     struct Case {
         const char* what;
-        std::initializer_list<RankSpec> ranks;
+        std::initializer_list<RankEntry> ranks;
         int last, total;
         const char* name;
         int bursts;
