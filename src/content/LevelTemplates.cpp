@@ -36,6 +36,17 @@ using engine::TextAnchor;
 using engine::Vec2;
 using P = engine::Animator::Property;
 
+// A round control between the level number and the coins: the same level again, from its start.
+void BuildRestartControl(Object* frame, engine::Ref<GameCanvas> canvas) {
+    const float y = look::kTopBarBand.Centre() - 960;
+    Object* button = kit::MakeButton("Restart", frame, {0, y}, {110, 110}, look::kArtCircle, look::kTopBar, "", 0,
+                                     [canvas] {
+                                         if (canvas) canvas->RestartLevel();
+                                     });
+    Object* icon = kit::Node("Icon", button, {0, 0}, {64, 64});
+    kit::Picture(icon, "restart", look::kText)->preserveAspect = true;
+}
+
 void BuildTopBar(Object* frame) {
     const float y = look::kTopBarBand.Centre();
     Object* levelPill = kit::At("LevelPill", frame, {230, y}, {380, 110});
@@ -121,10 +132,11 @@ Object* BuildLevel(Object* parent) {
     auto* level = root->AddComponent<CurrentLevel>();
 
     Object* canvasRoot = kit::CanvasRoot("GameCanvas", root, 0);
-    canvasRoot->AddComponent<GameCanvas>();
+    auto* gameCanvas = canvasRoot->AddComponent<GameCanvas>();
     Object* frame = kit::Frame(canvasRoot);
 
     BuildTopBar(frame);
+    BuildRestartControl(frame, gameCanvas);
     Object* displayer = nullptr;
     BuildProgress(frame, displayer);
 

@@ -118,8 +118,9 @@ void WordIndex::Build(std::string_view text, bool asSet) {
             for (std::string_view w : lines) g.passBefore.push_back(g.passBefore.back() + (PassesPattern(w) ? 1 : 0));
             passing = g.passBefore.back();
         }
-        // First index of each cell of the first two letter classes; cells never go down
-        // along the sorted group because the classes keep the byte order.
+        // First index of each cell of the first two letter classes. The rows of the first
+        // class come in order; within a row the cells do too when its first class is one
+        // letter, but not in the lumped classes (Find searches those as a whole).
         g.twoLetter.assign(kClasses * kClasses + 1, 0);
         std::vector<uint32_t> counts(kClasses * kClasses, 0);
         for (std::string_view w : lines) ++counts[ClassOf(w, 0) * kClasses + ClassOf(w, 1)];
@@ -176,7 +177,13 @@ WordIndex::Span WordIndex::Find(const Group& g, std::string_view prefix) const {
     uint32_t lo, hi;
     bool exact;  // the cell holds exactly the entries that begin with the prefix
     int c1 = 0;
-    if (prefix.size() == 1) {
+    if (c0 < 2 || c0 > 27) {
+        // A first class that lumps several bytes is sorted by byte, not by the second
+        // class, so only the span of the whole first class is contiguous; search within it.
+        lo = g.twoLetter[c0 * kClasses];
+        hi = g.twoLetter[(c0 + 1) * kClasses];
+        exact = false;
+    } else if (prefix.size() == 1) {
         lo = g.twoLetter[c0 * kClasses];
         hi = g.twoLetter[(c0 + 1) * kClasses];
         exact = c0 >= 2 && c0 <= 27;

@@ -123,6 +123,30 @@ TEST(CardDrag, NearestOfSeveralRowsWinsAndTheFirstRowWinsATie) {
     EXPECT_FALSE(play.Slot(1, 1).HasCard());
 }
 
+TEST(CardDrag, ADropTheRowRejectsRemovesTheCardAndTheCardBelowPlaysOn) {
+    // The row blacks out a dead letter inside the attach that ends the drag, so the card,
+    // its ghost and its drag behaviour are gone before the drop finishes.
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    PlayerCard* below = play.Hand().CurrentCard();
+    auto* dead = GameDesignData::Get().cardPrefab.InstantiateAs<PlayerCard>(&play.Hand().object());
+    dead->Initialize(u'x', nullptr, false);  // no four-letter word starts with "tx"
+    play.Pack().TakeBackCard(dead);
+    play.runner.Step();
+    const engine::Ref<engine::Object> deadObject(&dead->object());
+    PlayerCardEmptySlot& target = play.Slot(0, 1);
+
+    play.runner.Drag(play.WorldPos(dead->object()), SlotPos(target));
+    EXPECT_FALSE(deadObject);
+    EXPECT_FALSE(target.HasCard());
+    EXPECT_TRUE(target.IsOpenToReceiveCard());
+    EXPECT_EQ(play.BlackedOutCount(), 1);
+    ASSERT_EQ(play.Hand().CurrentCard(), below);
+
+    play.runner.Drag(play.WorldPos(below->object()), SlotPos(target));
+    EXPECT_EQ(target.CurrentCard(), below);
+}
+
 TEST(CardDrag, RowsThatReachedTheirTargetOfferNoSlot) {
     PlayFixture play({.wordLengths = {4, 4}, .targetCounts = {1, 1}, .firstLetters = u"TS"});
     play.runner.Step();

@@ -11,6 +11,9 @@
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
 #include "platform/HeadlessRunner.h"
+#include "flow/GameCanvas.h"
+#include "flow/GameManager.h"
+#include "platform/Object.h"
 #include "words/GameDictionary.h"
 
 namespace {
@@ -73,6 +76,35 @@ TEST_F(Startup, AReturningPlayerLandsOnTheMenuAndPlayOpensTheLevel) {
         EXPECT_TRUE(run.RunUntil([&] { return again.ActiveSceneName() == "Level"; }, 1.0f));
         run.RunSeconds(1);  // a damaged negative count plays the first level instead of failing
     }
+}
+
+TEST_F(Startup, TheLevelsRestartControlReplaysTheSameLevelWithProgressUnchanged) {
+    saved->values[GameData::LEVELS_FINISHED_KEY] = 2;
+    saved->values[GameData::TOTAL_PLAYER_SCORE_KEY] = 300;
+    saved->values[GameData::TOTAL_PLAYER_CURRENCY] = 120;
+    ASSERT_EQ(content::SetUpGame(eng, LEXIDECK_TEST_ASSETS), 0);
+    engine::HeadlessRunner run(eng);
+    run.Step(2);
+    eng.LoadScene("Level");
+    run.Step(3);
+    ASSERT_EQ(eng.ActiveSceneName(), "Level");
+    engine::Ref<GameManager> before = GameManager::Instance();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->CurrentLevelAsInt(), 3);
+    GameCanvas* canvas = nullptr;
+    for (engine::Object* root : eng.Roots())
+        if (!canvas) canvas = root->FindInDescendants<GameCanvas>();
+    ASSERT_TRUE(canvas);
+
+    canvas->RestartLevel();
+    run.Step(2);
+    EXPECT_EQ(eng.ActiveSceneName(), "Level");
+    EXPECT_FALSE(before) << "the level was built anew";
+    ASSERT_TRUE(GameManager::Instance());
+    EXPECT_EQ(GameManager::Instance()->CurrentLevelAsInt(), 3);
+    EXPECT_EQ(GameData::LevelsFinished(), 2);
+    EXPECT_EQ(GameData::TotalPlayerScore(), 300);
+    EXPECT_EQ(GameData::TotalPlayerCurrency(), 120);
 }
 
 TEST_F(Startup, BadDesignDataStopsBeforeAnySceneAndSavesNothing) {

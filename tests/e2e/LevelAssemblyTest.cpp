@@ -73,3 +73,65 @@ TEST(LevelAssemblyTest, FourFourLetterRowsNeverShareAFirstLetterNorStartWithTheR
         EXPECT_EQ(seen.find_first_of(u"XQJZ"), std::u16string::npos) << "seed " << seed;
     }
 }
+
+namespace {
+
+// Answers the integer draws from a script in order and notes the range of each.
+class RecordingDraws : public engine::RandomSource {
+public:
+    using engine::RandomSource::RandomSource;
+    std::deque<int> script;
+    std::vector<std::pair<int, int>> ranges;
+    int Range(int a, int b) override {
+        ranges.emplace_back(a, b);
+        if (script.empty()) return engine::RandomSource::Range(a, b);
+        const int v = script.front();
+        script.pop_front();
+        // A real source never answers outside the range asked for; neither does this one.
+        if (b > a && (v < a || v >= b)) return engine::RandomSource::Range(a, b);
+        return v;
+    }
+    float Range(float a, float b) override { return engine::RandomSource::Range(a, b); }
+};
+
+}  // namespace
+
+TEST(LevelAssemblyTest, FirstLetterDrawsShrinkTheListAndAllowOneRarePositionPerLevel) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> lengths;
+        std::deque<int> draws;
+        std::vector<std::pair<int, int>> ranges;  // of the first draws, one per row
+        std::string firstLetters;
+    };
+    const Case cases[] = {
+        {"a rare position bounds every later draw", {4, 4, 4, 4}, {16, 14, 0, 0},
+         {{0, 22}, {0, 15}, {0, 15}, {0, 15}}, "wfet"},
+        {"the test looks at the position in the shrunk list: Y moves up to 14", {4, 4, 4, 4}, {0, 14, 15, 3},
+         {{0, 22}, {0, 21}, {0, 20}, {0, 15}}, "eygi"},
+        {"three-letter rows draw too, and their rare draw counts", {3, 4, 3, 4}, {20, 0, 5, 1},
+         {{0, 22}, {0, 15}, {0, 15}, {0, 15}}, "teaa"},
+        {"rotation rows take nothing from the list", {3, 3}, {0, 0}, {{0, 22}, {0, 22}}, "ta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int32_t> targets(c.lengths.size(), 1);
+        Play play({{c.lengths, targets, 20}}, 0, 0, u"SEAT");
+        play.runner.Step();  // the first build's own start, on its own draws
+        auto draws = std::make_unique<RecordingDraws>(5);
+        RecordingDraws* recorder = draws.get();
+        recorder->script = c.draws;
+        play.random = nullptr;
+        play.world.services().random = std::move(draws);
+        play.saved->Set(GameData::LAST_STARTING_LETTER_USED_KEY, 0);  // the rotation starts over at T
+        play.world.LoadScene(0);
+        play.runner.Step();
+        ASSERT_GE(recorder->ranges.size(), c.ranges.size());
+        const std::vector<std::pair<int, int>> firstRanges(
+            recorder->ranges.begin(), recorder->ranges.begin() + static_cast<long>(c.ranges.size()));
+        EXPECT_EQ(firstRanges, c.ranges);
+        std::string firsts;
+        for (size_t i = 0; i < c.lengths.size(); ++i) firsts += play.Row(i).CurrentWordAsString().substr(0, 1);
+        EXPECT_EQ(firsts, c.firstLetters);
+    }
+}

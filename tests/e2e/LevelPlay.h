@@ -249,6 +249,15 @@ struct Play {
         return nullptr;
     }
     // Presses the button whose label reads text, by a tap at its centre.
+    bool TapButtonNamed(const std::string& name) {
+        for (engine::Object* root : world.Roots())
+            for (auto* button : root->FindAllInDescendants<engine::Button>())
+                if (button->object().name == name) {
+                    runner.Tap(ScreenPos(button->object()));
+                    return true;
+                }
+        return false;
+    }
     bool TapButton(const std::string& text) {
         for (engine::Object* root : world.Roots())
             for (auto* button : root->FindAllInDescendants<engine::Button>())

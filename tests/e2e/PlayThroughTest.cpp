@@ -183,3 +183,21 @@ TEST(PlayThroughTest, LevelRecordsRepeatTheLastPastTheEndOfTheList) {
         EXPECT_EQ(play.analytics->events.front().level, c.level);
     }
 }
+
+TEST(PlayThroughTest, TheRestartControlReplaysTheLevelAtOnceAndSavesNothing) {
+    const std::vector<Record> records = {{{3}, {1}, 20}, {{3, 4}, {2, 1}, 30}};
+    Play play(records, 1, 300, u"S");
+    play.runner.Step();
+    ASSERT_TRUE(play.WaitForHand());
+    play.TapRow(0);
+    play.QueueFirstLetters(records, 1, u"S");
+    GameManager* before = &play.Manager();
+    ASSERT_TRUE(play.TapButtonNamed("Restart"));
+    play.runner.Step();
+    ASSERT_NE(&play.Manager(), before) << "the scene reloads at once, without a fade";
+    EXPECT_EQ(play.Manager().CurrentLevelAsInt(), 2);
+    EXPECT_EQ(play.Row(0).CurrentWordAsString().size(), 1u) << "the row starts again from its first letter";
+    EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 1);
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_SCORE_KEY), 0);
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 300);
+}

@@ -150,6 +150,22 @@ TEST_F(UnknownWordHint, AfterContinueTheHandPointsAtTheDeckUntilTheNextDeal) {
     EXPECT_TRUE(GameData::IsTutorialUnknownWordCompleted());
 }
 
+TEST_F(UnknownWordHint, AReloadInStageTwoWatchesTheNewLevelsDeck) {
+    f.runner.RunSeconds(1);
+    BlackOutAndWaitForPoll();
+    f.runner.RunSeconds(2.5f);
+    for (int i = 0; i < 3; ++i) f.Pack().OnDeckPressed();  // the recorded counter differs from a fresh deck's
+    f.PressContinue(*hint);
+    ASSERT_EQ(hint->Stage(), 2);
+    engine::Ref<PlayerCardPack> oldDeck = &f.Pack();
+
+    f.LoadScene("Level");
+    ASSERT_FALSE(oldDeck) << "the old deck went with its scene";
+    ASSERT_TRUE(f.runner.RunUntil([&] { return f.All<Tutorial_UnknownWord>().empty(); }, 0.1f))
+        << "the new deck's counter differs from the recorded one";
+    EXPECT_TRUE(GameData::IsTutorialUnknownWordCompleted());
+}
+
 TEST_F(UnknownWordHint, OutsideTheLevelItDoesNotStart) {
     f.Place(0, 1, u'x');
     engine::Object* kept = f.world.CreateObject("KeptBlackout");

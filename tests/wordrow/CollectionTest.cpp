@@ -173,3 +173,44 @@ TEST(Collection, MarkerStartedWithoutItsRowLogsTheSetUpError) {
     play.runner.Step();
     EXPECT_EQ(play.log->errors.size(), 1u);
 }
+
+TEST(Collection, WordCompletedByAJokerRunsItsWholeCollectionOnce) {
+    // The replacement's own pass starts the collection; the joker's pass, resumed after it,
+    // must neither record the word again nor disturb the waiting second step.
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {2}, .firstLetters = u"T"});
+    play.runner.Step();
+    IncompleteWord& row = play.Row();
+    play.PlaceWord(0, u"re");
+    play.Place(0, 3, u'?');
+    EXPECT_EQ(row.CollectedWords(), std::vector<std::string>{"tree"});
+    play.runner.RunSeconds(1.1f);
+    EXPECT_EQ(play.haptics->successes, 1);
+    EXPECT_EQ(row.CurrentWordAsString(), "t");
+    EXPECT_FALSE(row.IsLockedForCollecting());
+    EXPECT_TRUE(play.Slot(0, 1).IsOpenToReceiveCard());
+}
+
+TEST(Collection, CompleteSignLeavesTheSlotsWhereTheyWere) {
+    PlayFixture play({.wordLengths = {4, 3}, .targetCounts = {1, 1}, .firstLetters = u"TT"});
+    play.runner.Step();
+    IncompleteWord& row = play.Row(0);
+    std::vector<engine::Vec3> before;
+    for (auto& slot : row.EmptyCardSlots()) before.push_back(slot->RectTransCached()->WorldPosition());
+    play.PlaceWord(0, u"rue");
+    play.runner.RunSeconds(1.5f);
+    ASSERT_NE(row.object().FindChild("CompleteSign"), nullptr);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(row.EmptyCardSlots()[i]->RectTransCached()->WorldPosition(), before[i]) << i;
+}
+
+TEST(Collection, ClearedFirstLetterIsBackToItsRotationOnTheNextFrame) {
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {2}, .firstLetters = u"T"});
+    play.runner.RunSeconds(2.0f);  // past the level's reveal of the first letters
+    PlayerCard* old = play.Slot(0, 0).CurrentCard();
+    const engine::Vec3 upright = old->rect().localEulerAngles;
+    play.PlaceWord(0, u"ree");
+    ASSERT_TRUE(play.runner.RunUntil([&] { return play.Slot(0, 0).CurrentCard() != old; }, 3.0f));
+    PlayerCard* fresh = play.Slot(0, 0).CurrentCard();
+    play.runner.Step();
+    EXPECT_EQ(fresh->rect().localEulerAngles, upright);
+}

@@ -142,3 +142,29 @@ TEST(DictionaryLoad, CarriageReturnsStayInTheWordsWithOneWarningPerList) {
 }
 
 }  // namespace
+
+// Lines that begin with a digit, a mark or a non-ASCII letter share the index's lumped
+// first-letter cells; sorted by their bytes they do not follow the cells' order, and each
+// must still be found.
+TEST(DictionaryIndex, LinesBeginningWithOtherThanALetterAreFoundLikeThePlainRules) {
+    const std::string all = "0z\n1a\n'tis\n-ab\n2b\n\xC3\xA9t\xC3\xA9\n\xC3\xA0z\nzz\nab\n";
+    const std::string common = "9q\n3a\n";
+    WordLists lists;
+    lists.Build(all, common);
+    PlainDictionary plain;
+    plain.Load(all, common);
+    for (const char* word : {"0z", "1a", "'tis", "-ab", "2b", "\xC3\xA9t\xC3\xA9", "\xC3\xA0z", "zz", "ab", "9q", "3a",
+                             "1z", "0a", "3q"}) {
+        EXPECT_EQ(lists.IsWordValid(word), plain.IsWordValid(word)) << word;
+    }
+    for (const char* prefix : {"0", "1", "1a", "-", "'t", "\xC3\xA9", "\xC3\xA0z", "3", "9q"}) {
+        std::vector<std::string> got;
+        lists.AllWords().ForEach(1, 4, prefix, false, [&](std::string_view w) { got.emplace_back(w); });
+        std::vector<std::string> expected;
+        for (const std::string& w : plain.allWords)
+            if (w.rfind(prefix, 0) == 0 && WordIndex::Utf16Length(w) <= 4) expected.push_back(w);
+        std::sort(got.begin(), got.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(got, expected) << prefix;
+    }
+}
