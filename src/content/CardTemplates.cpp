@@ -3,6 +3,7 @@
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "content/DeckTemplates.h"
+#include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/RowTemplates.h"
 #include "data/GameDesignData.h"
@@ -25,21 +26,16 @@ engine::Object* Node(const std::string& name, engine::Object* parent, engine::Ve
 }
 
 engine::Image* Picture(engine::Object* o, const std::string& sprite, engine::Color color, bool raycastTarget) {
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = sprite;
-    image->color = color;
+    auto* image = kit::Picture(o, sprite, color);
     image->raycastTarget = raycastTarget;
     return image;
 }
 
 engine::TextLabel* Label(engine::Object* o, const std::string& text, float size, engine::Color color,
                          engine::TextAnchor align) {
-    auto* label = o->AddComponent<engine::TextLabel>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = align;
-    label->wrap = false;
+    // Card letters keep their size: one capital always fits its card.
+    auto* label = kit::Label(o, text, size, color, align);
+    label->bestFit = false;
     return label;
 }
 
