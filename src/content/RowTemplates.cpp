@@ -68,9 +68,10 @@ engine::Object* BuildWordCount(engine::Object* parent) {
 
 engine::Object* BuildCardNail(engine::Object* parent) {
     engine::Object* nail = Node("Nail", parent, kNailSize);
-    // Pinned near the card's top edge.
+    // Pinned just under the card's top edge, clear of tall capitals (the pivot sits above the
+    // nail, so centring it on the card keeps it there).
     nail->rect().anchorMin = nail->rect().anchorMax = {0.5f, 1.0f};
-    nail->rect().pivot = {0.5f, 1.7f};
+    nail->rect().pivot = {0.5f, 1.3f};
     Picture(nail, look::kArtNail, look::kNail);
     nail->AddComponent<CardNail>();
     return nail;
