@@ -24,33 +24,23 @@ draw::DrawVertex Midpoint(const draw::DrawVertex& a, const draw::DrawVertex& b) 
             mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
-// Halves the triangle across its longest edge until each piece is small enough.
+// Cuts the triangle into four at its edge midpoints until each piece is small enough. Both
+// halves of a quad have the same area, so they are cut alike and their shared edge gets the
+// same points on either side: no cracks along the diagonal.
 void Split(const draw::DrawVertex& a, const draw::DrawVertex& b, const draw::DrawVertex& c, double texSize,
            double limit, std::vector<draw::DrawVertex>& out, int depth = 0) {
     double twiceArea = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-    if (twiceArea * texSize <= limit || depth > 16) {
+    if (twiceArea * texSize <= limit || depth > 8) {
         out.push_back(a);
         out.push_back(b);
         out.push_back(c);
         return;
     }
-    auto len = [](const draw::DrawVertex& p, const draw::DrawVertex& q) {
-        return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
-    };
-    double ab = len(a, b), bc = len(b, c), ca = len(c, a);
-    if (ab >= bc && ab >= ca) {
-        draw::DrawVertex m = Midpoint(a, b);
-        Split(a, m, c, texSize, limit, out, depth + 1);
-        Split(m, b, c, texSize, limit, out, depth + 1);
-    } else if (bc >= ca) {
-        draw::DrawVertex m = Midpoint(b, c);
-        Split(a, b, m, texSize, limit, out, depth + 1);
-        Split(a, m, c, texSize, limit, out, depth + 1);
-    } else {
-        draw::DrawVertex m = Midpoint(c, a);
-        Split(a, b, m, texSize, limit, out, depth + 1);
-        Split(m, b, c, texSize, limit, out, depth + 1);
-    }
+    draw::DrawVertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    Split(a, ab, ca, texSize, limit, out, depth + 1);
+    Split(ab, b, bc, texSize, limit, out, depth + 1);
+    Split(ca, bc, c, texSize, limit, out, depth + 1);
+    Split(ab, bc, ca, texSize, limit, out, depth + 1);
 }
 
 }  // namespace
