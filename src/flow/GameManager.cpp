@@ -1,7 +1,6 @@
 #include "flow/GameManager.h"
 
 #include <algorithm>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -49,7 +48,8 @@ void GameManager::OnCreated() {
     InstanceSlot() = this;
     engine::Time().timeScale = 1.0f;
     engine::Time().fixedInterval = 0.02f;
-    _currentLevelAsInt = GameData::LevelsFinished() + 1;
+    // A damaged negative count plays, shows and on a win saves level 1, which mends the save.
+    _currentLevelAsInt = std::max(1, GameData::LevelsFinished() + 1);
     state = GameState::Playing;
     // Assigned only once the level is whole, so nothing built during assembly can reach it.
     GameElements elements = GenerateLevel();

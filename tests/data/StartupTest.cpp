@@ -13,6 +13,7 @@
 #include "platform/HeadlessRunner.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/Object.h"
 #include "words/GameDictionary.h"
 
@@ -75,6 +76,8 @@ TEST_F(Startup, AReturningPlayerLandsOnTheMenuAndPlayOpensTheLevel) {
         run.Tap({at.x, at.y});
         EXPECT_TRUE(run.RunUntil([&] { return again.ActiveSceneName() == "Level"; }, 1.0f));
         run.RunSeconds(1);  // a damaged negative count plays the first level instead of failing
+        ASSERT_TRUE(GameManager::Instance());
+        EXPECT_EQ(GameManager::Instance()->CurrentLevelAsInt(), std::max<int64_t>(1, finished + 1));
     }
 }
 
