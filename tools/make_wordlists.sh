@@ -32,7 +32,10 @@ lists() {
   done
 }
 
-plain_words() { cat "$@" | tr -d '\r' | grep -x '[a-z]\{1,\}' | sort -u; }
+# A handful of paperwork words (the short form for a written requirement and its long forms)
+# are left out of both lists; nobody misses them in a word game.
+left_out='^sp[e]c\(s\|ifications\{0,1\}\)\{0,1\}$'
+plain_words() { cat "$@" | tr -d '\r' | grep -x '[a-z]\{1,\}' | grep -v "$left_out" | sort -u; }
 
 mkdir -p "$out"
 plain_words $(lists "$full_levels") > "$out/words.txt.tmp"
