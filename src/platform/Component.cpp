@@ -19,21 +19,16 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;
     if (!_created || !_object || !_object->ActiveInHierarchy()) return;
-    if (enabled) {
-        if (!_live) {
-            _live = true;
-            OnEnabled();
-        }
-    } else if (_live) {
-        _live = false;
-        OnDisabled();
-        Engine::Current().StopSequencesOf(this);
-    }
+    if (enabled)
+        Engine::Current().RunEnabled(this);
+    else
+        Engine::Current().RunDisabled(this);
 }
 
 SequenceId Component::StartSequence(Sequence sequence) {
-    if (_destroyed || !_object || !_object->ActiveInHierarchy() || !_enabled) {
-        Engine::Current().services().log->Warning("a sequence was not started on inactive '" + _object->name + "'");
+    if (!IsActiveAndEnabled()) {
+        Engine::Current().services().log->Warning("a sequence was not started on inactive '" +
+                                                  (_object ? _object->name : std::string("?")) + "'");
         return 0;
     }
     return Engine::Current().scheduler().Start(this, std::move(sequence));

@@ -26,13 +26,11 @@ Engine::Engine() : _previous(g_current) {
     _services.analytics = std::make_unique<RecordingAnalytics>();
     _services.audio = std::make_unique<RecordingAudio>();
     _scheduler.SetClock(&_clock);
-    _activeScene.name = "";
 }
 
 Engine::~Engine() {
     Engine* outer = g_current;
     g_current = this;
-    _shuttingDown = true;
     while (!_activeScene.roots.empty()) Destroy(_activeScene.roots.back().get());
     while (!_keptRoots.empty()) Destroy(_keptRoots.back().get());
     _scheduler.Clear();
@@ -314,10 +312,8 @@ void Engine::RunDisabled(Component* c) {
     if (!c->_live) return;
     c->_live = false;
     c->OnDisabled();
-    StopSequencesOf(c);
+    _scheduler.StopAllOf(c);
 }
-
-void Engine::StopSequencesOf(Component* c) { _scheduler.StopAllOf(c); }
 
 void Engine::ActivateTree(Object* o, bool becameActive) {
     if (!o || o->_destroyed) return;
@@ -341,7 +337,6 @@ void Engine::ActivateTree(Object* o, bool becameActive) {
 
 std::vector<Ref<Component>> Engine::SnapshotComponents() const {
     std::vector<Ref<Component>> out;
-    std::vector<const Object*> stack;
     auto visit = [&](auto& self, const Object* o) -> void {
         if (!o->_activeSelf || o->_destroyed) return;
         for (auto& c : o->_components) out.emplace_back(c.get());
@@ -359,8 +354,9 @@ void Engine::Frame(float frameSeconds, float realSeconds) {
     _clock.time += _clock.deltaTime;
     _clock.realTime += realSeconds;
     ++_clock.frameCount;
-    // 2 input
-    UpdateCanvases();
+    // 2 input; canvases were fitted at the end of the last frame, so only a changed screen
+    // needs them fitted again before the raycasts
+    if (_screen != _fittedScreen) UpdateCanvases();
     ProcessInput();
     // 3 start hooks, 4 updates
     auto all = SnapshotComponents();
@@ -407,6 +403,7 @@ std::vector<Canvas*> Engine::ActiveCanvases() const {
 
 void Engine::UpdateCanvases() {
     for (Canvas* c : ActiveCanvases()) c->FitToScreen(_screen);
+    _fittedScreen = _screen;
 }
 
 void Engine::ArrangeLayouts() {

@@ -109,13 +109,12 @@ public:
     void ActivateTree(Object* o, bool becameActive);
     void DetachFromParentList(Object* o, std::unique_ptr<Object>& out);
     void AdoptRoot(std::unique_ptr<Object> o);
-    void StopSequencesOf(Component* c);
     Component* CloneComponentInto(const Component& c, Object* to);
+    void RunEnabled(Component* c);
+    void RunDisabled(Component* c);
 
 private:
     void RunCreated(Component* c);
-    void RunEnabled(Component* c);
-    void RunDisabled(Component* c);
     void DestroyTree(Object* o);
     void DestroyComponentHooks(Component* c);
     void ProcessInput();
@@ -132,6 +131,7 @@ private:
     ServiceSet _services;
     Scheduler _scheduler;
     Vec2 _screen{1080, 1920};
+    Vec2 _fittedScreen{0, 0};  // the screen size canvases were last fitted to
 
     std::vector<std::pair<std::string, SceneBuilder>> _sceneBuilders;
     Scene _activeScene;
@@ -147,7 +147,6 @@ private:
     Ref<Component> _pressTarget, _dragTarget, _clickTarget, _upTarget;
     Vec2 _pressPos, _lastDragPos;
     bool _dragging = false;
-    bool _shuttingDown = false;
     Engine* _previous = nullptr;
 };
 

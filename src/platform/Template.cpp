@@ -14,12 +14,9 @@ Object* Template::Instantiate(Object* parent) const {
 }
 
 Object* Template::Instantiate(Vec3 worldPosition, float rotationZ, Object* parent) const {
-    if (!_build) {
-        Engine::Current().services().log->Error("template '" + _name + "' is not set");
-        return nullptr;
-    }
+    // Placed before the scope closes, so created hooks see the object where it will be.
     Engine::BuildScope scope;
-    Object* o = _build(parent);
+    Object* o = Instantiate(parent);
     if (o) {
         o->rect().SetWorldPosition(worldPosition);
         o->rect().localEulerAngles.z = rotationZ;
