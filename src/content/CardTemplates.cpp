@@ -8,7 +8,6 @@
 #include "content/RowTemplates.h"
 #include "data/GameDesignData.h"
 #include "effects/DestroySelfAfter.h"
-#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/DropShadow.h"
@@ -19,10 +18,7 @@ namespace content {
 namespace parts {
 
 engine::Object* Node(const std::string& name, engine::Object* parent, engine::Vec2 size, engine::Vec2 pos) {
-    engine::Object* o = engine::World().CreateObject(name, parent);
-    o->rect().sizeDelta = size;
-    o->rect().anchoredPosition = pos;
-    return o;
+    return kit::Node(name, parent, pos, size);
 }
 
 engine::Image* Picture(engine::Object* o, const std::string& sprite, engine::Color color, bool raycastTarget) {
@@ -40,10 +36,8 @@ engine::TextLabel* Label(engine::Object* o, const std::string& text, float size,
 }
 
 void Fill(engine::Object* o, engine::Vec2 inset) {
-    o->rect().anchorMin = {0, 0};
-    o->rect().anchorMax = {1, 1};
+    kit::Fill(o);
     o->rect().sizeDelta = {-2 * inset.x, -2 * inset.y};
-    o->rect().anchoredPosition = {0, 0};
 }
 
 }  // namespace parts

@@ -4,7 +4,6 @@
 
 #include "content/Look.h"
 #include "platform/Engine.h"
-#include "platform/ui/Image.h"
 
 void ConfettiBurst::OnStart() {
     std::mt19937 gen(seed);
@@ -23,7 +22,7 @@ void ConfettiBurst::OnStart() {
         image->raycastTarget = false;
         const float vx = (left ? 1.0f : -1.0f) * (250 + 650 * unit(gen));
         const float vy = 1500 + 900 * unit(gen);
-        _pieces.push_back({o, {vx, vy}, (unit(gen) - 0.5f) * 900});
+        _pieces.push_back({image, {vx, vy}, (unit(gen) - 0.5f) * 900});
     }
 }
 
@@ -33,13 +32,13 @@ void ConfettiBurst::OnUpdate() {
     const float fadeFrom = lifeSeconds * 0.65f;
     const float alpha = 1.0f - engine::Clamp01((_age - fadeFrom) / (lifeSeconds - fadeFrom));
     for (auto& piece : _pieces) {
-        engine::Object* o = piece.object.Get();
-        if (!o) continue;
+        engine::Image* image = piece.image.Get();
+        if (!image) continue;
         piece.velocity.y += gravity * dt;
         piece.velocity.x *= 1.0f - engine::Clamp01(0.8f * dt);
-        o->rect().anchoredPosition += piece.velocity * dt;
-        o->rect().localEulerAngles.z += piece.spin * dt;
-        if (auto* image = o->GetComponent<engine::Image>()) image->color.a = alpha;
+        image->rect().anchoredPosition += piece.velocity * dt;
+        image->rect().localEulerAngles.z += piece.spin * dt;
+        image->color.a = alpha;
     }
     if (_age >= lifeSeconds) engine::Destroy(&object());
 }

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/ui/Image.h"
 
 // A one-off shower of small coloured squares over the screen, then the object removes
 // itself. It draws from its own generator so it never changes the game's random draws.
@@ -21,7 +22,7 @@ protected:
 
 private:
     struct Piece {
-        engine::Ref<engine::Object> object;
+        engine::Ref<engine::Image> image;  // its object is the piece
         engine::Vec2 velocity;
         float spin;
     };

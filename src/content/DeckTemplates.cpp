@@ -4,7 +4,6 @@
 #include "content/CardTemplates.h"
 #include "content/Look.h"
 #include "data/GameDesignData.h"
-#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"

@@ -69,7 +69,7 @@ void BuildTopBar(Object* frame) {
 // The bar and, as a sibling drawn above the rows, the displayer that feedback texts hang
 // under; texts that fly land on the handle, which lies outside the displayer, so a new
 // feedback text never replaces one still on its way.
-void BuildProgress(Object* frame, Object*& displayerOut) {
+Object* BuildProgress(Object* frame) {
     const float y = look::kProgressBand.Centre();
     Object* bar = kit::At("ProgressBar", frame, {540, y}, {look::kProgressBarWidth, look::kProgressBarHeight});
     kit::Picture(bar, look::kArtBarBack, look::kBarBack, true);
@@ -90,7 +90,7 @@ void BuildProgress(Object* frame, Object*& displayerOut) {
     auto* displayer = displayerObject->AddComponent<UI_LevelProgressDisplayer>();
     displayer->handlePoint = handle;
     displayer->progressSlider = slider;
-    displayerOut = displayerObject;
+    return displayerObject;
 }
 
 // Shown a moment at the start of every level after the first.
@@ -137,8 +137,7 @@ Object* BuildLevel(Object* parent) {
 
     BuildTopBar(frame);
     BuildRestartControl(frame, gameCanvas);
-    Object* displayer = nullptr;
-    BuildProgress(frame, displayer);
+    Object* displayer = BuildProgress(frame);
 
     Object* rows = kit::At("Rows", frame, {540, (look::kRowsBand.bottom + 1300) / 2},
                            {1040, 1300 - look::kRowsBand.bottom});

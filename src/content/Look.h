@@ -11,9 +11,6 @@ using engine::Color;
 using engine::Vec2;
 
 // --- Colours -------------------------------------------------------------------------------
-inline constexpr Color kBackgroundTop = Color::FromHex(0x5B3F9E);     // violet
-inline constexpr Color kBackgroundBottom = Color::FromHex(0x2B2D6E);  // deep indigo
-
 inline constexpr Color kCardFace = Color::FromHex(0xFFF8EC);
 inline constexpr Color kCardLetter = Color::FromHex(0x2D2A32);
 inline constexpr Color kCardShadow{0.05f, 0.03f, 0.15f, 0.35f};
@@ -32,12 +29,6 @@ inline constexpr std::array<Color, 6> kRowColors = {
     Color::FromHex(0xE63946),  // red
     Color::FromHex(0xFFC845),  // gold
 };
-
-// Feedback texts (the rules give these).
-inline constexpr Color kUnknownWord{1, 0.25f, 0.27f, 1};
-inline constexpr Color kExtraCards{0.27f, 0.91f, 0.24f, 1};
-inline constexpr Color kPriceSpent{1, 0.36f, 0.37f, 1};
-inline constexpr Color kTryAgain{1, 1, 1, 1};
 
 // Interface.
 inline constexpr Color kText{1, 1, 1, 1};
@@ -59,13 +50,10 @@ inline constexpr Color kFade = Color::FromHex(0x1C1B4A);
 // --- Sizes ---------------------------------------------------------------------------------
 inline constexpr Vec2 kReference{1080, 1920};
 inline constexpr Vec2 kCardSize{150, 190};
-inline constexpr float kCardCornerRadius = 24;
 inline constexpr float kCardLetterSize = 110;
 inline constexpr Vec2 kSlotSize = kCardSize;
 inline constexpr float kSlotSpacing = 14;
-inline constexpr float kRowSpacing = 40;
 inline constexpr Vec2 kCounterSize{120, 120};
-inline constexpr float kDummyCardStep = 5;
 
 inline constexpr float kTitleSize = 96;
 inline constexpr float kHeadingSize = 80;
@@ -83,7 +71,6 @@ struct Band {
 };
 inline constexpr Band kTopBarBand{1760, 1900};
 inline constexpr Band kProgressBand{1600, 1720};
-inline constexpr float kFeedbackBelowBar = 300;  // praise words and "Unknown Word!"
 inline constexpr Band kRowsBand{650, 1350};
 inline constexpr Band kDeckBand{120, 520};
 inline constexpr float kProgressBarWidth = 880;

@@ -6,7 +6,6 @@
 #include "content/Look.h"
 #include "data/GameDesignData.h"
 #include "effects/EnableLerpScale.h"
-#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/HorizontalLayoutGroup.h"

@@ -104,7 +104,6 @@ Object* HintLine(const std::string& name, Object* parent, const std::string& tex
 struct Popup {
     Object* container;
     Object* panel;
-    Object* button;
 };
 
 // The message panel with its title, picture, text and the continue button (hidden until
@@ -128,7 +127,7 @@ Popup MakePopup(Object* root, const std::string& title, const std::function<void
         BodyText(kit::Node("Footnote", panel, {0, -150}, {760, 64}), footnote, look::kSmallSize, look::kTextDark);
     container->SetActive(false);
     panel->SetActive(false);
-    return {container, panel, nullptr};
+    return {container, panel};
 }
 
 std::function<void(Object*)> Art(const char* sprite, engine::Color color) {

@@ -26,7 +26,7 @@ std::string Describe(const json& v) {
         case json::value_t::null: return "null";
         case json::value_t::boolean: return v.get<bool>() ? "true" : "false";
         case json::value_t::string: return "the text " + v.dump();
-        case json::value_t::number_float: return "the number " + v.dump();
+        case json::value_t::number_float:
         case json::value_t::number_integer:
         case json::value_t::number_unsigned: return "the number " + v.dump();
         case json::value_t::array: return "a list";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 // Complete types, since copying a Ref needs them; none of these include this header.
@@ -18,4 +19,18 @@ struct GameElements {
     engine::Ref<PlayerCardPack> playerCardPack;
     engine::Ref<engine::Canvas> gameCanvas;  // the canvas of the level's GameCanvas object
     engine::Ref<UI_LevelProgressDisplayer> levelProgressDisplayer;
+
+    // Words collected so far and words the level needs, summed over the rows.
+    int32_t CollectedWordsCount() const {
+        int32_t collected = 0;
+        for (const auto& row : incompleteWords)
+            if (row) collected += row->CollectedWordsCount();
+        return collected;
+    }
+    int32_t TargetWordsCount() const {
+        int32_t target = 0;
+        for (const auto& row : incompleteWords)
+            if (row) target += row->TargetWordCount();
+        return target;
+    }
 };

@@ -25,13 +25,6 @@ engine::Ref<GameManager>& InstanceSlot() {
     return instance;
 }
 
-int32_t CollectedWordsOf(const GameElements& elements) {
-    int32_t collected = 0;
-    for (const auto& row : elements.incompleteWords)
-        if (row) collected += row->CollectedWordsCount();
-    return collected;
-}
-
 void PlayFade(const engine::Template& fadeTemplate, const std::string& state) {
     engine::Object* fade = fadeTemplate.Instantiate(nullptr);
     if (!fade) return;
@@ -54,9 +47,7 @@ void GameManager::OnCreated() {
     // Assigned only once the level is whole, so nothing built during assembly can reach it.
     GameElements elements = GenerateLevel();
     _allGameElements = std::move(elements);
-    _totalWordsRequiredAmount = 0;
-    for (const auto& row : _allGameElements->incompleteWords)
-        if (row) _totalWordsRequiredAmount += row->TargetWordCount();
+    _totalWordsRequiredAmount = _allGameElements->TargetWordsCount();
 }
 
 void GameManager::OnStart() {
@@ -86,7 +77,7 @@ GameElements GameManager::GenerateLevel() {
 void GameManager::CheckForWinOrLose() {
     if (state == GameState::Over || state == GameState::Finished) return;
     if (!_allGameElements) return;
-    const int32_t collected = CollectedWordsOf(*_allGameElements);
+    const int32_t collected = _allGameElements->CollectedWordsCount();
     if (collected >= _totalWordsRequiredAmount) {
         const int32_t points = collected * designData->scorePerWord;
         state = GameState::Finished;

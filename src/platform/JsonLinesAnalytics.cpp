@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <iostream>
 
-#include "platform/Engine.h"
+#include "platform/StderrLog.h"
 
 namespace engine {
 
@@ -71,10 +70,7 @@ void JsonLinesAnalytics::Append(const std::string& fields) {
     }
     if (_failureReported) return;
     _failureReported = true;
-    std::string message = "cannot write analytics to " + _file.string();
-    ErrorLog* log = _log;
-    if (!log && Engine::HasCurrent()) log = Engine::Current().services().log.get();
-    if (log) log->Warning(message); else std::cerr << "warning: " << message << "\n";
+    LogOrStderr(_log).Warning("cannot write analytics to " + _file.string());
 }
 
 }  // namespace engine

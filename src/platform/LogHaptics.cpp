@@ -1,14 +1,11 @@
 #include "platform/LogHaptics.h"
 
-#include "platform/Engine.h"
+#include "platform/StderrLog.h"
 
 namespace engine {
 
 void LogHaptics::PlaySuccess() {
-    ++_pulses;
-    ErrorLog* log = _log;
-    if (!log && Engine::HasCurrent()) log = Engine::Current().services().log.get();
-    if (log) log->Info("haptic: success");
+    if (ErrorLog* log = LogOrCurrent(_log)) log->Info("haptic: success");
 }
 
 }  // namespace engine

@@ -8,11 +8,9 @@ class LogHaptics : public Haptics {
 public:
     explicit LogHaptics(ErrorLog* log = nullptr) : _log(log) {}
     void PlaySuccess() override;
-    int Pulses() const { return _pulses; }
 
 private:
     ErrorLog* _log;
-    int _pulses = 0;
 };
 
 }  // namespace engine

@@ -9,9 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iostream>
 
-#include "platform/Engine.h"
+#include "platform/StderrLog.h"
 
 namespace engine {
 
@@ -271,13 +270,8 @@ void SqliteSavedIntegers::CloseDatabase() {
 bool SqliteSavedIntegers::Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void SqliteSavedIntegers::Report(const std::string& message, bool error) {
-    ErrorLog* log = _log;
-    if (!log && Engine::HasCurrent()) log = Engine::Current().services().log.get();
-    if (log) {
-        if (error) log->Error(message); else log->Warning(message);
-    } else {
-        std::cerr << (error ? "error: " : "warning: ") << message << "\n";
-    }
+    ErrorLog& log = LogOrStderr(_log);
+    if (error) log.Error(message); else log.Warning(message);
 }
 
 bool SqliteSavedIntegers::Has(const std::string& key) { return _values.count(key) > 0; }

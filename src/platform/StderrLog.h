@@ -14,4 +14,9 @@ public:
     void Info(const std::string& message) override;
 };
 
+// The log a service reports to when it was given none: the current engine's, or null.
+ErrorLog* LogOrCurrent(ErrorLog* given);
+// As LogOrCurrent, falling back to a StderrLog so that a report is never lost.
+ErrorLog& LogOrStderr(ErrorLog* given);
+
 }  // namespace engine

@@ -28,6 +28,11 @@ float CanvasScale(const engine::Object& o) {
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
+void PlaceAbove(engine::Object& text, const engine::RectTransform& anchor, float above) {
+    float y = anchor.WorldPosition().y + above * CanvasScale(text);
+    text.rect().SetWorldPosition({engine::World().ScreenSize().x / 2, y, 0});
+}
+
 void StopGameClock() { engine::Time().timeScale = 0; }
 void RestartGameClock() { engine::Time().timeScale = 1; }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Object;
-}
+class RectTransform;
+}  // namespace engine
 class GameManager;
 class IncompleteWord;
 class PlayerCardPack;
@@ -22,6 +23,8 @@ IncompleteWord* FirstRow(GameManager* manager);
 PlayerCardPack* LiveDeck(GameManager* manager);
 // Screen pixels per canvas unit of the canvas above `o` (1 without one).
 float CanvasScale(const engine::Object& o);
+// Centres a hint line across the screen, `above` canvas units over the anchor's centre.
+void PlaceAbove(engine::Object& text, const engine::RectTransform& anchor, float above);
 // Stops and restarts the game clock around a popup.
 void StopGameClock();
 void RestartGameClock();

@@ -63,9 +63,7 @@ void Tutorial_Basics::IfStage2() {
     }
     if (engine::Object* text = textRectTrans.Get()) {
         engine::RectTransform* anchor = SlotRect(*row, std::min(1, row->MaxLength() - 1));
-        if (!anchor) return;
-        float y = anchor->WorldPosition().y + kTextAboveRow * tutorials::CanvasScale(*text);
-        text->rect().SetWorldPosition({engine::World().ScreenSize().x / 2, y, 0});
+        if (anchor) tutorials::PlaceAbove(*text, *anchor, kTextAboveRow);
     }
 }
 

@@ -11,11 +11,8 @@
 void Tutorial_Target::OnUpdate() {
     GameManager* manager = tutorials::LiveManager();
     int level = manager ? manager->CurrentLevelAsInt() : 0;
-    if (manager && level == kLevel && manager->state == GameManager::GameState::Finished) {
-        ContinuePressed();
-        return;
-    }
-    if (manager && level > kLevel) {
+    // Done for good once its level is won, or at once on any later level.
+    if (manager && (level > kLevel || (level == kLevel && manager->state == GameManager::GameState::Finished))) {
         ContinuePressed();
         return;
     }
@@ -29,8 +26,7 @@ void Tutorial_Target::OnUpdate() {
     engine::RectTransform* slot = row->EmptyCardSlots().front()->RectTransCached();
     if (!slot) return;
     text->SetActive(true);
-    float y = slot->WorldPosition().y + kTextAboveRow * tutorials::CanvasScale(*text);
-    text->rect().SetWorldPosition({engine::World().ScreenSize().x / 2, y, 0});
+    tutorials::PlaceAbove(*text, *slot, kTextAboveRow);
 }
 
 void Tutorial_Target::ContinuePressed() {

@@ -13,7 +13,6 @@
 #include "platform/ui/TextLabel.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/UI_FloatingText.h"
-#include "wordrow/IncompleteWord.h"
 
 bool GameOverUI::CanAfford() const { return GameData::TotalPlayerCurrency() >= designData->gameOverCardsPrice; }
 
@@ -31,17 +30,13 @@ void GameOverUI::RetryPressed() {
     if (IsDestroyed()) return;
     auto manager = GameManager::Instance();
     GameElements* elements = manager ? manager->AllGameElements() : nullptr;
-    int32_t collected = 0;
-    if (elements)
-        for (const auto& row : elements->incompleteWords)
-            if (row) collected += row->CollectedWordsCount();
+    const int32_t collected = elements ? elements->CollectedWordsCount() : 0;
     // Made directly rather than through the controller, so other texts on the canvas stay.
     engine::Object* canvas = elements && elements->gameCanvas ? &elements->gameCanvas->object() : nullptr;
     if (auto* text = designData->floatingTextUIPrefab.InstantiateAs<UI_FloatingText>(canvas)) {
         ExtensionMethods::Center(text->rect());
         text->Initialize(kTryAgain, {1, 1, 1, 1}, false);
-        engine::Vec3& scale = text->rect().localScale;
-        scale = {scale.x * 1.5f, scale.y * 1.5f, scale.z * 1.5f};
+        text->rect().localScale = text->rect().localScale * 1.5f;
     }
     if (manager) {
         const int32_t score = designData->scorePerWord * collected;

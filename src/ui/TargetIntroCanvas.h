@@ -3,7 +3,6 @@
 #include "platform/Object.h"
 #include "platform/ui/TextLabel.h"
 
-
 // An intro overlay about the level's target. The first level has a hint of its own, so the
 // overlay is removed there; on later levels it shows and goes as its template is made.
 class TargetIntroCanvas : public engine::Component {

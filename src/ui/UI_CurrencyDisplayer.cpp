@@ -8,7 +8,6 @@
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/TextLabel.h"
-#include "wordrow/IncompleteWord.h"
 
 void UI_CurrencyDisplayer::OnStart() {
     currencyAtLevelStart = GameData::TotalPlayerCurrency();
@@ -20,9 +19,7 @@ void UI_CurrencyDisplayer::OnStart() {
 int32_t UI_CurrencyDisplayer::TargetCurrency() const {
     int32_t collected = 0;
     if (auto manager = GameManager::Instance())
-        if (const GameElements* elements = manager->AllGameElements())
-            for (const auto& row : elements->incompleteWords)
-                if (row) collected += row->CollectedWordsCount();
+        if (const GameElements* elements = manager->AllGameElements()) collected = elements->CollectedWordsCount();
     const int32_t perWord = designData ? designData->scorePerWord : 0;
     return currencyAtLevelStart + perWord * collected;
 }
@@ -30,7 +27,7 @@ int32_t UI_CurrencyDisplayer::TargetCurrency() const {
 void UI_CurrencyDisplayer::OnUpdate() {
     const auto target = static_cast<float>(TargetCurrency());
     const float t = engine::Clamp01(engine::Time().deltaTime * riseLerpSpeed);
-    _currentCurrencyDisplayed += (target - _currentCurrencyDisplayed) * t;
+    _currentCurrencyDisplayed = engine::Lerp(_currentCurrencyDisplayed, target, t);
     Show();
 }
 

@@ -51,11 +51,10 @@ engine::Sequence UI_FloatingText::Co_FlyToProgressBar() {
             co_return;
         }
         const float dt = engine::Time().deltaTime;
-        const float a = engine::Clamp01(10.0f * dt);
-        RectTrans().SetWorldPosition({p.x + (q.x - p.x) * a, p.y + (q.y - p.y) * a, 0.0f});
-        const float b = engine::Clamp01(5.0f * dt);
+        const engine::Vec2 next = engine::Lerp(p.xy(), q.xy(), engine::Clamp01(10.0f * dt));
+        RectTrans().SetWorldPosition({next.x, next.y, 0.0f});
         engine::Vec3& s = RectTrans().localScale;
-        s = {s.x + (0.5f - s.x) * b, s.y + (0.5f - s.y) * b, s.z + (0.5f - s.z) * b};
+        s = engine::Lerp(s, {0.5f, 0.5f, 0.5f}, engine::Clamp01(5.0f * dt));
         co_await engine::WaitFrame{};
     }
 }

@@ -6,7 +6,6 @@
 #include "platform/Object.h"
 #include "platform/ui/TextLabel.h"
 
-
 // A short coloured message over the level. One that flies waits a second, then glides into
 // the progress bar's handle, shrinking as it goes, and disappears there; the bar holds still
 // meanwhile.

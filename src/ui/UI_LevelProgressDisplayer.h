@@ -5,7 +5,6 @@
 #include "platform/Object.h"
 #include "platform/ui/Slider.h"
 
-
 // The level's progress bar: words collected against the level's target, easing towards the
 // new fraction, held still while a flying text is on its way to the handle.
 class UI_LevelProgressDisplayer : public engine::Component {

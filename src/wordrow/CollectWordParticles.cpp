@@ -29,9 +29,9 @@ void CollectWordParticles::OnCreated() {
         const float wobble = kWobble[i % std::size(kWobble)];
         const float angle = kTwoPi * (static_cast<float>(i) + 0.5f * wobble) / static_cast<float>(n);
         const float pace = speed * (0.75f + 0.5f * std::fabs(wobble) * 2.0f);
-        _pieces.push_back({{std::cos(angle) * pace, std::sin(angle) * pace}, 360.0f * wobble * 2.0f});
-        if (tinted)
-            if (auto* image = children[i]->GetComponent<engine::Image>()) image->color = tint;
+        auto* image = children[i]->GetComponent<engine::Image>();
+        _pieces.push_back({children[i], image, {std::cos(angle) * pace, std::sin(angle) * pace}, 360.0f * wobble * 2.0f});
+        if (tinted && image) image->color = tint;
     }
 }
 
@@ -44,14 +44,14 @@ void CollectWordParticles::OnUpdate() {
     }
     const float life = 1.0f - _age / lifetime;
     const float slow = std::exp(-drag * dt);
-    const auto children = object().Children();
-    for (size_t i = 0; i < children.size() && i < _pieces.size(); ++i) {
-        Piece& piece = _pieces[i];
-        engine::RectTransform& r = children[i]->rect();
+    for (Piece& piece : _pieces) {
+        engine::Object* square = piece.square.Get();
+        if (!square) continue;
+        engine::RectTransform& r = square->rect();
         r.anchoredPosition += piece.velocity * dt;
         piece.velocity = piece.velocity * slow;
         r.localEulerAngles.z += piece.spin * dt;
         r.localScale = {0.4f + 0.6f * life, 0.4f + 0.6f * life, 1};
-        if (auto* image = children[i]->GetComponent<engine::Image>()) image->color.a = life;
+        if (engine::Image* image = piece.image.Get()) image->color.a = life;
     }
 }

@@ -3,6 +3,9 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/Ref.h"
+#include "platform/ui/Image.h"
 
 // The burst a collected word leaves on each slot: the small squares below this object fly
 // outward in the row's colour, slow down, fade and shrink, then the burst removes itself.
@@ -21,7 +24,10 @@ protected:
     void OnUpdate() override;
 
 private:
+    // One square, found once when the burst is made.
     struct Piece {
+        engine::Ref<engine::Object> square;
+        engine::Ref<engine::Image> image;
         engine::Vec2 velocity;
         float spin;
     };

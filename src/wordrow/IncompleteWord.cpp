@@ -38,8 +38,9 @@ int LetterCount(const std::string& utf8) {
     return n;
 }
 
+GameManager* Manager() { return GameManager::Instance().Get(); }
 const GameElements* LiveLevel() {
-    GameManager* manager = GameManager::Instance().Get();
+    GameManager* manager = Manager();
     return manager ? manager->AllGameElements() : nullptr;
 }
 }  // namespace
@@ -233,11 +234,10 @@ void IncompleteWord::DestroyCardFromSlot(PlayerCardEmptySlot* emptySlot, bool bl
             if (auto* label = copy->FindInDescendants<engine::TextLabel>(true); label && card)
                 label->text = LetterText::ToUtf8(LetterText::ToUpper(card->Letter()));
         }
-        GameManager* manager = GameManager::Instance().Get();
-        const GameElements* level = manager ? manager->AllGameElements() : nullptr;
+        const GameElements* level = LiveLevel();
         UI_LevelProgressDisplayer* progress = level ? level->levelProgressDisplayer.Get() : nullptr;
         if (progress)
-            manager->SpawnFloatingText(kUnknownWord, progress->rect(), kUnknownWordColor, kBelowProgressBar, false);
+            Manager()->SpawnFloatingText(kUnknownWord, progress->rect(), kUnknownWordColor, kBelowProgressBar, false);
     }
     if (card) engine::Destroy(&card->object());
     emptySlot->DetachCard();
@@ -253,8 +253,8 @@ const std::vector<std::string>& IncompleteWord::PraiseWords() {
 engine::Sequence IncompleteWord::Co_CollectCurrentWord(float delay) {
     if (_isLockedForCollecting) co_return;
     _isLockedForCollecting = true;
-    _collectedWords.push_back(CurrentWordAsString());
     const std::string word = CurrentWordAsString();
+    _collectedWords.push_back(word);
     HighlightWord();
     FlyingScoreEffect(word, 1);
     co_await engine::WaitSeconds{delay};
@@ -283,9 +283,9 @@ void IncompleteWord::HighlightWord() {
 
 void IncompleteWord::FlyingScoreEffect(const std::string& word, int points) {
     const engine::Color color = RowColor(LetterCount(word));
-    GameManager* manager = GameManager::Instance().Get();
-    const GameElements* level = manager ? manager->AllGameElements() : nullptr;
+    GameManager* manager = Manager();
     if (!manager) return;
+    const GameElements* level = manager->AllGameElements();
     if (IncompleteWordCounter* counter = _wordCounter.Get())
         manager->SpawnFloatingText("+" + std::to_string(points), counter->rect(), color, kAboveCounter, true);
     const auto& praise = PraiseWords();

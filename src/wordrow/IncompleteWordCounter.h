@@ -22,7 +22,12 @@ protected:
     void OnUpdate() override;
 
 private:
+    void ShowCount(int count, int target);
+
     engine::Ref<IncompleteWord> _associatedWord;
+    // What the label shows, so it is rewritten only when a count changes.
+    int _shownCount = -1;
+    int _shownTarget = -1;
 };
 
 // The classes referred to above, complete for whoever adds or copies this component.

@@ -1,5 +1,7 @@
 #include "words/GameDictionary.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 
 namespace {
@@ -33,19 +35,12 @@ void GameDictionary::OnCreated() {
     }
     TheInstance() = this;
     engine::World().KeepAcrossLoads(&object());
-    if (Preloaded()) {
-        _lists = std::move(Preloaded());
-        Preloaded() = nullptr;
-        return;
+    if (!Preloaded()) {
+        auto& services = engine::World().services();
+        if (auto error = Preload(*services.text, services.log.get())) services.log->Error(*error);
     }
-    auto& services = engine::World().services();
-    WordLists::LoadResult r = WordLists::Load(*services.text, services.log.get());
-    if (r.lists) {
-        _lists = std::make_shared<const WordLists>(std::move(*r.lists));
-    } else {
-        services.log->Error(r.error);
-        _lists = std::make_shared<const WordLists>();
-    }
+    // Without lists (the error was logged) the dictionary answers from empty ones.
+    _lists = std::exchange(Preloaded(), nullptr);
 }
 
 const WordLists& GameDictionary::Lists() const { return _lists ? *_lists : EmptyLists(); }

@@ -108,7 +108,8 @@ void WordIndex::Build(std::string_view text, bool asSet) {
             _text.append(w);
             g.offsets.push_back(static_cast<uint32_t>(_text.size() - g.textStart));
             allPass = allPass && PassesPattern(w);
-            if (g.lowerOnly && FoldCase(w) != w) g.lowerOnly = false;
+            if (g.lowerOnly && std::any_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+                g.lowerOnly = false;
             if (w.find('\r') != std::string_view::npos) ++_carriageReturns;
         }
         size_t passing = lines.size();
@@ -173,29 +174,26 @@ inline int ComparePrefixFast(std::string_view entry, std::string_view foldedPref
 WordIndex::Span WordIndex::Find(const Group& g, std::string_view prefix) const {
     const uint32_t n = static_cast<uint32_t>(g.Size());
     if (prefix.empty()) return {&g, 0, n};
+    auto isLetter = [](int cls) { return cls >= 2 && cls <= 27; };
     const int c0 = ClassOf(prefix, 0);
     uint32_t lo, hi;
     bool exact;  // the cell holds exactly the entries that begin with the prefix
     int c1 = 0;
-    if (c0 < 2 || c0 > 27) {
-        // A first class that lumps several bytes is sorted by byte, not by the second
-        // class, so only the span of the whole first class is contiguous; search within it.
+    if (!isLetter(c0) || prefix.size() == 1) {
+        // The span of the whole first class: exact for one letter. A first class that lumps
+        // several bytes is sorted by byte, not by the second class, so only its whole span
+        // is contiguous; it is searched within below.
         lo = g.twoLetter[c0 * kClasses];
         hi = g.twoLetter[(c0 + 1) * kClasses];
-        exact = false;
-    } else if (prefix.size() == 1) {
-        lo = g.twoLetter[c0 * kClasses];
-        hi = g.twoLetter[(c0 + 1) * kClasses];
-        exact = c0 >= 2 && c0 <= 27;
+        exact = isLetter(c0);
     } else {
         c1 = ClassOf(prefix, 1);
         lo = g.twoLetter[c0 * kClasses + c1];
         hi = g.twoLetter[c0 * kClasses + c1 + 1];
-        exact = prefix.size() == 2 && c0 >= 2 && c0 <= 27 && c1 >= 2 && c1 <= 27;
+        exact = prefix.size() == 2 && isLetter(c1);
     }
     if (exact || lo == hi) return {&g, lo, hi};
-    if (prefix.size() > 2 && c0 >= 2 && c0 <= 27 && c1 >= 2 && c1 <= 27 &&
-        prefix.find('\0') == std::string_view::npos) {
+    if (prefix.size() > 2 && isLetter(c0) && isLetter(c1) && prefix.find('\0') == std::string_view::npos) {
         // The cell's entries share the prefix's first two letters; its next (up to four)
         // letters are found among the packed keys.
         const size_t q = std::min<size_t>(4, prefix.size() - 2);

@@ -2,18 +2,22 @@
 
 #include "platform/Services.h"
 
+namespace {
+std::string MissingList(const char* path) {
+    return std::string("word list \"") + path + "\" (" + path + ".txt under the assets folder) is missing or unreadable";
+}
+}  // namespace
+
 WordLists::LoadResult WordLists::Load(engine::TextResources& text, engine::ErrorLog* log) {
     LoadResult result;
     std::optional<std::string> all = text.Load(kAllWordsPath);
     if (!all) {
-        result.error = std::string("word list \"") + kAllWordsPath + "\" (" + kAllWordsPath +
-                       ".txt under the assets folder) is missing or unreadable";
+        result.error = MissingList(kAllWordsPath);
         return result;
     }
     std::optional<std::string> common = text.Load(kCommonWordsPath);
     if (!common) {
-        result.error = std::string("word list \"") + kCommonWordsPath + "\" (" + kCommonWordsPath +
-                       ".txt under the assets folder) is missing or unreadable";
+        result.error = MissingList(kCommonWordsPath);
         return result;
     }
     result.lists.emplace();

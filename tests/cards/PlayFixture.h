@@ -136,6 +136,14 @@ inline GameDesignData MakeDesign(const LevelSetup& setup) {
     return d;
 }
 
+// Puts a service in its place and keeps a plain pointer for the test to look at.
+template <class T, class Slot>
+T* InstallService(Slot& slot, std::unique_ptr<T> service) {
+    T* raw = service.get();
+    slot = std::move(service);
+    return raw;
+}
+
 struct PlayFixture {
     engine::Engine world;
     engine::HeadlessRunner runner{world};
@@ -148,25 +156,14 @@ struct PlayFixture {
     explicit PlayFixture(const LevelSetup& setup = {}, uint32_t seed = 7) {
         world.SetScreenSize(1080, 1920);
         auto& s = world.services();
-        auto r = std::make_unique<RangeRandom>(seed);
-        random = r.get();
-        s.random = std::move(r);
-        auto a = std::make_unique<engine::RecordingAudio>();
-        audio = a.get();
-        s.audio = std::move(a);
-        auto h = std::make_unique<engine::RecordingHaptics>();
-        haptics = h.get();
-        s.haptics = std::move(h);
-        auto l = std::make_unique<engine::RecordingLog>();
-        log = l.get();
-        s.log = std::move(l);
-        auto m = std::make_unique<engine::MemorySavedIntegers>();
-        saved = m.get();
-        s.saved = std::move(m);
-        auto text = std::make_unique<engine::MemoryTextResources>();
+        random = InstallService(s.random, std::make_unique<RangeRandom>(seed));
+        audio = InstallService(s.audio, std::make_unique<engine::RecordingAudio>());
+        haptics = InstallService(s.haptics, std::make_unique<engine::RecordingHaptics>());
+        log = InstallService(s.log, std::make_unique<engine::RecordingLog>());
+        saved = InstallService(s.saved, std::make_unique<engine::MemorySavedIntegers>());
+        auto* text = InstallService(s.text, std::make_unique<engine::MemoryTextResources>());
         text->files["Text/words"] = kAllWords;
         text->files["Text/commonwords"] = kCommonWords;
-        s.text = std::move(text);
 
         if (setup.levelsFinished > 0) GameData::SetLevelsFinished(setup.levelsFinished);
         if (setup.currency > 0) GameData::SetTotalPlayerCurrency(setup.currency);

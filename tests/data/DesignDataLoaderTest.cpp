@@ -21,6 +21,16 @@ std::string ReadFixture() {
     return s.str();
 }
 
+// The message of the DesignDataError that load throws; "accepted" when it throws none.
+std::string MessageOf(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const DesignDataError& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
 TEST(DesignDataLoader, TheShippedFileLoads) {
     GameDesignData d = DesignDataLoader::LoadFile(std::string(LEXIDECK_TEST_ASSETS) + "/design.json");
     EXPECT_FALSE(d.levels.empty());
@@ -60,12 +70,8 @@ class DesignFaults : public ::testing::TestWithParam<Fault> {};
 TEST_P(DesignFaults, AreNamedWithTheirField) {
     json doc = json::parse(ReadFixture());
     GetParam().change(doc);
-    try {
-        DesignDataLoader::Parse(doc.dump(2), "design.json");
-        FAIL() << "accepted";
-    } catch (const DesignDataError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("design.json: ") + GetParam().message);
-    }
+    EXPECT_EQ(MessageOf([&] { DesignDataLoader::Parse(doc.dump(2), "design.json"); }),
+              std::string("design.json: ") + GetParam().message);
 }
 
 const Fault kFaults[] = {
@@ -134,34 +140,21 @@ INSTANTIATE_TEST_SUITE_P(Each, DesignFaults, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignDataLoader, TextThatIsNotJsonNamesWhere) {
-    try {
-        DesignDataLoader::Parse("{\n  \"scorePerWord\": 50,\n  ]\n}", "design.json");
-        FAIL() << "accepted";
-    } catch (const DesignDataError& e) {
-        std::string m = e.what();
-        EXPECT_EQ(m.rfind("design.json: not valid JSON: ", 0), 0u) << m;
-        EXPECT_NE(m.find("line 3"), std::string::npos) << m;
-    }
+    std::string m = MessageOf([] { DesignDataLoader::Parse("{\n  \"scorePerWord\": 50,\n  ]\n}", "design.json"); });
+    EXPECT_EQ(m.rfind("design.json: not valid JSON: ", 0), 0u) << m;
+    EXPECT_NE(m.find("line 3"), std::string::npos) << m;
 }
 
 TEST(DesignDataLoader, AFieldGivenTwiceIsRefused) {
     std::string text = R"({"levels": [{"wordLengths": [3], "targetCounts": [1], "cardPackSize": 5},
                                       {"wordLengths": [3], "targetCounts": [1], "targetCounts": [2], "cardPackSize": 5}]})";
-    try {
-        DesignDataLoader::Parse(text, "design.json");
-        FAIL() << "accepted";
-    } catch (const DesignDataError& e) {
-        EXPECT_EQ(std::string(e.what()), "design.json: levels[1].targetCounts: given twice");
-    }
+    EXPECT_EQ(MessageOf([&] { DesignDataLoader::Parse(text, "design.json"); }),
+              "design.json: levels[1].targetCounts: given twice");
 }
 
 TEST(DesignDataLoader, AMissingFileIsNamed) {
-    try {
-        DesignDataLoader::LoadFile("/nonexistent/design.json");
-        FAIL() << "accepted";
-    } catch (const DesignDataError& e) {
-        EXPECT_EQ(std::string(e.what()), "/nonexistent/design.json: cannot be read (missing or not readable)");
-    }
+    EXPECT_EQ(MessageOf([] { DesignDataLoader::LoadFile("/nonexistent/design.json"); }),
+              "/nonexistent/design.json: cannot be read (missing or not readable)");
 }
 
 TEST(DesignDataLoader, TemplatesLeftUnwiredAreListed) {

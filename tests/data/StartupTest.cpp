@@ -13,17 +13,21 @@
 #include "platform/HeadlessRunner.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
-#include "flow/GameManager.h"
 #include "platform/Object.h"
 #include "words/GameDictionary.h"
 
 namespace {
 
+// A phone-shaped screen reading the shipped assets.
+void UseShippedAssets(engine::Engine& e) {
+    e.SetScreenSize(1080, 1920);
+    e.services().text = std::make_unique<engine::FileTextResources>(LEXIDECK_TEST_ASSETS);
+}
+
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng.SetScreenSize(1080, 1920);
-        eng.services().text = std::make_unique<engine::FileTextResources>(LEXIDECK_TEST_ASSETS);
+        UseShippedAssets(eng);
         auto store = std::make_unique<engine::MemorySavedIntegers>();
         saved = store.get();
         eng.services().saved = std::move(store);
@@ -53,8 +57,7 @@ TEST_F(Startup, AReturningPlayerLandsOnTheMenuAndPlayOpensTheLevel) {
     for (int64_t finished : {1, 7, -3}) {
         SCOPED_TRACE(finished);
         engine::Engine again;
-        again.SetScreenSize(1080, 1920);
-        again.services().text = std::make_unique<engine::FileTextResources>(LEXIDECK_TEST_ASSETS);
+        UseShippedAssets(again);
         auto store = std::make_unique<engine::MemorySavedIntegers>();
         store->values[GameData::LEVELS_FINISHED_KEY] = finished;
         again.services().saved = std::move(store);

@@ -65,6 +65,17 @@ protected:
         return AddImage(nullptr, color, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     }
 
+    // White text centred on the canvas.
+    engine::TextLabel* AddLabel(const std::string& text, Vec2 size, float fontSize) {
+        Object* o = eng.CreateObject("label", canvas);
+        o->rect().sizeDelta = size;
+        auto* label = o->AddComponent<engine::TextLabel>();
+        label->text = text;
+        label->fontSize = fontSize;
+        label->color = Color{1, 1, 1, 1};
+        return label;
+    }
+
     engine::draw::Bitmap Render() {
         eng.RefreshLayout();
         const auto& list = drawer->Build(eng);

@@ -103,8 +103,7 @@ TEST_F(DrawFixture, HiddenThingsDrawNothing) {
     auto* inactive = AddCentred(kRed, {100, 100}, {0, 0});
     AddImage(&inactive->object(), kBlue, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});  // under an inactive parent
     inactive->object().SetActive(false);
-    auto* clear = AddCentred(Color{1, 0, 0, 0}, {100, 100}, {200, 0});  // fully transparent
-    (void)clear;
+    AddCentred(Color{1, 0, 0, 0}, {100, 100}, {200, 0});  // fully transparent
     Object* group = eng.CreateObject("group", canvas);
     group->AddComponent<engine::CanvasGroup>()->alpha = 0;
     AddImage(group, kRed, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {100, 100});

@@ -15,16 +15,24 @@ using engine::draw::Bitmap;
 using engine::draw::DrawList;
 using engine::draw::DrawVertex;
 
+// A white quad from (x0, y0) to (x1, y1), rows from the top, rasterised over black on a
+// square screen.
+Bitmap RasterizeWhiteQuad(int screen, float x0, float y0, float x1, float y1, uint8_t alpha,
+                          engine::draw::ClipRect clip) {
+    engine::draw::TextureStore textures(LEXIDECK_TEST_ASSETS);
+    DrawList list;
+    list.Clear(screen, screen);
+    auto v = [&](float x, float y) { return DrawVertex{x, y, 0, 0, 255, 255, 255, alpha}; };
+    list.AddQuad(v(x0, y1), v(x0, y0), v(x1, y0), v(x1, y1), engine::draw::TextureStore::kWhite, clip);
+    Bitmap b(screen, screen, 0x000000FF);
+    engine::draw::Rasterize(list, textures, b);
+    return b;
+}
+
 // The rasteriser the drawing tests look through must itself be exact: two triangles of a
 // see-through quad cover each pixel once, so the shared diagonal shows no seam.
 TEST(SoftwareRaster, TranslucentQuadHasNoSeamOnItsDiagonal) {
-    engine::draw::TextureStore textures(LEXIDECK_TEST_ASSETS);
-    DrawList list;
-    list.Clear(64, 64);
-    auto v = [](float x, float y) { return DrawVertex{x, y, 0, 0, 255, 255, 255, 128}; };
-    list.AddQuad(v(8, 56), v(8, 8), v(56, 8), v(56, 56), engine::draw::TextureStore::kWhite, {0, 0, 64, 64});
-    Bitmap b(64, 64, 0x000000FF);
-    engine::draw::Rasterize(list, textures, b);
+    Bitmap b = RasterizeWhiteQuad(64, 8, 8, 56, 56, 128, {0, 0, 64, 64});
     int value = b.At(10, 10)[0];
     EXPECT_NEAR(value, 128, 1);
     for (int y = 0; y < 64; ++y)
@@ -35,13 +43,7 @@ TEST(SoftwareRaster, TranslucentQuadHasNoSeamOnItsDiagonal) {
 }
 
 TEST(SoftwareRaster, ClipRectangleLimitsTheBatch) {
-    engine::draw::TextureStore textures(LEXIDECK_TEST_ASSETS);
-    DrawList list;
-    list.Clear(32, 32);
-    auto v = [](float x, float y) { return DrawVertex{x, y, 0, 0, 255, 255, 255, 255}; };
-    list.AddQuad(v(0, 32), v(0, 0), v(32, 0), v(32, 32), engine::draw::TextureStore::kWhite, {4, 4, 8, 8});
-    Bitmap b(32, 32, 0x000000FF);
-    engine::draw::Rasterize(list, textures, b);
+    Bitmap b = RasterizeWhiteQuad(32, 0, 0, 32, 32, 255, {4, 4, 8, 8});
     EXPECT_EQ(b.At(5, 5)[0], 255);
     EXPECT_EQ(b.At(12, 12)[0], 0);
     EXPECT_EQ(b.At(3, 5)[0], 0);

@@ -5,23 +5,11 @@
 namespace drawtest {
 namespace {
 
-engine::TextLabel* AddLabel(DrawFixture& f, engine::Engine& eng, Object* canvas, const std::string& text, Vec2 size,
-                            float fontSize) {
-    (void)f;
-    Object* o = eng.CreateObject("label", canvas);
-    o->rect().sizeDelta = size;
-    auto* label = o->AddComponent<engine::TextLabel>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = Color{1, 1, 1, 1};
-    return label;
-}
-
 // The label is 600 x 200 units at the centre: columns 120..419, rows 430..529.
 constexpr int kX0 = 120, kY0 = 430, kX1 = 420, kY1 = 530;
 
 TEST_F(DrawFixture, TextPutsInkInsideItsRectangleOnly) {
-    auto* label = AddLabel(*this, eng, canvas, "Hello World", {600, 200}, 80);
+    auto* label = AddLabel("Hello World", {600, 200}, 80);
     ASSERT_TRUE(drawer->GameFont().IsLoaded()) << "the game's font must be in assets/fonts";
     Ink ink = CountInk(Render(), kX0, kY0, kX1, kY1);
     EXPECT_GT(ink.inside, 1500);
@@ -37,7 +25,7 @@ TEST_F(DrawFixture, TextPutsInkInsideItsRectangleOnly) {
 
 TEST_F(DrawFixture, LongTextWrapsOrShrinksToStayInside) {
     const std::string longText = "A rather long sentence that cannot fit on one line";
-    auto* label = AddLabel(*this, eng, canvas, longText, {600, 200}, 60);
+    auto* label = AddLabel(longText, {600, 200}, 60);
     label->wrap = false;
     EXPECT_GT(CountInk(Render(), kX0, kY0, kX1, kY1).outside, 0);  // runs past both sides
     label->wrap = true;
@@ -47,8 +35,17 @@ TEST_F(DrawFixture, LongTextWrapsOrShrinksToStayInside) {
     EXPECT_EQ(fitted.outside, 0);
 }
 
+TEST_F(DrawFixture, ChangedTextIsDrawnAfresh) {
+    auto* label = AddLabel("I", {600, 200}, 80);
+    int narrow = CountInk(Render(), kX0, kY0, kX1, kY1).inside;
+    label->text = "WWWW";
+    EXPECT_GT(CountInk(Render(), kX0, kY0, kX1, kY1).inside, narrow * 4);
+    label->text = "I";
+    EXPECT_EQ(CountInk(Render(), kX0, kY0, kX1, kY1).inside, narrow);
+}
+
 TEST_F(DrawFixture, AlignmentPutsTheTextAtItsSide) {
-    auto* label = AddLabel(*this, eng, canvas, "Hi", {600, 200}, 60);
+    auto* label = AddLabel("Hi", {600, 200}, 60);
     auto inkColumns = [&](int& first, int& last) {
         auto b = Render();
         first = b.width, last = -1;
@@ -79,7 +76,7 @@ TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes) {
 TEST(TextLayout, BreaksAtSpacesAndHonoursNewLines) {
     engine::draw::TextureStore textures(LEXIDECK_TEST_ASSETS);
     engine::draw::Font font(textures);
-    ASSERT_TRUE(font.Load(std::string(LEXIDECK_TEST_ASSETS) + "/fonts/Quicksand-Bold.ttf", nullptr));
+    ASSERT_TRUE(font.Load(std::string(LEXIDECK_TEST_ASSETS) + "/" + engine::draw::FrameDrawer::kFontFile, nullptr));
     engine::draw::TextStyle style;
     style.fontSize = 50;
     auto lines = [&](const std::string& text, float width) {

@@ -208,38 +208,31 @@ struct Play {
     }
 
     // A careful player: puts each card where it keeps a word alive.
-    void PlayToWin(int maxCards = 200) {
-        for (int n = 0; n < maxCards && Manager().state == GameManager::GameState::Playing; ++n) {
-            if (!WaitForHand() || Manager().state != GameManager::GameState::Playing) return;
-            const char16_t letter = HandLetter();
-            size_t choice = SIZE_MAX;
-            for (size_t i = 0; i < Level().incompleteWords.size(); ++i)
-                if (Playable(i) && Alive(i, letter)) { choice = i; break; }
-            if (choice == SIZE_MAX)
-                for (size_t i = 0; i < Level().incompleteWords.size(); ++i)
-                    if (Playable(i)) { choice = i; break; }
-            if (choice == SIZE_MAX) return;
-            TapRow(choice);
-            runner.Step();
-        }
-    }
+    void PlayToWin(int maxCards = 200) { PlayCards(true, maxCards); }
 
     // A careless player: puts each card where it dies, until the deck runs out.
     void PlayToLose(int maxCards = 200) {
+        if (PlayCards(false, maxCards)) runner.Step(2);
+    }
+
+    // Plays each card on the first row where it keeps the word alive (or kills it), on the
+    // first playable row when there is none such, while the level is being played. False
+    // when it stopped waiting for a hand or found no row to play.
+    bool PlayCards(bool keepAlive, int maxCards) {
         for (int n = 0; n < maxCards && Manager().state == GameManager::GameState::Playing; ++n) {
-            if (!WaitForHand() || Manager().state != GameManager::GameState::Playing) return;
+            if (!WaitForHand() || Manager().state != GameManager::GameState::Playing) return false;
             const char16_t letter = HandLetter();
             size_t choice = SIZE_MAX;
             for (size_t i = 0; i < Level().incompleteWords.size(); ++i)
-                if (Playable(i) && !Alive(i, letter)) { choice = i; break; }
+                if (Playable(i) && Alive(i, letter) == keepAlive) { choice = i; break; }
             if (choice == SIZE_MAX)
                 for (size_t i = 0; i < Level().incompleteWords.size(); ++i)
                     if (Playable(i)) { choice = i; break; }
-            if (choice == SIZE_MAX) return;
+            if (choice == SIZE_MAX) return false;
             TapRow(choice);
             runner.Step();
         }
-        runner.Step(2);
+        return true;
     }
 
     template <class T>
@@ -248,25 +241,28 @@ struct Play {
             if (T* t = root->FindInDescendants<T>()) return t;
         return nullptr;
     }
-    // Presses the button whose label reads text, by a tap at its centre.
-    bool TapButtonNamed(const std::string& name) {
+    // Presses the first button the test accepts, by a tap at its centre.
+    template <class Accept>
+    bool TapFirstButton(Accept accept) {
         for (engine::Object* root : world.Roots())
             for (auto* button : root->FindAllInDescendants<engine::Button>())
-                if (button->object().name == name) {
+                if (accept(button->object())) {
                     runner.Tap(ScreenPos(button->object()));
                     return true;
                 }
         return false;
     }
+    // The button whose object has the name.
+    bool TapButtonNamed(const std::string& name) {
+        return TapFirstButton([&](const engine::Object& o) { return o.name == name; });
+    }
+    // The button one of whose labels reads text.
     bool TapButton(const std::string& text) {
-        for (engine::Object* root : world.Roots())
-            for (auto* button : root->FindAllInDescendants<engine::Button>())
-                for (auto* label : button->object().FindAllInDescendants<engine::TextLabel>())
-                    if (label->text == text) {
-                        runner.Tap(ScreenPos(button->object()));
-                        return true;
-                    }
-        return false;
+        return TapFirstButton([&](const engine::Object& o) {
+            for (auto* label : o.FindAllInDescendants<engine::TextLabel>())
+                if (label->text == text) return true;
+            return false;
+        });
     }
     std::vector<std::string> LabelsUnder(const engine::Object& o) const {
         std::vector<std::string> out;

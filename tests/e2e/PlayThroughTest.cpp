@@ -101,8 +101,7 @@ TEST(PlayThroughTest, DeckRunsOutBuyingResumesThenRetryReportsAndReplaysTheSameL
 
     // The HUD's currency glides down to what the player now holds.
     play.runner.RunSeconds(1.5f);
-    int collected = 0;
-    for (auto& row : play.Level().incompleteWords) collected += row->CollectedWordsCount();
+    int collected = play.Level().CollectedWordsCount();
     auto* currency = play.Manager().CurrentLevel()->object().FindInDescendants<UI_CurrencyDisplayer>();
     ASSERT_NE(currency, nullptr);
     EXPECT_EQ(currency->valueTextMesh->text, std::to_string(500 + 50 * collected));
@@ -112,8 +111,7 @@ TEST(PlayThroughTest, DeckRunsOutBuyingResumesThenRetryReportsAndReplaysTheSameL
     ASSERT_EQ(play.Manager().state, State::Over);
     play.runner.Step();
     ASSERT_NE(play.Find<GameOverUI>(), nullptr) << "a currency equal to the price still affords the offer";
-    collected = 0;
-    for (auto& row : play.Level().incompleteWords) collected += row->CollectedWordsCount();
+    collected = play.Level().CollectedWordsCount();
     const size_t eventsBefore = play.analytics->events.size();
     ASSERT_TRUE(play.TapButton("Retry"));
     EXPECT_EQ(play.Find<GameOverUI>(), nullptr);

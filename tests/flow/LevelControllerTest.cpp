@@ -91,17 +91,15 @@ TEST(LevelControllerTest, ASpawnReplacesTheTextOnTheSameParentOnly) {
 TEST(LevelControllerTest, RevealPlaysTheFadeInAndAFadeOutPrecedesTheReload) {
     Play play({{{3}, {1}, 20}}, 0, 0, u"");
     play.runner.Step();
-    auto fades = [&] {
-        int n = 0;
+    auto fadeRoots = [&] {
+        std::vector<engine::Object*> out;
         for (engine::Object* root : play.world.Roots())
-            if (root->name == "Fade") ++n;
-        return n;
+            if (root->name == "Fade") out.push_back(root);
+        return out;
     };
-    auto* fade = [&]() -> engine::Animator* {
-        for (engine::Object* root : play.world.Roots())
-            if (root->name == "Fade") return root->GetComponent<engine::Animator>();
-        return nullptr;
-    }();
+    auto fades = [&] { return static_cast<int>(fadeRoots().size()); };
+    const std::vector<engine::Object*> atStart = fadeRoots();
+    auto* fade = atStart.empty() ? nullptr : atStart.front()->GetComponent<engine::Animator>();
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->CurrentState(), "FadeIn");
     play.runner.RunSeconds(1.0f);

@@ -24,11 +24,11 @@ struct HintFixture : playtest::PlayFixture {
         world.RegisterScene("MainMenu", [] { engine::World().CreateObject("MenuCanvas"); });
     }
 
-    // What the start-up scene does once per run.
-    void SpawnHints() {
+    // What the start-up scene does once per run; returns the set-up.
+    TutorialInitializer* SpawnHints() {
         GameDesignData unused;
         content::WireTutorialTemplates(unused);
-        content::AddTutorialInitializer();
+        return content::AddTutorialInitializer()->GetComponent<TutorialInitializer>();
     }
 
     template <class Hint>

@@ -38,9 +38,7 @@ TEST(TutorialSetUp, AHintWhoseFlagIsSavedIsNotCreatedAndAnEmptyTemplateIsSkipped
     HintFixture f;
     GameData::SetIsTutorialJokerCompleted(true);
     f.saved->Set(GameData::TUTORIAL_TARGET_KEY, 2);  // any value but 0 reads as done
-    GameDesignData unused;
-    content::WireTutorialTemplates(unused);
-    auto* setup = content::AddTutorialInitializer()->GetComponent<TutorialInitializer>();
+    auto* setup = f.SpawnHints();
     Counts c = CountHints(f);
     EXPECT_EQ(c.basics, 1u);
     EXPECT_EQ(c.joker, 0u);

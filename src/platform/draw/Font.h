@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -67,7 +66,7 @@ private:
     float _unitsPerEm = 1;
     float _ascent = 0.8f, _descent = -0.2f, _lineGap = 0, _capHeight = 0.7f;
     std::vector<Page> _pages;
-    std::map<uint64_t, Glyph> _glyphs;
+    std::unordered_map<uint64_t, Glyph> _glyphs;  // looked up for every letter drawn
     // Layout asks for the same few letters every frame; stb looks them up slowly.
     mutable std::unordered_map<uint32_t, int> _indexCache;
     mutable std::unordered_map<uint32_t, float> _advanceCache;

@@ -20,6 +20,10 @@ struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<int> indices;  // triangles
     void AddQuad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1);  // p0 bottom left, p1 top right; uv0 at p0
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
 };
 
 // The triangles an image covers in its rectangle's own space: simple or nine-sliced,

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "platform/Engine.h"
 #include "platform/draw/Font.h"
@@ -31,12 +29,6 @@ float PixelScale(const Affine2& m) { return std::sqrt(std::abs(m.a * m.d - m.b *
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
-std::set<const Object*> CanvasObjects(const std::vector<Canvas*>& canvases) {
-    std::set<const Object*> out;
-    for (const Canvas* c : canvases) out.insert(&c->object());
-    return out;
-}
-
 }  // namespace
 
 void SceneDrawer::Build(Engine& engine, DrawList& out) {
@@ -47,30 +39,29 @@ void SceneDrawer::Build(Engine& engine, DrawList& out) {
     _screenHeight = screen.y;
     _font.BeginFrame();
 
-    DrawBackgrounds(engine);
-    std::vector<Canvas*> canvases = engine.ActiveCanvases();
-    _canvasObjects = CanvasObjects(canvases);
-    for (Canvas* canvas : canvases) {
-        if (!canvas->enabled()) continue;
+    DrawBackgrounds(engine, screen);
+    // Only enabled canvases come back, and none inside another: those are drawn with it.
+    for (Canvas* canvas : engine.ActiveCanvases()) {
         Context context;
         context.canvasScale = canvas->ScaleFactor();
         context.clip = {0, 0, out.width, out.height};
         // Canvas groups above the canvas still fade it.
         for (const Object* o = canvas->object().Parent(); o; o = o->Parent())
             if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
-        DrawObject(canvas->object(), context, true);
+        DrawObject(canvas->object(), context);
     }
     _out = nullptr;
+    ForgetUnusedLayouts();
 }
 
-void SceneDrawer::DrawBackgrounds(Engine& engine) {
+void SceneDrawer::DrawBackgrounds(Engine& engine, Vec2 screen) {
     std::vector<PictureRenderer*> renderers;
     for (Object* root : engine.Roots())
         for (PictureRenderer* r : root->FindAllInDescendants<PictureRenderer>())
             if (r->enabled()) renderers.push_back(r);
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const PictureRenderer* a, const PictureRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const PictureRenderer* r : renderers) DrawBackground(*r, engine.ScreenSize());
+    for (const PictureRenderer* r : renderers) DrawBackground(*r, screen);
 }
 
 void SceneDrawer::DrawBackground(const PictureRenderer& renderer, Vec2 screen) {
@@ -97,10 +88,8 @@ void SceneDrawer::DrawBackground(const PictureRenderer& renderer, Vec2 screen) {
     Emit(mesh, texture, toWorld, color, clip);
 }
 
-void SceneDrawer::DrawObject(const Object& object, Context context, bool isCanvasRoot) {
+void SceneDrawer::DrawObject(const Object& object, Context context) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    // A canvas inside a canvas is drawn in its own turn of the draw order.
-    if (!isCanvasRoot && _canvasObjects.count(&object)) return;
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
     if (context.alpha <= 0) return;
     if (auto* button = object.GetComponent<Button>();
@@ -111,7 +100,7 @@ void SceneDrawer::DrawObject(const Object& object, Context context, bool isCanva
         context.extra = context.extra * ScaleAbout(centre, kPressedScale);
     }
     DrawGraphics(object, context);
-    for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), context, false);
+    for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), context);
 }
 
 void SceneDrawer::DrawGraphics(const Object& object, const Context& context) {
@@ -126,13 +115,14 @@ void SceneDrawer::DrawGraphics(const Object& object, const Context& context) {
             if (c->IsDestroyed() || !c->enabled()) continue;
             const auto* graphic = dynamic_cast<const Graphic*>(c);
             if (!graphic) continue;
-            Color color = greyed && dynamic_cast<const Image*>(c) ? Multiply(graphic->color, kNotInteractableTint) : graphic->color;
+            const auto* image = dynamic_cast<const Image*>(c);
+            Color color = greyed && image ? Multiply(graphic->color, kNotInteractableTint) : graphic->color;
             Vec2 offset;
             if (pass == 0) {
                 color = shadow->effectColor.WithAlpha(shadow->effectColor.a * color.a);
                 offset = shadow->effectDistance * context.canvasScale;
             }
-            if (const auto* image = dynamic_cast<const Image*>(c)) DrawImage(*image, context, color, offset);
+            if (image) DrawImage(*image, context, color, offset);
             if (const auto* label = dynamic_cast<const TextLabel*>(c)) DrawText(*label, context, color, offset);
         }
     }
@@ -174,18 +164,38 @@ void SceneDrawer::DrawText(const TextLabel& label, const Context& context, Color
     RectTransform::Box box = rect.LocalBox();
     Affine2 toWorld = context.extra * Translation(worldOffset) * rect.LocalToWorld();
     TextStyle style{label.fontSize, label.alignment, label.wrap, label.bestFit, label.minFontSize, label.lineSpacing};
-    TextLayout layout = LayOutText(_font, label.text, style, {box.x, box.y, box.w, box.h});
+    const TextLayout& layout = LayoutFor(label, style, {box.x, box.y, box.w, box.h});
     int raster = Font::RasterSize(layout.fontSize * PixelScale(toWorld));
     float k = layout.fontSize / float(raster);
-    // One mesh per atlas page, so each page is one batch.
-    std::map<int, Mesh> meshes;
+    // One mesh per atlas page, so each page is one batch; kept between labels to reuse their room.
+    for (auto& [texture, mesh] : _pageMeshes) mesh.Clear();
     for (const PlacedGlyph& pg : layout.glyphs) {
         const Glyph* g = _font.GetGlyph(pg.codepoint, raster);
         if (!g || g->texture < 0) continue;
-        meshes[g->texture].AddQuad({pg.x + g->x0 * k, pg.y + g->y0 * k}, {pg.x + g->x1 * k, pg.y + g->y1 * k},
-                                   {g->u0, g->v1}, {g->u1, g->v0});
+        _pageMeshes[g->texture].AddQuad({pg.x + g->x0 * k, pg.y + g->y0 * k}, {pg.x + g->x1 * k, pg.y + g->y1 * k},
+                                        {g->u0, g->v1}, {g->u1, g->v0});
     }
-    for (auto& [texture, mesh] : meshes) Emit(mesh, texture, toWorld, color, context.clip);
+    for (auto& [texture, mesh] : _pageMeshes) Emit(mesh, texture, toWorld, color, context.clip);
+}
+
+const TextLayout& SceneDrawer::LayoutFor(const TextLabel& label, const TextStyle& style, TextBox box) {
+    auto [it, fresh] = _layouts.try_emplace(&label);
+    CachedLayout& cached = it->second;
+    cached.used = true;
+    // Checked against everything the layout depends on, so a label made where a destroyed
+    // one was can never be given the old one's layout.
+    if (fresh || cached.text != label.text || !(cached.style == style) || !(cached.box == box)) {
+        cached.text = label.text;
+        cached.style = style;
+        cached.box = box;
+        cached.layout = LayOutText(_font, label.text, style, box);
+    }
+    return cached.layout;
+}
+
+void SceneDrawer::ForgetUnusedLayouts() {
+    std::erase_if(_layouts, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [label, cached] : _layouts) cached.used = false;
 }
 
 void SceneDrawer::Emit(const Mesh& mesh, int texture, const Affine2& toWorld, Color color, const ClipRect& clip) {

@@ -1,9 +1,12 @@
 #pragma once
-#include <set>
+#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "platform/Math.h"
 #include "platform/draw/DrawList.h"
+#include "platform/draw/ImageMesh.h"
+#include "platform/draw/TextLayout.h"
 
 namespace engine {
 class Engine;
@@ -18,7 +21,6 @@ namespace engine::draw {
 
 class TextureStore;
 class Font;
-struct Mesh;
 
 // Turns what the engine shows into a draw list: the background pictures first (filling
 // the screen), then each active canvas in draw order, its objects in hierarchy order
@@ -40,20 +42,32 @@ private:
         ClipRect clip;
     };
 
-    void DrawBackgrounds(Engine& engine);
+    struct CachedLayout {
+        std::string text;
+        TextStyle style;
+        TextBox box{};
+        TextLayout layout;
+        bool used = false;  // drawn this frame
+    };
+
+    void DrawBackgrounds(Engine& engine, Vec2 screen);
     void DrawBackground(const PictureRenderer& renderer, Vec2 screen);
-    void DrawObject(const Object& object, Context context, bool isCanvasRoot);
+    void DrawObject(const Object& object, Context context);
     void DrawGraphics(const Object& object, const Context& context);
     void DrawImage(const Image& image, const Context& context, Color tint, Vec2 worldOffset);
     void DrawText(const TextLabel& label, const Context& context, Color tint, Vec2 worldOffset);
     void Emit(const Mesh& mesh, int texture, const Affine2& toWorld, Color color, const ClipRect& clip);
+    // Text is laid out again only when its text, style or box changes, not every frame.
+    const TextLayout& LayoutFor(const TextLabel& label, const TextStyle& style, TextBox box);
+    void ForgetUnusedLayouts();
 
     TextureStore& _textures;
     Font& _font;
     DrawList* _out = nullptr;
     ErrorLog* _log = nullptr;
     float _screenHeight = 0;
-    std::set<const Object*> _canvasObjects;
+    std::unordered_map<const TextLabel*, CachedLayout> _layouts;
+    std::map<int, Mesh> _pageMeshes;  // glyph atlas page -> the current label's glyphs on it
 };
 
 }  // namespace engine::draw

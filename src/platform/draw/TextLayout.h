@@ -14,6 +14,7 @@ std::vector<uint32_t> DecodeUtf8(const std::string& text);
 
 struct TextBox {
     float x, y, w, h;  // bottom-left corner and size, y up
+    bool operator==(const TextBox&) const = default;
 };
 
 struct PlacedGlyph {
@@ -35,6 +36,7 @@ struct TextStyle {
     bool bestFit = false;
     float minFontSize = 10;
     float lineSpacing = 1.0f;
+    bool operator==(const TextStyle&) const = default;
 };
 
 // Breaks the text into lines that fit the box's width (at spaces; a word longer than

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -56,7 +57,7 @@ private:
 
     std::string _assetsDir;
     std::vector<Texture> _textures;
-    std::map<std::string, Picture> _pictures;
+    std::unordered_map<std::string, Picture> _pictures;  // looked up for every image drawn
     std::set<std::string> _missing;
     std::map<std::string, std::array<float, 4>> _slices;
 };
