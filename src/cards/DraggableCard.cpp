@@ -12,13 +12,6 @@
 #include "platform/ui/Image.h"
 #include "wordrow/IncompleteWord.h"
 
-namespace {
-const GameElements* LiveLevel() {
-    GameManager* manager = GameManager::Instance().Get();
-    return manager ? manager->AllGameElements() : nullptr;
-}
-}  // namespace
-
 PlayerCardEmptySlot* DraggableCard::ClosestSlot() const { return _closestSlot.Get(); }
 engine::Object* DraggableCard::CardGhost() const { return _cardGhost.Get(); }
 PlayerCardEmptySlot* DraggableCard::InitialEmptySlot() const { return _initialEmptySlot.Get(); }
@@ -60,7 +53,7 @@ void DraggableCard::OnDestroyed() {
 
 void DraggableCard::CollectPossibleSlots() {
     _possibleSlots.clear();
-    const GameElements* level = LiveLevel();
+    const GameElements* level = GameManager::LiveElements();
     if (!level) return;
     for (const auto& rowRef : level->incompleteWords) {
         IncompleteWord* row = rowRef.Get();
@@ -75,7 +68,7 @@ void DraggableCard::CollectPossibleSlots() {
 }
 
 void DraggableCard::OnDrag(const engine::PointerEvent& eventData) {
-    const GameElements* level = LiveLevel();
+    const GameElements* level = GameManager::LiveElements();
     engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
     if (!_isDragging) {
         if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->DetachCard();

@@ -34,10 +34,6 @@ constexpr float kRareHalfAbove = 0.8f;        // a unit draw above this takes th
 constexpr float kPitchSpread = 0.05f;
 
 GameManager* Manager() { return GameManager::Instance().Get(); }
-const GameElements* LiveLevel() {
-    GameManager* manager = Manager();
-    return manager ? manager->AllGameElements() : nullptr;
-}
 }  // namespace
 
 void PlayerCardPack::Initialize(const LevelData& levelData, const GameDesignData& designData) {
@@ -196,7 +192,7 @@ void PlayerCardPack::BuyJoker() {
 }
 
 void PlayerCardPack::ShowPriceText(int price) {
-    const GameElements* level = LiveLevel();
+    const GameElements* level = GameManager::LiveElements();
     engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
     engine::Object* button = jokerBuyButton.Get();
     if (!canvas || !button) return;

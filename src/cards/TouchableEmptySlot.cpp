@@ -17,8 +17,7 @@ void TouchableEmptySlot::Tap() {
     // Added while a level is being built, the component may not have been created yet.
     if (!_emptySlot) _emptySlot = GetComponent<PlayerCardEmptySlot>();
     PlayerCardEmptySlot* slot = _emptySlot.Get();
-    GameManager* manager = GameManager::Instance().Get();
-    const GameElements* level = manager ? manager->AllGameElements() : nullptr;
+    const GameElements* level = GameManager::LiveElements();
     PlayerCardPack* pack = level ? level->playerCardPack.Get() : nullptr;
     if (!slot || !pack) return;
     IncompleteWord* row = slot->WordBelongsTo();

@@ -35,6 +35,11 @@ void PlayFade(const engine::Template& fadeTemplate, const std::string& state) {
 
 engine::Ref<GameManager> GameManager::Instance() { return InstanceSlot(); }
 
+GameElements* GameManager::LiveElements() {
+    GameManager* manager = Instance().Get();
+    return manager ? manager->AllGameElements() : nullptr;
+}
+
 ::CurrentLevel* GameManager::CurrentLevel() const { return _currentLevel.Get(); }
 
 void GameManager::OnCreated() {

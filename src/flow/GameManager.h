@@ -28,6 +28,9 @@ public:
     ::CurrentLevel* CurrentLevel() const;
     const LevelData* CurrentLevelData() const { return _currentLevelData; }
     int32_t CurrentLevelAsInt() const { return _currentLevelAsInt; }
+    // The live level of the loaded level controller; none without a controller or while the
+    // level is being assembled.
+    static GameElements* LiveElements();
     // Empty while the level is being assembled.
     GameElements* AllGameElements() { return _allGameElements ? &*_allGameElements : nullptr; }
     const GameElements* AllGameElements() const { return _allGameElements ? &*_allGameElements : nullptr; }

@@ -4,24 +4,15 @@
 #include "platform/Engine.h"
 #include "platform/ui/Slider.h"
 
-namespace {
-
-const GameElements* LiveLevel() {
-    auto manager = GameManager::Instance();
-    return manager ? manager->AllGameElements() : nullptr;
-}
-
-}  // namespace
-
 void UI_LevelProgressDisplayer::OnStart() {
-    const GameElements* elements = LiveLevel();
+    const GameElements* elements = GameManager::LiveElements();
     _totalWordsTarget = elements ? elements->TargetWordsCount() : 0;
 }
 
 void UI_LevelProgressDisplayer::OnUpdate() {
     if (isSliderLocked) return;
     engine::Slider* slider = progressSlider.Get();
-    const GameElements* elements = LiveLevel();
+    const GameElements* elements = GameManager::LiveElements();
     if (!slider || !elements) return;
     // A level without a target counts as full rather than dividing by zero.
     const float goal = _totalWordsTarget > 0

@@ -39,10 +39,6 @@ int LetterCount(const std::string& utf8) {
 }
 
 GameManager* Manager() { return GameManager::Instance().Get(); }
-const GameElements* LiveLevel() {
-    GameManager* manager = Manager();
-    return manager ? manager->AllGameElements() : nullptr;
-}
 }  // namespace
 
 // ---- set-up ----
@@ -130,7 +126,7 @@ void IncompleteWord::HandleNewLetterPlaced() {
     UpdateEmptySlotsAvailability();
     MakeLastSlotClickable();
     NailEffectOnCard();
-    if (const GameElements* level = LiveLevel())
+    if (const GameElements* level = GameManager::LiveElements())
         if (PlayerCardPack* pack = level->playerCardPack.Get()) pack->RefillEmptyCardSlots();
 }
 
@@ -162,7 +158,7 @@ void IncompleteWord::TransformLetterIfItsAJoker() {
 }
 
 void IncompleteWord::ReturnJokerToHand(PlayerCard* joker) {
-    const GameElements* level = LiveLevel();
+    const GameElements* level = GameManager::LiveElements();
     PlayerCardPack* pack = level ? level->playerCardPack.Get() : nullptr;
     if (pack && pack->EmptySlot())
         pack->TakeBackCard(joker);
@@ -234,7 +230,7 @@ void IncompleteWord::DestroyCardFromSlot(PlayerCardEmptySlot* emptySlot, bool bl
             if (auto* label = copy->FindInDescendants<engine::TextLabel>(true); label && card)
                 label->text = LetterText::ToUtf8(LetterText::ToUpper(card->Letter()));
         }
-        const GameElements* level = LiveLevel();
+        const GameElements* level = GameManager::LiveElements();
         UI_LevelProgressDisplayer* progress = level ? level->levelProgressDisplayer.Get() : nullptr;
         if (progress)
             Manager()->SpawnFloatingText(kUnknownWord, progress->rect(), kUnknownWordColor, kBelowProgressBar, false);
