@@ -59,9 +59,7 @@ engine::Object* BuildCard(engine::Object* parent) {
     engine::Object* face = Node("Face", card, {0, 0});
     Fill(face);
     Picture(face, look::kArtCard, look::kCardFace, true);
-    auto* hardShadow = face->AddComponent<engine::DropShadow>();
-    hardShadow->effectColor = {0.05f, 0.03f, 0.15f, 0.45f};
-    hardShadow->effectDistance = {4, -6};
+    auto* hardShadow = kit::Shadow(face, {4, -6}, {0.05f, 0.03f, 0.15f, 0.45f});
     hardShadow->SetEnabled(false);
     engine::Object* letter = Node("Letter", card, {0, 0});
     Fill(letter, {8, 8});

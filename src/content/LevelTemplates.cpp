@@ -101,8 +101,7 @@ void BuildTargetIntro(Object* frame) {
     auto* group = container->AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;
     kit::Picture(container, look::kArtPopup, look::kPanel, true);
-    auto* shadow = container->AddComponent<engine::DropShadow>();
-    shadow->effectColor = look::kCardShadow;
+    kit::Shadow(container);
     Object* target = kit::Node("Target", container, {0, 40}, {800, 120});
     auto* targetLabel = kit::Label(target, "", 96, look::kTextDark);
     Object* cards = kit::Node("Cards", container, {0, -70}, {800, 80});
@@ -187,9 +186,7 @@ Object* BuildWinParticles(Object* parent) {
 Object* BuildFloatingText(Object* parent) {
     Object* root = kit::Node("FloatingText", parent, {0, 0}, {900, 150});
     auto* label = kit::Label(root, "", look::kFeedbackSize, look::kText);
-    auto* shadow = root->AddComponent<engine::DropShadow>();
-    shadow->effectColor = {0.05f, 0.03f, 0.15f, 0.55f};
-    shadow->effectDistance = {0, -6};
+    kit::Shadow(root, {0, -6}, {0.05f, 0.03f, 0.15f, 0.55f});
     auto* text = root->AddComponent<UI_FloatingText>();
     text->textMesh = label;
     root->AddComponent<FloatingTextLife>();

@@ -72,9 +72,7 @@ Object* MakeButton(const std::string& name, Object* parent, Vec2 pos, Vec2 size,
     Object* o = Node(name, parent, pos, size);
     auto* image = Picture(o, sprite, color, true);
     image->raycastTarget = true;
-    auto* shadow = o->AddComponent<engine::DropShadow>();
-    shadow->effectColor = look::kCardShadow;
-    shadow->effectDistance = {0, -10};
+    Shadow(o, {0, -10});
     auto* click = o->AddComponent<engine::AudioSource>();
     click->clip = look::kClipButton;
     engine::Ref<engine::AudioSource> clickRef = click;
@@ -88,6 +86,13 @@ Object* MakeButton(const std::string& name, Object* parent, Vec2 pos, Vec2 size,
         Label(caption, text, textSize, look::kButtonText);
     }
     return o;
+}
+
+engine::DropShadow* Shadow(Object* o, Vec2 distance, engine::Color color) {
+    auto* shadow = o->AddComponent<engine::DropShadow>();
+    shadow->effectColor = color;
+    shadow->effectDistance = distance;
+    return shadow;
 }
 
 Object* Dim(Object* parent) {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "content/Look.h"
 #include "platform/Math.h"
+#include "platform/ui/DropShadow.h"
 #include "platform/ui/TextLabel.h"
 
 namespace engine {
@@ -33,6 +35,9 @@ engine::Object* Frame(engine::Object* canvasRoot);
 engine::Object* MakeButton(const std::string& name, engine::Object* parent, engine::Vec2 pos, engine::Vec2 size,
                            const std::string& sprite, engine::Color color, const std::string& text, float textSize,
                            std::function<void()> onClick);
+// A soft shadow under the object's pictures.
+engine::DropShadow* Shadow(engine::Object* o, engine::Vec2 distance = engine::DropShadow::kDefaultDistance,
+                           engine::Color color = look::kCardShadow);
 // A full-screen dim that also keeps taps from reaching what lies below.
 engine::Object* Dim(engine::Object* parent);
 

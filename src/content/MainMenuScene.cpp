@@ -40,9 +40,7 @@ void TitleTiles(Object* frame) {
         Object* tile = kit::Node(std::string("Tile_") + title[i], row, {x, 0}, kTileSize);
         tile->rect().localEulerAngles.z = (i % 2 == 0 ? 4.0f : -3.0f);
         kit::Picture(tile, look::kArtCard, look::kCardFace, true);
-        auto* shadow = tile->AddComponent<engine::DropShadow>();
-        shadow->effectColor = look::kCardShadow;
-        shadow->effectDistance = {0, -8};
+        kit::Shadow(tile, {0, -8});
         kit::Label(kit::Node("Letter", tile, {0, 0}, kTileSize), std::string(1, static_cast<char>(std::toupper(title[i]))),
                    86, look::kCardLetter);
         // Each tile rides a slow wave, a little later than its left neighbour.

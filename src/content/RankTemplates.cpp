@@ -73,9 +73,7 @@ Object* MakeRankPanel(Object* parent, RankPanelStyle style) {
     engine::Engine::BuildScope scope;
     Object* panel = Node("RankPanel", parent, {0, 0}, kPanelSize);
     Picture(panel, look::kArtPanel, face, true);
-    auto* shadow = panel->AddComponent<engine::DropShadow>();
-    shadow->effectColor = look::kCardShadow;
-    shadow->effectDistance = {0, -10};
+    kit::Shadow(panel, {0, -10});
 
     Object* picture = Node("RankPicture", panel, {-290, 0}, {220, 220});
     auto* rankImage = Picture(picture, "rank_1", look::kText);

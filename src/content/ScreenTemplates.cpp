@@ -26,9 +26,7 @@ using engine::Vec2;
 Object* Card(Object* frame, Vec2 centre, Vec2 size) {
     Object* card = kit::At("Card", frame, centre, size);
     kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
-    auto* shadow = card->AddComponent<engine::DropShadow>();
-    shadow->effectColor = {0.02f, 0.01f, 0.1f, 0.45f};
-    shadow->effectDistance = {0, -16};
+    kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>();
     return card;
 }

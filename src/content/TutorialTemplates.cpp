@@ -79,8 +79,7 @@ Object* HandPointer(const std::string& name, Object* parent) {
     // The picture's fingertip is near its top, a little left of the middle.
     Object* picture = kit::Node("HandPicture", hand, {18, -75}, {160, 160});
     kit::Picture(picture, look::kArtHand, look::kText);
-    auto* shadow = picture->AddComponent<engine::DropShadow>();
-    shadow->effectColor = look::kCardShadow;
+    kit::Shadow(picture);
     auto* anim = hand->AddComponent<engine::Animator>();
     anim->useRealTime = true;
     anim->states.push_back({"Tap",
@@ -115,9 +114,7 @@ Popup MakePopup(Object* root, const std::string& title, const std::function<void
     if (withDim) kit::Dim(container);
     Object* panel = kit::Node("Popup", container, {0, 60}, kPopupSize);
     kit::Picture(panel, look::kArtPopup, look::kPanel, true);
-    auto* shadow = panel->AddComponent<engine::DropShadow>();
-    shadow->effectColor = look::kCardShadow;
-    shadow->effectDistance = {0, -14};
+    kit::Shadow(panel, {0, -14});
     PopIn(panel);
 
     BodyText(kit::Node("Title", panel, {0, 385}, {780, 110}), title, look::kHeadingSize, look::kTextDark);
@@ -139,8 +136,7 @@ void BlackedOutCardArt(Object* o) {
     Object* card = kit::Node("Card", o, {0, 0}, look::kCardSize * 0.95f);
     card->rect().localEulerAngles.z = -6;
     kit::Picture(card, look::kArtCard, look::kBlackedOutFace, true);
-    auto* shadow = card->AddComponent<engine::DropShadow>();
-    shadow->effectColor = look::kCardShadow;
+    kit::Shadow(card);
     kit::Label(kit::Node("Letter", card, {0, 0}, look::kCardSize), "X", look::kCardLetterSize * 0.95f,
                look::kBlackedOutLetter);
 }

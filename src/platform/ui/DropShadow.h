@@ -8,7 +8,8 @@ namespace engine {
 class DropShadow : public Component {
 public:
     Color effectColor{0, 0, 0, 0.35f};
-    Vec2 effectDistance{6, -8};  // canvas units
+    static constexpr Vec2 kDefaultDistance{6, -8};
+    Vec2 effectDistance = kDefaultDistance;  // canvas units
 };
 
 }  // namespace engine
