@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/PlayFixture.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "cards/PlayerCardPack.h"
@@ -39,21 +40,7 @@
 namespace levelplay {
 
 // Answers integer draws of a given range from a queue, everything else from the seed.
-class FirstLetterRandom : public engine::RandomSource {
-public:
-    using engine::RandomSource::RandomSource;
-    std::map<std::pair<int, int>, std::deque<int>> ints;
-    int Range(int a, int b) override {
-        auto it = ints.find({a, b});
-        if (it != ints.end() && !it->second.empty()) {
-            const int v = it->second.front();
-            it->second.pop_front();
-            return v;
-        }
-        return engine::RandomSource::Range(a, b);
-    }
-    float Range(float a, float b) override { return engine::RandomSource::Range(a, b); }
-};
+using FirstLetterRandom = playtest::RangeRandom;
 
 inline std::string ReadFixture(const std::string& name) {
     std::ifstream in(std::string(LEXIDECK_TEST_FIXTURES) + "/" + name);
