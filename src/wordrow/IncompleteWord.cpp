@@ -211,9 +211,18 @@ void IncompleteWord::MakeLastSlotClickable() {
 void IncompleteWord::NailEffectOnCard() {
     PlayerCardEmptySlot* slot = LastFilledSlot();
     PlayerCard* card = slot ? slot->CurrentCard() : nullptr;
-    if (!card || card->object().FindInDescendants<CardNail>()) return;
+    if (!card || IsNailed(*card)) return;
     if (engine::Object* nail = _designData->cardNailPrefab.Instantiate(&card->object()))
         ExtensionMethods::Center(nail->rect());
+}
+
+// A card hidden for the first-letter reveal still has its nail: each nail counts by its own
+// active flag, whatever the card's.
+bool IncompleteWord::IsNailed(const PlayerCard& card) {
+    if (card.GetComponent<CardNail>()) return true;
+    for (const CardNail* nail : card.object().FindAllInDescendants<CardNail>(true))
+        if (nail->object().ActiveSelf()) return true;
+    return false;
 }
 
 // ---- removing a card ----

@@ -77,6 +77,7 @@ private:
     void ReturnJokerToHand(PlayerCard* joker);
     PlayerCardEmptySlot* SlotAt(int index) const;
     PlayerCardEmptySlot* LastFilledSlot() const;
+    static bool IsNailed(const PlayerCard& card);
 
     std::vector<engine::Ref<PlayerCardEmptySlot>> _emptyCardSlots;
     bool _isLockedForCollecting = false;

@@ -221,3 +221,18 @@ TEST(PlacementPass, ACardPutPastAGapIsStillTestedAndTheRowSettles) {
     EXPECT_FALSE(kept->object().IsDestroyed());
     EXPECT_NE(play.Slot(0, 1).GetComponent<TouchableEmptySlot>(), nullptr);
 }
+
+TEST(PlacementPass, ADeadLetterDuringTheRevealLeavesTheHiddenFirstLetterWithOneNail) {
+    // The reveal hides every first letter and shows them again one by one; a blackout on a
+    // row whose first letter is still hidden runs the nail step on that hidden card.
+    PlayFixture play({.wordLengths = {4, 4}, .targetCounts = {1, 1}, .firstLetters = u"ST"});
+    play.runner.Step();
+    PlayerCard* first = play.Slot(1, 0).CurrentCard();
+    ASSERT_FALSE(first->object().ActiveSelf()) << "the second row's letter is not back yet";
+    play.Place(1, 1, u'x');  // no four-letter word begins with "tx"
+    ASSERT_EQ(play.BlackedOutCount(), 1);
+    EXPECT_EQ(static_cast<int>(first->object().FindAllInDescendants<CardNail>(true).size()), 1);
+    play.runner.RunSeconds(0.5f);
+    ASSERT_TRUE(first->object().ActiveInHierarchy());
+    EXPECT_EQ(Nails(first), 1);
+}
