@@ -34,6 +34,13 @@ constexpr float kRareHalfAbove = 0.8f;        // a unit draw above this takes th
 constexpr float kPitchSpread = 0.05f;
 
 GameManager* Manager() { return GameManager::Instance().Get(); }
+
+// Once the level is won or lost the deck and the joker button are only looks: a press must
+// neither deal during the win's celebration nor spend currency on a level that is over.
+bool LevelInPlay() {
+    GameManager* manager = Manager();
+    return manager && manager->IsInPlay();
+}
 }  // namespace
 
 void PlayerCardPack::Initialize(const LevelData& levelData, const GameDesignData& designData) {
@@ -164,7 +171,7 @@ void PlayerCardPack::DisplayRemainingCards() {
 }
 
 void PlayerCardPack::OnDeckPressed() {
-    if (_remainingCardsInDeckAmount < 1) return;
+    if (_remainingCardsInDeckAmount < 1 || !LevelInPlay()) return;
     PlayDeckPressedAudio();
     TakeCardAndPutInEmptySlot(EmptySlot());
 }
@@ -177,6 +184,7 @@ void PlayerCardPack::PlayDeckPressedAudio() {
 }
 
 void PlayerCardPack::BuyJoker() {
+    if (!LevelInPlay()) return;
     const int price = _designData->jokerCardPrice;
     if (GameData::TotalPlayerCurrency() >= price) {
         ShowPriceText(price);

@@ -1,5 +1,11 @@
 #include "flow/GameCanvas.h"
 
+#include "flow/GameManager.h"
 #include "platform/Engine.h"
 
-void GameCanvas::RestartLevel() { engine::World().LoadScene(engine::World().ActiveSceneBuildIndex()); }
+// After a win the finish screen must still come, after a loss the retry's own restart.
+void GameCanvas::RestartLevel() {
+    GameManager* manager = GameManager::Instance().Get();
+    if (manager && !manager->IsInPlay()) return;
+    engine::World().LoadScene(engine::World().ActiveSceneBuildIndex());
+}

@@ -5,6 +5,7 @@
 // restart control: the same level again, from its beginning.
 class GameCanvas : public engine::Component {
 public:
-    // Reloads the active scene by its build index, without a fade and saving nothing.
+    // Reloads the active scene by its build index, without a fade and saving nothing; only
+    // while the level is in play.
     void RestartLevel();
 };

@@ -24,6 +24,9 @@ public:
 
     const GameDesignData* designData = nullptr;
     GameState state = GameState::Playing;
+    // Whether the level is still being played (`Waiting` counts, as in the per-frame check).
+    // After a win or a loss the level's own controls (restart, deck, joker) do nothing.
+    bool IsInPlay() const { return state == GameState::Playing || state == GameState::Waiting; }
 
     ::CurrentLevel* CurrentLevel() const;
     const LevelData* CurrentLevelData() const { return _currentLevelData; }
