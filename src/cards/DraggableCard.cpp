@@ -109,16 +109,24 @@ void DraggableCard::PutGhostCardAtNearestEmptySlot() {
         ghost->rect().SetWorldPosition(rect().WorldPosition());
 }
 
+void DraggableCard::OnDragCancelled() {
+    if (_isDragging) ReturnToInitialSlot();
+}
+
+void DraggableCard::ReturnToInitialSlot() {
+    _isDragging = false;
+    if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->AttachCard(GetComponent<PlayerCard>());
+    if (engine::Object* ghost = _cardGhost.Get()) {
+        ghost->SetParent(&object(), true);
+        ExtensionMethods::Center(ghost->rect());
+    }
+}
+
 void DraggableCard::OnDragReleased() {
     PlayerCard* card = GetComponent<PlayerCard>();
     PlayerCardEmptySlot* target = _closestSlot.Get();
     if (_closestDist > _attachRange || !target) {
-        _isDragging = false;
-        if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->AttachCard(card);
-        if (engine::Object* ghost = _cardGhost.Get()) {
-            ghost->SetParent(&object(), true);
-            ExtensionMethods::Center(ghost->rect());
-        }
+        ReturnToInitialSlot();
         return;
     }
     engine::Object& cardObject = object();

@@ -35,6 +35,8 @@ public:
 
     // Engine drag events.
     void OnDragged(const engine::PointerEvent& e) override { OnDrag(e); }
+    // The level stopped taking input under the drag (a hint stopped the clock): back home.
+    void OnDragCancelled() override;
 
 protected:
     void OnStart() override;
@@ -45,6 +47,7 @@ private:
     void InitializeCardGhost();
     void PutGhostCardAtNearestEmptySlot();
     void OnDragReleased();
+    void ReturnToInitialSlot();
     void CollectPossibleSlots();
 
     engine::Ref<engine::Object> _rectTransform;

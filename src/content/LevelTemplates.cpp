@@ -132,6 +132,8 @@ Object* BuildLevel(Object* parent) {
 
     Object* canvasRoot = kit::CanvasRoot("GameCanvas", root, 0);
     auto* gameCanvas = canvasRoot->AddComponent<GameCanvas>();
+    // While a hint has the game clock stopped, nothing in the level takes a tap or a drag.
+    canvasRoot->AddComponent<engine::CanvasGroup>()->interactableWhileClockStopped = false;
     Object* frame = kit::Frame(canvasRoot);
 
     BuildTopBar(frame);

@@ -415,19 +415,22 @@ void Engine::ArrangeLayouts() {
 }
 
 namespace {
-bool BlocksRaycasts(const Object* o) {
+// Whether a group keeps pointer events from its subtree: it lets them through, is not
+// interactable, or is not while the game clock stands still.
+bool BlocksRaycasts(const Object* o, bool clockStopped) {
     auto* g = o->GetComponent<CanvasGroup>();
-    return g && g->enabled() && (!g->blocksRaycasts || !g->interactable);
+    return g && g->enabled() &&
+           (!g->blocksRaycasts || !g->interactable || (clockStopped && !g->interactableWhileClockStopped));
 }
 // The last hit in hierarchy order is the topmost; subtrees under a group that lets events
 // through are skipped.
-void CollectHits(Object* o, Vec2 p, Object*& top) {
-    if (!o->ActiveSelf() || o->IsDestroyed() || BlocksRaycasts(o)) return;
+void CollectHits(Object* o, Vec2 p, bool clockStopped, Object*& top) {
+    if (!o->ActiveSelf() || o->IsDestroyed() || BlocksRaycasts(o, clockStopped)) return;
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
         auto* g = dynamic_cast<Graphic*>(o->ComponentAt(i));
         if (g && g->raycastTarget && g->IsActiveAndEnabled() && o->rect().ContainsWorldPoint(p)) top = o;
     }
-    for (size_t i = 0; i < o->ChildCount(); ++i) CollectHits(o->Child(i), p, top);
+    for (size_t i = 0; i < o->ChildCount(); ++i) CollectHits(o->Child(i), p, clockStopped, top);
 }
 template <class R>
 Component* NearestReceiver(Object* o) {
@@ -444,15 +447,43 @@ Object* Engine::Raycast(Vec2 p) const {
     auto canvases = ActiveCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Object* top = nullptr;
-        CollectHits(&(*it)->object(), p, top);
+        CollectHits(&(*it)->object(), p, _clock.timeScale == 0, top);
         if (top) return top;
     }
     return nullptr;
 }
 
+bool Engine::TakesPointerEvents(const Object& o) const {
+    const bool clockStopped = _clock.timeScale == 0;
+    for (const Object* a = &o; a; a = a->Parent())
+        if (a->IsDestroyed() || BlocksRaycasts(a, clockStopped)) return false;
+    return true;
+}
+
+// A gesture begun on something that no longer takes pointer events (the game clock stopped
+// under it, say) goes no further: a drag under way is called off, a press clicks nothing.
+void Engine::LetGoOfTargetsOutOfReach() {
+    auto outOfReach = [this](const Ref<Component>& target) {
+        return target && !TakesPointerEvents(target->object());
+    };
+    if (outOfReach(_dragTarget)) {
+        Component* d = _dragTarget.Get();
+        _dragTarget = nullptr;
+        if (_dragging) dynamic_cast<DragReceiver*>(d)->OnDragCancelled();
+        _dragging = false;
+    }
+    if (outOfReach(_clickTarget)) {
+        dynamic_cast<Button*>(_clickTarget.Get())->pressed = false;
+        _clickTarget = nullptr;
+    }
+    if (outOfReach(_pressTarget)) _pressTarget = nullptr;
+    if (outOfReach(_upTarget)) _upTarget = nullptr;
+}
+
 void Engine::ProcessInput() {
     _input._releasedThisFrame = false;
     _input._pressedThisFrame = false;
+    LetGoOfTargetsOutOfReach();
     auto queue = std::move(_input._queue);
     _input._queue.clear();
     for (auto& ev : queue) {

@@ -118,6 +118,8 @@ private:
     void DestroyTree(Object* o);
     void DestroyComponentHooks(Component* c);
     void ProcessInput();
+    bool TakesPointerEvents(const Object& o) const;
+    void LetGoOfTargetsOutOfReach();
     void RunStartHooks(const std::vector<Ref<Component>>& all);
     void PerformPendingLoad();
     void UpdateCanvases();

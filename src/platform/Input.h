@@ -33,6 +33,9 @@ public:
     virtual void OnDragStarted(const PointerEvent&) {}
     virtual void OnDragged(const PointerEvent& e) = 0;
     virtual void OnDragEnded(const PointerEvent&) {}
+    // The engine let go of the drag before its release: the receiver stopped taking
+    // pointer events (see CanvasGroup). No further event of this gesture follows.
+    virtual void OnDragCancelled() {}
 };
 
 // The primary pointer: mouse or first finger. The front end feeds raw events; the

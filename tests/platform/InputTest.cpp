@@ -17,6 +17,7 @@ struct Catcher : Component, PointerDownReceiver, DragReceiver {
     void OnDragStarted(const PointerEvent&) override { log->push_back(object().name + ":drag start"); }
     void OnDragged(const PointerEvent& e) override { moved += e.delta; }
     void OnDragEnded(const PointerEvent&) override { log->push_back(object().name + ":drag end"); }
+    void OnDragCancelled() override { log->push_back(object().name + ":drag off"); }
 };
 
 struct InputTest : enginetest::JournalLines, EngineFixture, ::testing::Test {
@@ -107,6 +108,43 @@ TEST_F(InputTest, AGroupThatBlocksNoRaycastsLetsEventsThrough) {
     above->object().AddComponent<CanvasGroup>()->blocksRaycasts = false;
     runner.Tap({540, 960});
     EXPECT_EQ(log, std::vector<std::string>{"below:down"});
+}
+
+TEST_F(InputTest, AGroupThatTakesNoInputWhileTheClockIsStoppedLetsGoOfItsGestures) {
+    Object* level = world.CreateObject("level", canvas);
+    level->AddComponent<CanvasGroup>()->interactableWhileClockStopped = false;
+    Catcher* card = Square("card", {0, 0}, level);
+    int clicks = 0;
+    Object* b = world.CreateObject("button", level);
+    b->rect().sizeDelta = {200, 100};
+    b->rect().anchoredPosition = {0, 400};
+    b->AddComponent<Image>();
+    b->AddComponent<Button>()->onClick = [&] { ++clicks; };
+
+    // A drag under way when the clock stops is called off and hears nothing more.
+    runner.Press({540, 960});
+    runner.MoveTo({600, 960});
+    world.clock().timeScale = 0;
+    runner.Step();
+    runner.MoveTo({700, 960});
+    runner.Release({700, 960});
+    EXPECT_EQ(card->moved, (Vec2{60, 0}));
+    // Presses made while it is stopped reach nothing; a button held across the stop clicks not.
+    runner.Tap({540, 960});
+    runner.Tap({540, 1360});
+    world.clock().timeScale = 1;
+    runner.Press({540, 1360});
+    world.clock().timeScale = 0;
+    runner.Release({540, 1360});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(b->GetComponent<Button>()->pressed);
+    EXPECT_EQ(log, (std::vector<std::string>{"card:down", "card:drag start", "card:drag off"}));
+    // With the clock running again everything takes input as before.
+    world.clock().timeScale = 1;
+    runner.Tap({540, 960});
+    runner.Tap({540, 1360});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log.back(), "card:down");
 }
 
 }  // namespace

@@ -74,6 +74,50 @@ TEST(JokerHint, DoesNotStartUnlessPlayingOrOutsideTheLevel) {
     EXPECT_FALSE(hint->IsTutorialTriggered());
 }
 
+TEST(JokerHint, WhileItHasTheClockStoppedNothingInTheLevelTakesInput) {
+    HintFixture f({.currency = 1000});
+    auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
+    f.runner.Step();
+    PlayerCard* card = f.Hand().CurrentCard();
+    const engine::Vec2 cardAt = f.WorldPos(card->object());
+    const engine::Vec2 open = f.SlotPos(0, 1);
+    engine::Object* restart = nullptr;
+    for (auto* button : f.Level().gameCanvas->object().FindAllInDescendants<engine::Button>())
+        if (button->object().name == "Restart") restart = &button->object();
+    ASSERT_NE(restart, nullptr);
+
+    // A drag begun before the pause goes back to the hand, and its release places nothing.
+    f.runner.Press(cardAt);
+    f.runner.MoveTo((cardAt + open) * 0.5f);
+    ShowJokerButton(f);
+    GameSecondsUntilClockStops(f);
+    ASSERT_FALSE(HintFixture::Shown(hint->container)) << "nothing covers the level yet";
+    f.runner.Step();
+    EXPECT_EQ(f.Hand().CurrentCard(), card) << "back by the next frame";
+    f.runner.MoveTo(open);
+    f.runner.Release(open);
+    EXPECT_FALSE(f.Slot(0, 1).HasCard());
+
+    GameManager* manager = &f.Manager();
+    const int counter = f.Pack().RemainingCardsInDeck();
+    f.runner.Tap(open);
+    f.runner.Drag(cardAt, open);
+    f.runner.Tap(f.WorldPos(*f.Pack().packPoint));
+    f.runner.Tap(f.WorldPos(*f.Pack().jokerBuyButton));
+    f.runner.Tap(f.WorldPos(*restart));
+    f.runner.Step();
+    EXPECT_FALSE(f.Slot(0, 1).HasCard());
+    EXPECT_EQ(f.Hand().CurrentCard(), card);
+    EXPECT_EQ(f.Pack().RemainingCardsInDeck(), counter);
+    EXPECT_EQ(GameData::TotalPlayerCurrency(), 1000);
+    EXPECT_EQ(&f.Manager(), manager);
+
+    f.runner.RunSeconds(2);
+    f.PressContinue(*hint);
+    f.runner.Tap(open);
+    EXPECT_EQ(f.Slot(0, 1).CurrentCard(), card) << "with the clock running the level plays again";
+}
+
 // --- Unknown word ------------------------------------------------------------------------------
 
 struct UnknownWordHint : ::testing::Test {

@@ -25,6 +25,9 @@ public:
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
+    // False: while the game clock stands still (scale 0) the subtree takes no pointer
+    // events, and a drag under way in it is called off.
+    bool interactableWhileClockStopped = true;
 };
 
 }  // namespace engine
