@@ -22,6 +22,7 @@
 #include "platform/ui/DropShadow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextOutline.h"
 #include "ui/TargetIntroCanvas.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/UI_CurrentLevelDisplayer.h"
@@ -189,6 +190,9 @@ Object* BuildFloatingText(Object* parent) {
     Object* root = kit::Node("FloatingText", parent, {0, 0}, {900, 150});
     auto* label = kit::Label(root, "", look::kFeedbackSize, look::kText);
     kit::Shadow(root, {0, -6}, {0.05f, 0.03f, 0.15f, 0.55f});
+    auto* outline = root->AddComponent<engine::TextOutline>();
+    outline->effectColor = look::kTextOutline;
+    outline->width = 5;
     auto* text = root->AddComponent<UI_FloatingText>();
     text->textMesh = label;
     root->AddComponent<FloatingTextLife>();

@@ -1,6 +1,5 @@
 #include "content/ScreenTemplates.h"
 
-#include "content/PlaySoundOnStart.h"
 #include "content/WordEntryTint.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
@@ -81,8 +80,9 @@ Object* BuildGameOverCanvas(Object* parent) {
     Object* root = kit::CanvasRoot("GameOverCanvas", parent, 20);
     auto* gameOver = root->AddComponent<GameOverUI>();
     gameOver->designData = &GameDesignData::Get();
-    root->AddComponent<engine::AudioSource>()->clip = look::kClipLevelLost;
-    root->AddComponent<PlaySoundOnStart>();
+    auto* lost = root->AddComponent<engine::AudioSource>();
+    lost->clip = look::kClipLevelLost;
+    gameOver->gameOverAudio = lost;
     kit::Dim(root);
     Object* frame = kit::Frame(root);
     Object* card = Card(frame, {540, 960}, {920, 900});

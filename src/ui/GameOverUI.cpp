@@ -17,6 +17,8 @@
 bool GameOverUI::CanAfford() const { return GameData::TotalPlayerCurrency() >= designData->gameOverCardsPrice; }
 
 void GameOverUI::OnCreated() {
+    // A player who cannot afford the offer never sees the screen, but hears the loss.
+    if (auto* audio = gameOverAudio.Get()) audio->Play();
     if (!CanAfford()) RetryPressed();
 }
 

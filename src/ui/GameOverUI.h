@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/ui/AudioSource.h"
 #include "platform/ui/TextLabel.h"
 
 struct GameDesignData;
@@ -12,6 +13,8 @@ public:
     const GameDesignData* designData = nullptr;
     engine::Ref<engine::TextLabel> cardsAmountTextMesh;
     engine::Ref<engine::TextLabel> cardsBuyPriceTextMesh;
+    // The loss sound, played as the screen appears, also when it retries at once.
+    engine::Ref<engine::AudioSource> gameOverAudio;
 
     void RetryPressed();
     void BuyCardsPressed();

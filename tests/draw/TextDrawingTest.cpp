@@ -1,4 +1,5 @@
 #include "DrawFixture.h"
+#include "platform/ui/TextOutline.h"
 #include "platform/draw/Font.h"
 #include "platform/draw/TextLayout.h"
 
@@ -63,6 +64,45 @@ TEST_F(DrawFixture, AlignmentPutsTheTextAtItsSide) {
     label->alignment = engine::TextAnchor::MiddleCenter;
     inkColumns(first, last);
     EXPECT_NEAR((first + last) / 2.0, (kX0 + kX1) / 2.0, 4);
+}
+
+TEST_F(DrawFixture, AnOutlineRingsTheTextInItsColourAndGrowsWithTheText) {
+    auto* label = AddLabel("Try Again!", {600, 200}, 80);
+    auto inkBox = [&](const engine::draw::Bitmap& b, int box[4]) {
+        box[0] = b.width, box[1] = b.height, box[2] = -1, box[3] = -1;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (!IsBackground(b, x, y))
+                    box[0] = std::min(box[0], x), box[1] = std::min(box[1], y), box[2] = std::max(box[2], x),
+                    box[3] = std::max(box[3], y);
+    };
+    auto countOf = [&](const engine::draw::Bitmap& b, Rgba colour) {
+        int n = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) n += At(b, x, y) == colour;
+        return n;
+    };
+    int plain[4];
+    inkBox(Render(), plain);
+    auto* outline = label->object().AddComponent<engine::TextOutline>();
+    outline->effectColor = kBlue;
+    outline->width = 8;  // 4 pixels on this half-size screen
+    auto b = Render();
+    int ringed[4];
+    inkBox(b, ringed);
+    EXPECT_NEAR(plain[0] - ringed[0], 4, 1);
+    EXPECT_NEAR(plain[1] - ringed[1], 4, 1);
+    EXPECT_NEAR(ringed[2] - plain[2], 4, 1);
+    EXPECT_NEAR(ringed[3] - plain[3], 4, 1);
+    const int blue = countOf(b, kBluePx);
+    EXPECT_GT(blue, 1000) << "the ring is solid in its colour";
+    EXPECT_GT(countOf(b, Rgba{255, 255, 255, 255}), 500) << "the text itself stays on top";
+    // A text shown larger has a wider ring.
+    label->object().rect().localScale = {1.5f, 1.5f, 1.5f};
+    inkBox(Render(), ringed);
+    outline->SetEnabled(false);
+    inkBox(Render(), plain);
+    EXPECT_NEAR(plain[0] - ringed[0], 6, 1);
 }
 
 TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes) {

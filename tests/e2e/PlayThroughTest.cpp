@@ -149,6 +149,7 @@ TEST(PlayThroughTest, AnOfferThePlayerCannotAffordRetriesAtOnce) {
         play.PlayToLose();
         ASSERT_EQ(play.Manager().state, State::Over);
         EXPECT_EQ(play.Find<GameOverUI>() != nullptr, c.offerShown);
+        EXPECT_EQ(play.Played("level_lost"), 1) << "the loss is heard, offer or not";
         const auto texts = play.FloatingTexts();
         const bool tryAgain = std::find(texts.begin(), texts.end(), "Try Again!") != texts.end();
         EXPECT_EQ(tryAgain, !c.offerShown);

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureRenderer.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextOutline.h"
 
 namespace engine::draw {
 
@@ -105,26 +106,44 @@ void SceneDrawer::DrawObject(const Object& object, Context context) {
 
 void SceneDrawer::DrawGraphics(const Object& object, const Context& context) {
     const auto* shadow = object.GetComponent<DropShadow>();
-    bool withShadow = shadow && shadow->enabled();
     const auto* button = object.GetComponent<Button>();
     bool greyed = button && button->enabled() && !button->interactable;
-    // Shadows of all the object's graphics first, so none of them lies over a graphic.
-    for (int pass = withShadow ? 0 : 1; pass < 2; ++pass) {
-        for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            const Component* c = object.ComponentAt(i);
-            if (c->IsDestroyed() || !c->enabled()) continue;
-            const auto* graphic = dynamic_cast<const Graphic*>(c);
-            if (!graphic) continue;
-            const auto* image = dynamic_cast<const Image*>(c);
-            Color color = greyed && image ? Multiply(graphic->color, kNotInteractableTint) : graphic->color;
-            Vec2 offset;
-            if (pass == 0) {
-                color = shadow->effectColor.WithAlpha(shadow->effectColor.a * color.a);
-                offset = shadow->effectDistance * context.canvasScale;
-            }
-            if (image) DrawImage(*image, context, color, offset);
-            if (const auto* label = dynamic_cast<const TextLabel*>(c)) DrawText(*label, context, color, offset);
-        }
+    // Shadows of all the object's graphics first, so none of them lies over a graphic; then
+    // the outline of its texts, then the graphics themselves.
+    if (shadow && shadow->enabled()) {
+        const Color tint = shadow->effectColor;
+        DrawGraphicsOnce(object, context, &tint, shadow->effectDistance * context.canvasScale, false, greyed);
+    }
+    if (const auto* outline = object.GetComponent<TextOutline>(); outline && outline->enabled())
+        DrawTextOutline(object, context, *outline);
+    DrawGraphicsOnce(object, context, nullptr, {}, false, greyed);
+}
+
+void SceneDrawer::DrawTextOutline(const Object& object, const Context& context, const TextOutline& outline) {
+    // Eight copies around the text: its four sides and four corners.
+    constexpr float kDiagonal = 0.7071f;
+    const Vec2 directions[] = {{1, 0},  {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
+                               {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+    const float pixels = outline.width * PixelScale(context.extra * object.rect().LocalToWorld());
+    for (Vec2 d : directions) DrawGraphicsOnce(object, context, &outline.effectColor, d * pixels, true, false);
+}
+
+// One drawing of the object's graphics; with a tint, every graphic takes the tint's colour
+// (its alpha scaled by the graphic's own) and is moved by the offset in screen pixels.
+void SceneDrawer::DrawGraphicsOnce(const Object& object, const Context& context, const Color* tint, Vec2 offset,
+                                   bool textOnly, bool greyed) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component* c = object.ComponentAt(i);
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        const auto* graphic = dynamic_cast<const Graphic*>(c);
+        if (!graphic) continue;
+        const auto* image = dynamic_cast<const Image*>(c);
+        const auto* label = dynamic_cast<const TextLabel*>(c);
+        if (textOnly && !label) continue;
+        Color color = greyed && image ? Multiply(graphic->color, kNotInteractableTint) : graphic->color;
+        if (tint) color = tint->WithAlpha(tint->a * color.a);
+        if (image) DrawImage(*image, context, color, offset);
+        if (label) DrawText(*label, context, color, offset);
     }
 }
 

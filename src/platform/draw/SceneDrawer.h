@@ -13,6 +13,7 @@ class Engine;
 class Object;
 class Image;
 class TextLabel;
+class TextOutline;
 class PictureRenderer;
 class ErrorLog;
 }  // namespace engine
@@ -54,6 +55,9 @@ private:
     void DrawBackground(const PictureRenderer& renderer, Vec2 screen);
     void DrawObject(const Object& object, Context context);
     void DrawGraphics(const Object& object, const Context& context);
+    void DrawGraphicsOnce(const Object& object, const Context& context, const Color* tint, Vec2 offset, bool textOnly,
+                          bool greyed);
+    void DrawTextOutline(const Object& object, const Context& context, const TextOutline& outline);
     void DrawImage(const Image& image, const Context& context, Color tint, Vec2 worldOffset);
     void DrawText(const TextLabel& label, const Context& context, Color tint, Vec2 worldOffset);
     void Emit(const Mesh& mesh, int texture, const Affine2& toWorld, Color color, const ClipRect& clip);
