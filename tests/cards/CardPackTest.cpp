@@ -197,6 +197,31 @@ TEST(CardPackTest, JokerButtonAppearsAtFiveRemainingWithEnoughCurrency) {
     }
 }
 
+TEST(CardPackTest, JokerButtonHidesWhenTheCounterChangesOutsidePlaying) {
+    // Waiting: a deck press changes the counter. Over: the last card is played and the
+    // refill finds the deck empty, which is the loss itself.
+    for (auto state : {GameManager::GameState::Waiting, GameManager::GameState::Over}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        PlayFixture play({.cardPackSize = 3, .currency = 1000});
+        play.runner.Step();
+        PlayerCardPack& pack = play.Pack();
+        ASSERT_TRUE(pack.jokerBuyButton->ActiveSelf());
+        if (state == GameManager::GameState::Waiting) {
+            play.Manager().state = state;
+            pack.OnDeckPressed();
+        } else {
+            while (pack.RemainingCardsInDeck() >= 0) {
+                engine::Destroy(&play.Hand().CurrentCard()->object());
+                play.Hand().DetachCard();
+                pack.RefillEmptyCardSlots();
+            }
+        }
+        play.runner.Step();
+        ASSERT_EQ(play.Manager().state, state);
+        EXPECT_FALSE(pack.jokerBuyButton->ActiveSelf());
+    }
+}
+
 TEST(CardPackTest, BuyingAJokerChargesOnceAndPutsItOnTop) {
     PlayFixture play({.cardPackSize = 5, .currency = 200});
     play.runner.Step();

@@ -54,10 +54,19 @@ TEST(CardDrag, DropOnTheNextFreeSlotPlacesTheCardAndTheDeckDealsAgain) {
 }
 
 TEST(CardDrag, CatchRangeIs200WorldUnits) {
-    for (float offset : {199.5f, 200.5f}) {
-        SCOPED_TRACE(offset);
+    // On a half-size screen 200 world units (pixels) are 400 canvas units: a range measured
+    // in the wrong units catches too little there.
+    struct Case {
+        engine::Vec2 screen;
+        float offset;
+    };
+    const Case cases[] = {{{1080, 1920}, 199.5f}, {{1080, 1920}, 200.5f}, {{540, 960}, 199.5f}, {{540, 960}, 200.5f}};
+    for (const auto& [screen, offset] : cases) {
+        SCOPED_TRACE(testing::Message() << screen.x << " wide, " << offset);
         PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
-        play.runner.Step();
+        play.world.SetScreenSize(screen.x, screen.y);
+        play.runner.Step(2);
+        ASSERT_FLOAT_EQ(play.CanvasScale(), screen.x / 1080);
         PlayerCard* card = play.Hand().CurrentCard();
         PlayerCardEmptySlot& target = play.Slot(0, 1);
         const engine::Vec2 from = play.WorldPos(card->object());

@@ -45,14 +45,21 @@ TEST(LevelAssemblyTest, BuiltRowsTakeThePaddingOfTheLongestRow) {
 }
 
 TEST(LevelAssemblyTest, ASingleRowKeepsItsTemplatePadding) {
-    Play play({{{4}, {1}, 20}}, 0, 0, u"S");
-    engine::Object* fresh = GameDesignData::Get().incompleteWordPrefab.Instantiate(nullptr);
-    const auto templatePadding = fresh->GetComponent<engine::HorizontalLayoutGroup>()->padding;
+    // A template with a padding of its own, which an alignment would overwrite.
+    const engine::HorizontalLayoutGroup::Padding own{7, 3, 2, 1};
+    auto padTheRows = [own](GameDesignData& d) {
+        d.incompleteWordPrefab = {"paddedRow", [base = d.incompleteWordPrefab, own](engine::Object* parent) {
+                                      engine::Object* row = base.Instantiate(parent);
+                                      row->GetComponent<engine::HorizontalLayoutGroup>()->padding = own;
+                                      return row;
+                                  }};
+    };
+    Play play({{{4}, {1}, 20}}, 0, 0, u"S", nullptr, padTheRows);
     const auto padding = play.Row(0).GetComponent<engine::HorizontalLayoutGroup>()->padding;
-    EXPECT_EQ(padding.left, templatePadding.left);
-    EXPECT_EQ(padding.right, templatePadding.right);
-    EXPECT_EQ(padding.top, templatePadding.top);
-    EXPECT_EQ(padding.bottom, templatePadding.bottom);
+    EXPECT_EQ(padding.left, own.left);
+    EXPECT_EQ(padding.right, own.right);
+    EXPECT_EQ(padding.top, own.top);
+    EXPECT_EQ(padding.bottom, own.bottom);
 }
 
 TEST(LevelAssemblyTest, FourFourLetterRowsNeverShareAFirstLetterNorStartWithTheRarestFour) {

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -88,9 +89,11 @@ struct Play {
     engine::RecordingLog* log = nullptr;
 
     // firstLetters: one per row longer than three letters, in row order; three-letter rows
-    // take theirs from the saved rotation (T first on a fresh store).
+    // take theirs from the saved rotation (T first on a fresh store). adjustDesign changes the
+    // design record (prices, scores, templates) before it is installed.
     Play(std::vector<Record> records, int levelsFinished, int currency, std::u16string firstLetters = u"S",
-         std::unique_ptr<engine::MemorySavedIntegers> store = nullptr) {
+         std::unique_ptr<engine::MemorySavedIntegers> store = nullptr,
+         const std::function<void(GameDesignData&)>& adjustDesign = {}) {
         world.SetScreenSize(1080, 1920);
         auto& s = world.services();
         auto r = std::make_unique<FirstLetterRandom>(11);
@@ -116,7 +119,9 @@ struct Play {
 
         if (levelsFinished) saved->Set(GameData::LEVELS_FINISHED_KEY, levelsFinished);
         if (currency) saved->Set(GameData::TOTAL_PLAYER_CURRENCY, currency);
-        GameDesignData::Install(MakeDesign(records));
+        GameDesignData design = MakeDesign(records);
+        if (adjustDesign) adjustDesign(design);
+        GameDesignData::Install(std::move(design));
         QueueFirstLetters(records, levelsFinished, firstLetters);
         world.RegisterScene("Level", [] { content::BuildLevelScene(); });
         world.LoadSceneNow(0);

@@ -77,8 +77,12 @@ TEST(PlayThroughTest, WinSavesOnceListsEachWordOnceAndNextLevelBuildsTheNextReco
 }
 
 TEST(PlayThroughTest, DeckRunsOutBuyingResumesThenRetryReportsAndReplaysTheSameLevel) {
+    // An offer unlike the screen's own placeholder texts ("+5 Cards" for 500).
     const std::vector<Record> records = {{{3}, {1}, 20}, {{3, 4}, {1, 1}, 6}};
-    Play play(records, 1, 1000, u"S");
+    Play play(records, 1, 800, u"S", nullptr, [](GameDesignData& d) {
+        d.gameOverCardsPrice = 400;
+        d.gameOverCardsBuyAmount = 3;
+    });
     play.runner.Step();
     play.PlayToLose();
     ASSERT_EQ(play.Manager().state, State::Over);
@@ -86,25 +90,25 @@ TEST(PlayThroughTest, DeckRunsOutBuyingResumesThenRetryReportsAndReplaysTheSameL
     play.runner.Step();
     GameOverUI* over = play.Find<GameOverUI>();
     ASSERT_NE(over, nullptr);
-    EXPECT_EQ(over->cardsAmountTextMesh->text, "+5 Cards");
-    EXPECT_EQ(over->cardsBuyPriceTextMesh->text, "500");
+    EXPECT_EQ(over->cardsAmountTextMesh->text, "+3 Cards");
+    EXPECT_EQ(over->cardsBuyPriceTextMesh->text, "400");
     EXPECT_EQ(play.Played("level_lost"), 1);
 
-    ASSERT_TRUE(play.TapButton("+5 Cards"));
-    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 500);
+    ASSERT_TRUE(play.TapButton("+3 Cards"));
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 400);
     EXPECT_EQ(play.Find<GameOverUI>(), nullptr);
     EXPECT_EQ(play.Manager().state, State::Playing);
     EXPECT_NE(play.HandCard(), nullptr) << "a bought card is dealt at once";
-    EXPECT_EQ(play.Pack().RemainingCardsAmount(), 4);
+    EXPECT_EQ(play.Pack().RemainingCardsAmount(), 2);
     const auto texts = play.FloatingTexts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "+5"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "+3"), texts.end());
 
     // The HUD's currency glides down to what the player now holds.
     play.runner.RunSeconds(1.5f);
     int collected = play.Level().CollectedWordsCount();
     auto* currency = play.Manager().CurrentLevel()->object().FindInDescendants<UI_CurrencyDisplayer>();
     ASSERT_NE(currency, nullptr);
-    EXPECT_EQ(currency->valueTextMesh->text, std::to_string(500 + 50 * collected));
+    EXPECT_EQ(currency->valueTextMesh->text, std::to_string(400 + 50 * collected));
 
     // Out again: the same offer; this time retry.
     play.PlayToLose();
@@ -133,7 +137,31 @@ TEST(PlayThroughTest, DeckRunsOutBuyingResumesThenRetryReportsAndReplaysTheSameL
     EXPECT_EQ(play.Manager().state, State::Playing);
     EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 1);
     EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_SCORE_KEY), 0);
-    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 500) << "the purchase stays paid";
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 400) << "the purchase stays paid";
+}
+
+TEST(PlayThroughTest, ARetryAfterThreeWordsReportsTheirScoreAndSavesNothing) {
+    // Level 1 deals only helpful letters: six cards spell "tea" three times, one word short
+    // of the row's four, and the refill after the last card finds the deck empty.
+    const std::vector<Record> records = {{{3}, {4}, 6}};
+    Play play(records, 0, 0, u"S", nullptr, [](GameDesignData& d) { d.scorePerWord = 70; });
+    play.runner.Step();
+    play.PlayToWin();
+    ASSERT_EQ(play.Manager().state, State::Over);
+    ASSERT_EQ(play.Level().CollectedWordsCount(), 3);
+    EXPECT_EQ(play.Find<GameOverUI>(), nullptr) << "no coins: the retry comes at once";
+    ASSERT_FALSE(play.analytics->events.empty());
+    EXPECT_EQ(play.analytics->events.back().name, "level_finished");
+    EXPECT_FALSE(play.analytics->events.back().completed);
+    EXPECT_DOUBLE_EQ(play.analytics->events.back().score, 210.0);
+    EXPECT_EQ(play.analytics->events.back().level, "1");
+
+    play.QueueFirstLetters(records, 0, u"S");
+    play.runner.RunSeconds(2.6f);
+    EXPECT_EQ(play.Level().CollectedWordsCount(), 0) << "the same level from its start";
+    EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 0);
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_SCORE_KEY), 0);
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 0);
 }
 
 TEST(PlayThroughTest, AnOfferThePlayerCannotAffordRetriesAtOnce) {
