@@ -93,35 +93,41 @@ Object* BuildProgress(Object* frame) {
     return displayerObject;
 }
 
-// Shown a moment at the start of every level after the first.
+// Shown for a second at the start of every level after the first. It lies over the first
+// row, so while it is up it takes every tap itself; it is gone before play begins in earnest.
 void BuildTargetIntro(Object* frame) {
+    constexpr float kShownSeconds = 1.0f;
     Object* intro = kit::Node("TargetIntro", frame, {0, 0}, {0, 0});
     kit::Fill(intro);
-    Object* container = kit::At("Container", intro, {540, 1080}, {900, 300});
-    auto* group = container->AddComponent<engine::CanvasGroup>();
-    group->blocksRaycasts = false;
-    kit::Picture(container, look::kArtPopup, look::kPanel, true);
-    kit::Shadow(container);
-    Object* target = kit::Node("Target", container, {0, 40}, {800, 120});
+    Object* overlay = kit::Node("Overlay", intro, {0, 0}, {0, 0});
+    kit::Fill(overlay);
+    Object* blocker = kit::Node("TapBlocker", overlay, {0, 0}, {0, 0});
+    kit::Fill(blocker);
+    kit::Picture(blocker, look::kArtWhite, {1, 1, 1, 0})->raycastTarget = true;
+    Object* banner = kit::At("Banner", overlay, {540, 1080}, {900, 300});
+    banner->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    kit::Picture(banner, look::kArtPopup, look::kPanel, true);
+    kit::Shadow(banner);
+    Object* target = kit::Node("Target", banner, {0, 40}, {800, 120});
     auto* targetLabel = kit::Label(target, "", 96, look::kTextDark);
-    Object* cards = kit::Node("Cards", container, {0, -70}, {800, 80});
+    Object* cards = kit::Node("Cards", banner, {0, -70}, {800, 80});
     auto* cardsLabel = kit::Label(cards, "", 56, look::kTextOnPanelDim);
-    auto* text = container->AddComponent<TargetIntroText>();
+    auto* text = banner->AddComponent<TargetIntroText>();
     text->targetLabel = targetLabel;
     text->cardsLabel = cardsLabel;
 
-    auto* animator = container->AddComponent<engine::Animator>();
+    auto* animator = banner->AddComponent<engine::Animator>();
     engine::Animator::State show;
     show.name = "Show";
-    show.length = 2.6f;
-    show.tracks.push_back({"", P::CanvasGroupAlpha, {{0, 0}, {0.25f, 1}, {2.1f, 1}, {2.6f, 0}}});
-    show.tracks.push_back({"", P::ScaleFactor, {{0, 0.7f}, {0.2f, 1.06f}, {0.32f, 1}}});
+    show.length = kShownSeconds;
+    show.tracks.push_back({"", P::CanvasGroupAlpha, {{0, 0}, {0.12f, 1}, {0.75f, 1}, {kShownSeconds, 0}}});
+    show.tracks.push_back({"", P::ScaleFactor, {{0, 0.7f}, {0.15f, 1.06f}, {0.25f, 1}}});
     animator->states.push_back(show);
     animator->defaultState = "Show";
-    container->AddComponent<DestroySelfAfter>()->seconds = 2.7f;
+    overlay->AddComponent<DestroySelfAfter>()->seconds = kShownSeconds;
 
     auto* intros = intro->AddComponent<TargetIntroCanvas>();
-    intros->container = container;
+    intros->container = overlay;
     intros->targetScoreTextMesh = targetLabel;
     intros->cardsAmountTextMesh = cardsLabel;
 }

@@ -80,7 +80,8 @@ TEST(HudTest, LevelNumberAndTargetIntroByLevel) {
         EXPECT_EQ(static_cast<bool>(intro->container), c.introShown);
         if (c.introShown) {
             EXPECT_EQ(intro->targetScoreTextMesh->text, "Find 1 word");
-            EXPECT_EQ(intro->cardsAmountTextMesh->text, "with 20 cards");
+            // The deck shows 19 beside the card it has dealt.
+            EXPECT_EQ(intro->cardsAmountTextMesh->text, "19 cards in the deck");
         }
     }
 }
