@@ -61,9 +61,16 @@ void BuildTopBar(Object* frame) {
     kit::Picture(coin, look::kArtCoin, {1, 1, 1, 1})->preserveAspect = true;
     Object* value = kit::Node("Value", currencyPill, {36, 2}, {220, 90});
     auto* label = kit::Label(value, "0", 62, look::kText, TextAnchor::MiddleRight);
+    // The coins this level has collected, not saved until it is won: a badge on the pill's
+    // corner, apart from what the player holds.
+    Object* pending = kit::Node("Pending", currencyPill, {118, -62}, {136, 56});
+    kit::Picture(pending, look::kArtPanel, look::kCoin, true);
+    kit::Label(pending, "", 40, look::kTextDark);
+    pending->SetActive(false);
     auto* counter = currencyPill->AddComponent<UI_CurrencyDisplayer>();
     counter->designData = &GameDesignData::Get();
     counter->valueTextMesh = label;
+    counter->pendingTextMesh = pending->GetComponent<engine::TextLabel>();
 }
 
 // The bar and, as a sibling drawn above the rows, the displayer that feedback texts hang
