@@ -196,8 +196,10 @@ Object* BuildWinParticles(Object* parent) {
     return root;
 }
 
+constexpr Vec2 kFloatingTextSize{900, 150};
+
 Object* BuildFloatingText(Object* parent) {
-    Object* root = kit::Node("FloatingText", parent, {0, 0}, {900, 150});
+    Object* root = kit::Node("FloatingText", parent, {0, 0}, kFloatingTextSize);
     auto* label = kit::Label(root, "", look::kFeedbackSize, look::kText);
     kit::Shadow(root, {0, -6}, {0.05f, 0.03f, 0.15f, 0.55f});
     auto* text = root->AddComponent<UI_FloatingText>();
@@ -212,6 +214,7 @@ engine::Template MakeLevelTemplate() { return {"Level", &BuildLevel}; }
 engine::Template MakeFadeCanvasTemplate() { return {"FadeCanvas", &BuildFade}; }
 engine::Template MakeWinParticlesTemplate() { return {"WinParticles", &BuildWinParticles}; }
 engine::Template MakeFloatingTextTemplate() { return {"FloatingText", &BuildFloatingText}; }
+engine::Vec2 FloatingTextSize() { return kFloatingTextSize; }
 
 void WireLevelTemplates(GameDesignData& design) {
     design.levelPrefab = MakeLevelTemplate();
