@@ -1,24 +1,30 @@
 #include "content/FinishLayout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "content/WrapLayout.h"
 #include "platform/Engine.h"
 
 namespace {
 constexpr float kGlideRate = 10;
-}
+
+bool IsOpen(const FinishLayout::Piece& piece) { return piece.opensBelow && piece.opensBelow->ActiveSelf(); }
+}  // namespace
 
 void FinishLayout::OnStart() {
-    _extraShown = extraBelow && extraBelow->ActiveSelf() ? 1.0f : 0.0f;
+    GlideOpenings(1);
     Arrange();
 }
 
 void FinishLayout::OnUpdate() {
-    const float goal = extraBelow && extraBelow->ActiveSelf() ? 1.0f : 0.0f;
-    _extraShown += (goal - _extraShown) * engine::Clamp01(engine::Time().deltaTime * kGlideRate);
+    GlideOpenings(engine::Clamp01(engine::Time().deltaTime * kGlideRate));
     Arrange();
+}
+
+// What opens below a piece pushes the rest down smoothly rather than at once.
+void FinishLayout::GlideOpenings(float t) {
+    _opened.resize(pieces.size(), 0.0f);
+    for (size_t i = 0; i < pieces.size(); ++i) _opened[i] += ((IsOpen(pieces[i]) ? 1.0f : 0.0f) - _opened[i]) * t;
 }
 
 // The lines the words will take once all are shown, as the list's own layout lines them up.
@@ -35,33 +41,25 @@ float FinishLayout::WordListHeight() const {
     return std::min(maxWordListHeight, lines * wrap->cell.y + (lines - 1) * wrap->gap.y);
 }
 
+float FinishLayout::HeightOf(const Piece& piece) const {
+    return piece.object && piece.object.Get() == wordList.Get() ? WordListHeight() : piece.height;
+}
+
 void FinishLayout::Arrange() {
-    float total = 2 * padding + extraHeight * _extraShown;
-    std::vector<float> heights;
-    for (const Piece& piece : pieces) {
-        const bool isList = piece.object && piece.object.Get() == wordList.Get();
-        const float h = isList ? WordListHeight() : piece.height;
-        // An empty word list takes no room and no gap.
-        heights.push_back(h);
-        if (!isList || h > 0) total += h + piece.gapAbove;
-    }
+    _opened.resize(pieces.size(), 0.0f);
+    // Pieces with no height (an empty word list) take no gap either.
+    float total = 2 * padding;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (const float h = HeightOf(pieces[i]); h > 0) total += pieces[i].gapAbove + h + pieces[i].openedHeight * _opened[i];
     rect().sizeDelta.y = total;
     float top = total / 2 - padding;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        engine::Object* o = piece.object.Get();
-        const bool isList = o && o == wordList.Get();
-        if (isList && heights[i] <= 0) {
-            if (o) o->rect().sizeDelta.y = 0;
-            continue;
-        }
-        top -= piece.gapAbove;
-        if (o) {
-            o->rect().anchoredPosition.y = top - heights[i] / 2;
-            if (isList) o->rect().sizeDelta.y = heights[i];
-        }
-        top -= heights[i];
-        // The extra piece hangs under the one before the last (the rank panel).
-        if (i + 2 == pieces.size()) top -= extraHeight * _extraShown;
+        const float h = HeightOf(pieces[i]);
+        engine::Object* o = pieces[i].object.Get();
+        if (o && o == wordList.Get()) o->rect().sizeDelta.y = h;
+        if (h <= 0) continue;
+        top -= pieces[i].gapAbove;
+        if (o) o->rect().anchoredPosition.y = top - h / 2;
+        top -= h + pieces[i].openedHeight * _opened[i];
     }
 }

@@ -14,13 +14,13 @@ public:
         engine::Ref<engine::Object> object;
         float height = 0;
         float gapAbove = 0;
+        // Something that opens below the piece later (the rank's description), and its room.
+        engine::Ref<engine::Object> opensBelow = {};
+        float openedHeight = 0;
     };
     engine::Ref<FinishCanvas> finish;
     std::vector<Piece> pieces;  // top to bottom; the word list's height comes from its words
     engine::Ref<engine::Object> wordList;
-    // Shown below the last-but-one piece when it appears (the rank's description).
-    engine::Ref<engine::Object> extraBelow;
-    float extraHeight = 0;
     float padding = 70;
     float maxWordListHeight = 390;
 
@@ -32,5 +32,7 @@ protected:
 
 private:
     float WordListHeight() const;
-    float _extraShown = 0;  // 0 to 1, glides as the extra piece appears
+    float HeightOf(const Piece& piece) const;
+    void GlideOpenings(float t);
+    std::vector<float> _opened;  // per piece, 0 to 1: how far what opens below it is open
 };

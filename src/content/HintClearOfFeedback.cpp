@@ -38,23 +38,26 @@ void HintClearOfFeedback::Place() {
     engine::Object* anchor = object().Parent();
     if (!anchor) return;
     const engine::Vec3 at = anchor->rect().WorldPosition();
-    float y = at.y;  // where the rules put the hint
     const GameManager* manager = GameManager::Instance().Get();
     const GameElements* level = manager ? manager->AllGameElements() : nullptr;
-    const UI_LevelProgressDisplayer* bar = level ? level->levelProgressDisplayer.Get() : nullptr;
-    if (bar) {
-        const auto* canvas = bar->object().FindInAncestors<engine::Canvas>();
-        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-        const float feedback = bar->rect().WorldPosition().y + feedbackOffsetY * scale;
-        const float feedbackHalf = content::FloatingTextSize().y * scale / 2;
-        const float pillHalf = (Top(rect()) - Bottom(rect())) / 2;
-        const float gap = margin * scale;
-        const float clear = feedbackHalf + pillHalf + gap;
-        if (std::abs(y - feedback) < clear) {
-            const float below = feedback - clear, above = feedback + clear;
-            const bool belowFits = below - pillHalf >= FirstRowTop(*level) + gap;
-            y = belowFits && std::abs(below - y) <= std::abs(above - y) ? below : above;
-        }
-    }
+    const float y = level ? ClearOfFeedback(at.y, *level) : at.y;
     rect().SetWorldPosition({at.x, y, at.z});
+}
+
+// The pill's height nearest to where the rules put the hint that leaves the feedback line
+// free: unchanged when it is clear, else just below that line if the first row leaves room
+// there and that is nearer, else just above it.
+float HintClearOfFeedback::ClearOfFeedback(float ruleY, const GameElements& level) const {
+    const UI_LevelProgressDisplayer* bar = level.levelProgressDisplayer.Get();
+    if (!bar) return ruleY;
+    const auto* canvas = bar->object().FindInAncestors<engine::Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const float feedback = bar->rect().WorldPosition().y + feedbackOffsetY * scale;
+    const float pillHalf = (Top(rect()) - Bottom(rect())) / 2;
+    const float gap = margin * scale;
+    const float clear = content::FloatingTextSize().y * scale / 2 + pillHalf + gap;
+    if (std::abs(ruleY - feedback) >= clear) return ruleY;
+    const float below = feedback - clear, above = feedback + clear;
+    const bool belowFits = below - pillHalf >= FirstRowTop(level) + gap;
+    return belowFits && std::abs(below - ruleY) <= std::abs(above - ruleY) ? below : above;
 }

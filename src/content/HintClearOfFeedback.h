@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Component.h"
 
+struct GameElements;
+
 // On the visible part of a hint line. The hint's rules put its rectangle a fixed distance
 // above a word row, which on some levels is where the feedback texts appear (praise words
 // and "Unknown Word!" stand a fixed distance below the progress bar). This moves the hint's
@@ -16,4 +18,7 @@ public:
 protected:
     void OnStart() override { Place(); }
     void OnUpdate() override { Place(); }
+
+private:
+    float ClearOfFeedback(float ruleY, const GameElements& level) const;
 };

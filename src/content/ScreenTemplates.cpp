@@ -85,13 +85,13 @@ Object* BuildFinishCanvas(Object* parent) {
     auto* layout = card->AddComponent<FinishLayout>();
     layout->finish = finish;
     layout->wordList = words;
-    layout->pieces = {{title, 120, 0},  {subtitle, 80, -5},  {count, 76, 10},
-                      {words, 0, 30},   {coins, 80, 40},     {rank, RankPanelSize().y, 44},
+    layout->pieces = {{title, 120, 0},
+                      {subtitle, 80, -5},
+                      {count, 76, 10},
+                      {words, 0, 30},
+                      {coins, 80, 40},
+                      {rank, RankPanelSize().y, 44, rank->FindChild("Description"), RankDescriptionDrop()},
                       {next, look::kPrimaryButtonSize.y, 60}};
-    if (auto* description = rank->FindChild("Description")) {
-        layout->extraBelow = description;
-        layout->extraHeight = RankDescriptionDrop();
-    }
     return root;
 }
 
