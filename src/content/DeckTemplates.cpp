@@ -35,7 +35,7 @@ engine::Object* BuildJokerButton(engine::Object* pack, PlayerCardPack* component
     };
     engine::Object* icon = Node("JokerIcon", button, {72, 72}, {-62, 0});
     Picture(icon, look::kArtJoker, {1, 1, 1, 1})->preserveAspect = true;
-    engine::Object* coin = Node("Coin", button, {36, 36}, {4, 0});
+    engine::Object* coin = Node("Coin", button, {46, 46}, {6, 0});  // the price is in coins
     Picture(coin, look::kArtCoin, look::kCoin)->preserveAspect = true;
     engine::Object* price = Node("Price", button, {96, 70}, {64, 0});
     auto* label = Label(price, "", look::kSmallSize, look::kButtonText);

@@ -62,9 +62,16 @@ void BuildTopBar(Object* frame) {
     kit::Picture(coin, look::kArtCoin, {1, 1, 1, 1})->preserveAspect = true;
     Object* value = kit::Node("Value", currencyPill, {36, 2}, {220, 90});
     auto* label = kit::Label(value, "0", 62, look::kText, TextAnchor::MiddleRight);
+    // The coins this level has collected, not saved until it is won: a badge on the pill's
+    // corner, apart from what the player holds.
+    Object* pending = kit::Node("Pending", currencyPill, {118, -62}, {136, 56});
+    kit::Picture(pending, look::kArtPanel, look::kCoin, true);
+    kit::Label(pending, "", 40, look::kTextDark);
+    pending->SetActive(false);
     auto* counter = currencyPill->AddComponent<UI_CurrencyDisplayer>();
     counter->designData = &GameDesignData::Get();
     counter->valueTextMesh = label;
+    counter->pendingTextMesh = pending->GetComponent<engine::TextLabel>();
 }
 
 // The bar and, as a sibling drawn above the rows, the displayer that feedback texts hang
@@ -94,35 +101,41 @@ Object* BuildProgress(Object* frame) {
     return displayerObject;
 }
 
-// Shown a moment at the start of every level after the first.
+// Shown for a second at the start of every level after the first. It lies over the first
+// row, so while it is up it takes every tap itself; it is gone before play begins in earnest.
 void BuildTargetIntro(Object* frame) {
+    constexpr float kShownSeconds = 1.0f;
     Object* intro = kit::Node("TargetIntro", frame, {0, 0}, {0, 0});
     kit::Fill(intro);
-    Object* container = kit::At("Container", intro, {540, 1080}, {900, 300});
-    auto* group = container->AddComponent<engine::CanvasGroup>();
-    group->blocksRaycasts = false;
-    kit::Picture(container, look::kArtPopup, look::kPanel, true);
-    kit::Shadow(container);
-    Object* target = kit::Node("Target", container, {0, 40}, {800, 120});
+    Object* overlay = kit::Node("Overlay", intro, {0, 0}, {0, 0});
+    kit::Fill(overlay);
+    Object* blocker = kit::Node("TapBlocker", overlay, {0, 0}, {0, 0});
+    kit::Fill(blocker);
+    kit::Picture(blocker, look::kArtWhite, {1, 1, 1, 0})->raycastTarget = true;
+    Object* banner = kit::At("Banner", overlay, {540, 1080}, {900, 300});
+    banner->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    kit::Picture(banner, look::kArtPopup, look::kPanel, true);
+    kit::Shadow(banner);
+    Object* target = kit::Node("Target", banner, {0, 40}, {800, 120});
     auto* targetLabel = kit::Label(target, "", 96, look::kTextDark);
-    Object* cards = kit::Node("Cards", container, {0, -70}, {800, 80});
+    Object* cards = kit::Node("Cards", banner, {0, -70}, {800, 80});
     auto* cardsLabel = kit::Label(cards, "", 56, look::kTextOnPanelDim);
-    auto* text = container->AddComponent<TargetIntroText>();
+    auto* text = banner->AddComponent<TargetIntroText>();
     text->targetLabel = targetLabel;
     text->cardsLabel = cardsLabel;
 
-    auto* animator = container->AddComponent<engine::Animator>();
+    auto* animator = banner->AddComponent<engine::Animator>();
     engine::Animator::State show;
     show.name = "Show";
-    show.length = 2.6f;
-    show.tracks.push_back({"", P::CanvasGroupAlpha, {{0, 0}, {0.25f, 1}, {2.1f, 1}, {2.6f, 0}}});
-    show.tracks.push_back({"", P::ScaleFactor, {{0, 0.7f}, {0.2f, 1.06f}, {0.32f, 1}}});
+    show.length = kShownSeconds;
+    show.tracks.push_back({"", P::CanvasGroupAlpha, {{0, 0}, {0.12f, 1}, {0.75f, 1}, {kShownSeconds, 0}}});
+    show.tracks.push_back({"", P::ScaleFactor, {{0, 0.7f}, {0.15f, 1.06f}, {0.25f, 1}}});
     animator->states.push_back(show);
     animator->defaultState = "Show";
-    container->AddComponent<DestroySelfAfter>()->seconds = 2.7f;
+    overlay->AddComponent<DestroySelfAfter>()->seconds = kShownSeconds;
 
     auto* intros = intro->AddComponent<TargetIntroCanvas>();
-    intros->container = container;
+    intros->container = overlay;
     intros->targetScoreTextMesh = targetLabel;
     intros->cardsAmountTextMesh = cardsLabel;
 }
@@ -186,8 +199,10 @@ Object* BuildWinParticles(Object* parent) {
     return root;
 }
 
+constexpr Vec2 kFloatingTextSize{900, 150};
+
 Object* BuildFloatingText(Object* parent) {
-    Object* root = kit::Node("FloatingText", parent, {0, 0}, {900, 150});
+    Object* root = kit::Node("FloatingText", parent, {0, 0}, kFloatingTextSize);
     auto* label = kit::Label(root, "", look::kFeedbackSize, look::kText);
     kit::Shadow(root, {0, -6}, {0.05f, 0.03f, 0.15f, 0.55f});
     auto* outline = root->AddComponent<engine::TextOutline>();
@@ -205,6 +220,7 @@ engine::Template MakeLevelTemplate() { return {"Level", &BuildLevel}; }
 engine::Template MakeFadeCanvasTemplate() { return {"FadeCanvas", &BuildFade}; }
 engine::Template MakeWinParticlesTemplate() { return {"WinParticles", &BuildWinParticles}; }
 engine::Template MakeFloatingTextTemplate() { return {"FloatingText", &BuildFloatingText}; }
+engine::Vec2 FloatingTextSize() { return kFloatingTextSize; }
 
 void WireLevelTemplates(GameDesignData& design) {
     design.levelPrefab = MakeLevelTemplate();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Math.h"
 #include "platform/Template.h"
 
 namespace content {
@@ -12,5 +13,7 @@ engine::Template MakeFadeCanvasTemplate();
 engine::Template MakeWinParticlesTemplate();
 // A feedback text: pops in; one that does not fly drifts up, fades and goes.
 engine::Template MakeFloatingTextTemplate();
+// The feedback text's rectangle, in canvas units; hints keep clear of it.
+engine::Vec2 FloatingTextSize();
 
 }  // namespace content

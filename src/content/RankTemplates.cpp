@@ -27,6 +27,8 @@ using engine::Vec2;
 constexpr Vec2 kPanelSize{880, 300};
 constexpr Vec2 kBubbleSize{880, 130};
 
+float DescriptionOffset() { return -(kPanelSize.y + kBubbleSize.y) / 2 - 24; }
+
 engine::Slider* Bar(Object* panel) {
     Object* bar = Node("ProgressBar", panel, {130, -40}, {560, 44});
     Picture(bar, look::kArtBarBack, look::kTextOnPanelDim.WithAlpha(0.22f), true);
@@ -56,7 +58,7 @@ engine::Animator::State ShakeState() {
 }
 
 Object* DescriptionBubble(Object* panel, engine::Color face) {
-    float y = -(kPanelSize.y + kBubbleSize.y) / 2 - 24;
+    float y = DescriptionOffset();
     Object* bubble = Node("Description", panel, {0, y}, kBubbleSize);
     Picture(bubble, look::kArtPanel, face, true);
     Object* text = Node("DescriptionText", bubble, {0, 0}, kBubbleSize - Vec2{80, 30});
@@ -65,6 +67,9 @@ Object* DescriptionBubble(Object* panel, engine::Color face) {
 }
 
 }  // namespace
+
+engine::Vec2 RankPanelSize() { return kPanelSize; }
+float RankDescriptionDrop() { return -DescriptionOffset() + kBubbleSize.y / 2 - kPanelSize.y / 2; }
 
 Object* MakeRankPanel(Object* parent, RankPanelStyle style) {
     const bool onLight = style == RankPanelStyle::OnLight;

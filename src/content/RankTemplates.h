@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Math.h"
 
 namespace engine {
 class Object;
@@ -12,5 +13,8 @@ namespace content {
 // On a light card (the finish screen) the panel takes a tinted face so it stands out.
 enum class RankPanelStyle { OnDark, OnLight };
 engine::Object* MakeRankPanel(engine::Object* parent, RankPanelStyle style = RankPanelStyle::OnDark);
+// The panel's own size, and how far its description bubble reaches below it once shown.
+engine::Vec2 RankPanelSize();
+float RankDescriptionDrop();
 
 }  // namespace content

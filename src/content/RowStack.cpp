@@ -22,6 +22,21 @@ float ContentWidth(engine::Object* row) {
     return width + spacing * static_cast<float>(std::max(0, count - 1));
 }
 
+// Where the middle of a row's lined-up children falls, from the row's own centre, in its
+// units: its layout's padding moves them off the middle (the rows' paddings line up their
+// first letters, which shifts each row by half its padding).
+float ContentCentre(engine::Object* row) {
+    auto* layout = row->GetComponent<engine::HorizontalLayoutGroup>();
+    if (!layout) return 0;
+    const auto box = row->rect().LocalBox();
+    const float total = ContentWidth(row);
+    const float innerX = box.x + static_cast<float>(layout->padding.left);
+    const float innerW = box.w - static_cast<float>(layout->padding.left + layout->padding.right);
+    const float along = static_cast<float>(static_cast<int>(layout->childAlignment) % 3) / 2;  // left, centre, right
+    const float left = innerX + along * (innerW - total);
+    return left + total / 2 - (box.x + box.w / 2);
+}
+
 }  // namespace
 
 void RowStack::Arrange() {
@@ -34,18 +49,25 @@ void RowStack::Arrange() {
         // Later children (a row's complete sign) must not change it mid-level.
         const engine::Vec2 area = rect().Size();
         float widest = 0;
-        for (engine::Object* row : rows) widest = std::max(widest, ContentWidth(row));
+        engine::Object* widestRow = nullptr;
+        for (engine::Object* row : rows)
+            if (const float width = ContentWidth(row); width > widest) {
+                widest = width;
+                widestRow = row;
+            }
         const float height = rowHeight * n + spacing * (n - 1);
         _scale = 1.0f;
         if (widest > area.x && widest > 0) _scale = std::min(_scale, area.x / widest);
         if (height > area.y && height > 0) _scale = std::min(_scale, area.y / height);
         if (engine::Object* other = matchScale.Get()) other->rect().localScale = {_scale, _scale, 1};
+        // The block is centred on its longest row; the others keep their offsets from it.
+        _shiftX = widestRow ? -ContentCentre(widestRow) * _scale : 0;
     }
     const float scale = _scale;
     const float step = (rowHeight + spacing) * scale;
     float y = step * (n - 1) / 2;
     for (engine::Object* row : rows) {
-        row->rect().anchoredPosition = {0, y};
+        row->rect().anchoredPosition = {_shiftX, y};
         row->rect().localScale = {scale, scale, 1};
         y -= step;
     }

@@ -2,7 +2,8 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 
-// Stacks the word rows under it from top to bottom, centred in its rectangle, and scales
+// Stacks the word rows under it from top to bottom, the block centred in its rectangle on
+// its longest row (the rows' paddings keep their first letters in one column), and scales
 // them down together when long or many rows would not fit. Cards keep their size on the
 // screen when they move between parents, so the deck takes the same scale: a card dealt
 // there is as big as the slot it goes to.
@@ -19,5 +20,6 @@ protected:
     void OnUpdate() override { Arrange(); }
 
 private:
-    float _scale = 0;  // chosen once, for the rows the level starts with
+    float _scale = 0;   // chosen once, for the rows the level starts with
+    float _shiftX = 0;  // moves every row alike so that the longest row is centred
 };

@@ -96,12 +96,19 @@ engine::Object* BuildCollectWordParticles(engine::Object* parent) {
     return burst;
 }
 
-engine::Object* BuildCompleteSign(engine::Object* parent, const std::string& style, engine::Color color) {
+// The rules lay the sign's rectangle over the middle of the row, as wide as its slots; the
+// band itself covers only the slots after the first, so the row's first letter stays in
+// sight beside it.
+engine::Object* BuildCompleteSign(engine::Object* parent, const std::string& style, engine::Color color,
+                                  int rowLength) {
     engine::Object* sign = Node("CompleteSign", parent, {look::kCardSize.x * 3, kSignHeight});
+    const float pitch = look::kSlotSize.x + look::kSlotSpacing;
+    const float covered = static_cast<float>(std::max(1, rowLength - 2)) * pitch + look::kSlotSize.x;
+    engine::Object* band = Node("Band", sign, {covered, kSignHeight}, {pitch / 2, 0});
     const bool ribbon = style == "ribbon";
-    auto* band = Picture(sign, ribbon ? look::kArtRibbon : look::kArtCard, color);
-    band->type = engine::Image::Type::Sliced;
-    engine::Object* text = Node("Text", sign, {0, 0});
+    auto* picture = Picture(band, ribbon ? look::kArtRibbon : look::kArtCard, color);
+    picture->type = engine::Image::Type::Sliced;
+    engine::Object* text = Node("Text", band, {0, 0});
     Fill(text, {40, 10});
     auto* label = Label(text, kCompleteText, look::kHeadingSize, look::kText);
     label->bestFit = true;
@@ -124,11 +131,12 @@ const std::vector<std::string>& CompleteSignStyles() {
     return styles;
 }
 
-engine::Template MakeCompleteSignTemplate(const std::string& style, engine::Color rowColor) {
+engine::Template MakeCompleteSignTemplate(const std::string& style, engine::Color rowColor, int rowLength) {
     const auto& styles = CompleteSignStyles();
     if (std::find(styles.begin(), styles.end(), style) == styles.end()) return {};
-    return {"completeSign_" + style,
-            [style, rowColor](engine::Object* parent) { return BuildCompleteSign(parent, style, rowColor); }};
+    return {"completeSign_" + style, [style, rowColor, rowLength](engine::Object* parent) {
+                return BuildCompleteSign(parent, style, rowColor, rowLength);
+            }};
 }
 
 void WireRowTemplates(GameDesignData& design) {
@@ -144,7 +152,7 @@ void WireRowTemplates(GameDesignData& design) {
         engine::Color color = look::kRowColors[std::min<size_t>(i, look::kRowColors.size() - 1)];
         if (colorIndex >= 0 && colorIndex < static_cast<int>(design.multiplierColors.size()))
             color = design.multiplierColors[static_cast<size_t>(colorIndex)];
-        design.completeSignPrefabs[i] = MakeCompleteSignTemplate(design.completeSignKeys[i], color);
+        design.completeSignPrefabs[i] = MakeCompleteSignTemplate(design.completeSignKeys[i], color, rowLength);
     }
 }
 

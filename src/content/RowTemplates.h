@@ -28,8 +28,8 @@ engine::Template MakeCollectWordParticlesTemplate();
 //   "banner"  a plain rounded band in the row's colour saying "Complete!"
 // The sign of entry i seals rows of i + 3 letters and takes their colour.
 const std::vector<std::string>& CompleteSignStyles();
-// The sign template for a style and a row colour; not set for an unknown style, so the
-// design check names the entry.
-engine::Template MakeCompleteSignTemplate(const std::string& style, engine::Color rowColor);
+// The sign template for a style, a row colour and the length of the rows it seals; not set
+// for an unknown style, so the design check names the entry.
+engine::Template MakeCompleteSignTemplate(const std::string& style, engine::Color rowColor, int rowLength);
 
 }  // namespace content

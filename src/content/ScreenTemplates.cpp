@@ -1,5 +1,7 @@
 #include "content/ScreenTemplates.h"
 
+#include "content/FinishCoins.h"
+#include "content/FinishLayout.h"
 #include "content/WordEntryTint.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
@@ -30,6 +32,23 @@ Object* Card(Object* frame, Vec2 centre, Vec2 size) {
     return card;
 }
 
+// What the won level earned and what the player holds now, each beside a coin.
+Object* CoinLine(Object* card) {
+    Object* line = kit::Node("Coins", card, {0, 0}, {840, 80});
+    kit::Picture(kit::Node("EarnedCoin", line, {-370, 0}, {64, 64}), look::kArtCoin, {1, 1, 1, 1})->preserveAspect =
+        true;
+    auto* earned = kit::Label(kit::Node("Earned", line, {-180, 2}, {300, 76}), "", 62, look::kTextDark,
+                              TextAnchor::MiddleLeft);
+    auto* balance = kit::Label(kit::Node("Balance", line, {190, 2}, {340, 70}), "", look::kSmallSize,
+                               look::kTextOnPanelDim, TextAnchor::MiddleRight);
+    kit::Picture(kit::Node("BalanceCoin", line, {392, 0}, {48, 48}), look::kArtCoin, {1, 1, 1, 1})->preserveAspect =
+        true;
+    auto* coins = line->AddComponent<FinishCoins>();
+    coins->earnedLabel = earned;
+    coins->balanceLabel = balance;
+    return line;
+}
+
 Object* BuildFinishCanvas(Object* parent) {
     Object* root = kit::CanvasRoot("FinishCanvas", parent, 20);
     auto* finish = root->AddComponent<FinishCanvas>();
@@ -41,26 +60,37 @@ Object* BuildFinishCanvas(Object* parent) {
     Object* frame = kit::Frame(root);
     Object* card = Card(frame, {540, 960}, {980, 1440});
 
-    Object* title = kit::Node("Title", card, {0, 600}, {840, 120});
+    Object* title = kit::Node("Title", card, {0, 0}, {840, 120});
     kit::Label(title, "Level", look::kTitleSize, look::kTextDark);
     title->AddComponent<UI_CurrentLevelDisplayer>()->prefix = "Level ";
-    Object* subtitle = kit::Node("Complete", card, {0, 505}, {840, 80});
+    Object* subtitle = kit::Node("Complete", card, {0, 0}, {840, 80});
     kit::Label(subtitle, "Complete!", 68, look::kRowColors[0]);
-    Object* count = kit::Node("WordsFound", card, {0, 415}, {840, 76});
+    Object* count = kit::Node("WordsFound", card, {0, 0}, {840, 76});
     finish->wordsDiscoveredAmountTextMesh = kit::Label(count, "", 58, look::kTextOnPanelDim);
 
-    Object* words = kit::Node("Words", card, {0, 185}, {860, 360});
+    Object* words = kit::Node("Words", card, {0, 0}, {860, 0});
     words->AddComponent<WrapLayout>();
     finish->wordsDiscoveredParent = words;
 
+    Object* coins = CoinLine(card);
     Object* rank = MakeRankPanel(card, RankPanelStyle::OnLight);
-    rank->rect().anchoredPosition = {0, -175};
 
     engine::Ref<FinishCanvas> screen = finish;
-    kit::MakeButton("NextLevel", card, {0, -590}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
-                    look::kPrimaryButton, "Next Level", 76, [screen] {
-                        if (screen) screen->NextLevel();
-                    });
+    Object* next = kit::MakeButton("NextLevel", card, {0, 0}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
+                                   look::kPrimaryButton, "Next Level", 76, [screen] {
+                                       if (screen) screen->NextLevel();
+                                   });
+
+    auto* layout = card->AddComponent<FinishLayout>();
+    layout->finish = finish;
+    layout->wordList = words;
+    layout->pieces = {{title, 120, 0},
+                      {subtitle, 80, -5},
+                      {count, 76, 10},
+                      {words, 0, 30},
+                      {coins, 80, 40},
+                      {rank, RankPanelSize().y, 44, rank->FindChild("Description"), RankDescriptionDrop()},
+                      {next, look::kPrimaryButtonSize.y, 60}};
     return root;
 }
 

@@ -3,7 +3,8 @@
 #include "platform/Object.h"
 #include "platform/ui/TextLabel.h"
 
-// Fills the target intro's labels with the level's own numbers.
+// Fills the target intro's labels with the level's own numbers: the words it needs and the
+// cards its deck shows.
 class TargetIntroText : public engine::Component {
 public:
     engine::Ref<engine::TextLabel> targetLabel;
@@ -11,4 +12,8 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void Fill();
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/HintClearOfFeedback.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/Wiring.h"
@@ -42,6 +43,7 @@ constexpr const char* kEarlyBody = "Rows are collected as soon as they spell a w
 constexpr const char* kContinue = "Got it!";
 
 constexpr Vec2 kPopupSize{880, 1000};
+constexpr float kPopupCentreY = -200;  // from the screen's middle
 constexpr Vec2 kHintPillSize{860, 160};
 
 // --- The set-up's templates, filled by WireTutorialTemplates -------------------------------------
@@ -91,13 +93,16 @@ Object* HandPointer(const std::string& name, Object* parent) {
     return hand;
 }
 
-// A dark rounded pill with white text: the hint lines that stand above a row.
+// A dark rounded pill with white text: the hint lines that stand above a row. The rules
+// place the returned rectangle; the pill inside it keeps clear of the feedback texts.
 Object* HintLine(const std::string& name, Object* parent, const std::string& text) {
-    Object* pill = kit::Node(name, parent, {0, 0}, kHintPillSize);
+    Object* line = kit::Node(name, parent, {0, 0}, kHintPillSize);
+    Object* pill = kit::Node("Pill", line, {0, 0}, kHintPillSize);
     kit::Picture(pill, look::kArtPanel, look::kTopBar.WithAlpha(0.8f), true);
     Object* label = kit::Node("Text", pill, {0, 0}, kHintPillSize - Vec2{70, 30});
     BodyText(label, text, look::kSmallSize, look::kText);
-    return pill;
+    pill->AddComponent<HintClearOfFeedback>();
+    return line;
 }
 
 struct Popup {
@@ -112,7 +117,9 @@ Popup MakePopup(Object* root, const std::string& title, const std::function<void
     Object* container = kit::Node("Container", root, {0, 0}, {0, 0});
     kit::Fill(container);
     if (withDim) kit::Dim(container);
-    Object* panel = kit::Node("Popup", container, {0, 60}, kPopupSize);
+    // Low enough to leave the feedback line under the progress bar in sight ("Unknown Word!"
+    // is often what brought the popup up).
+    Object* panel = kit::Node("Popup", container, {0, kPopupCentreY}, kPopupSize);
     kit::Picture(panel, look::kArtPopup, look::kPanel, true);
     kit::Shadow(panel, {0, -14});
     PopIn(panel);

@@ -83,6 +83,7 @@ void Engine::LoadSceneNow(int buildIndex) {
     while (!_activeScene.roots.empty()) Destroy(_activeScene.roots.back().get());
     _activeScene.name = _sceneBuilders[buildIndex].first;
     _activeScene.buildIndex = buildIndex;
+    _sceneAwaitingStart = true;
     BuildScope scope;
     auto build = _sceneBuilders[buildIndex].second;  // a builder may register or load scenes
     build();
@@ -367,6 +368,7 @@ void Engine::Frame(float frameSeconds, float realSeconds) {
             c->OnStart();
         }
     }
+    _sceneAwaitingStart = false;
     for (auto& ref : all) {
         Component* c = ref.Get();
         if (c && c->_started && c->IsActiveAndEnabled()) c->OnUpdate();

@@ -68,6 +68,9 @@ public:
     int SceneCount() const { return static_cast<int>(_sceneBuilders.size()); }
     int SceneBuildIndex(const std::string& name) const;
     bool IsSceneLoadPending() const { return _pendingLoad >= 0; }
+    // A scene built this frame has not run its start hooks yet (they run next frame), so it
+    // still shows its unfilled templates: front ends keep the last frame up until it has.
+    bool IsActiveSceneStarted() const { return !_sceneAwaitingStart; }
     Scene& ActiveScene() { return _activeScene; }
 
     // Keeps a root object (and everything below it) alive across scene loads.
@@ -139,6 +142,7 @@ private:
     Scene _activeScene;
     std::vector<std::unique_ptr<Object>> _keptRoots;
     int _pendingLoad = -1;
+    bool _sceneAwaitingStart = false;
 
     std::vector<std::unique_ptr<Object>> _graveyardObjects;
     std::vector<std::unique_ptr<Component>> _graveyardComponents;

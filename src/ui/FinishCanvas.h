@@ -26,6 +26,8 @@ public:
     void NextLevel();
 
     float WaitDuration() const { return _waitDuration; }
+    // The words the screen reveals, all known from the start; null until initialized.
+    const std::vector<std::string>* WordsToReveal() const { return _wordsFound ? &*_wordsFound : nullptr; }
     static constexpr const char* kWordsFoundSuffix = " Words Found!";
 
 protected:

@@ -12,27 +12,39 @@
 void UI_CurrencyDisplayer::OnStart() {
     currencyAtLevelStart = GameData::TotalPlayerCurrency();
     _currentCurrencyDisplayed = static_cast<float>(currencyAtLevelStart);
+    _pendingCurrencyDisplayed = 0;
     Show();
 }
 
 // What the level's win will pay on top of what the player holds now.
-int32_t UI_CurrencyDisplayer::TargetCurrency() const {
+int32_t UI_CurrencyDisplayer::PendingCurrency() const {
     int32_t collected = 0;
     if (auto manager = GameManager::Instance())
         if (const GameElements* elements = manager->AllGameElements()) collected = elements->CollectedWordsCount();
     const int32_t perWord = designData ? designData->scorePerWord : 0;
-    return currencyAtLevelStart + perWord * collected;
+    return perWord * collected;
 }
 
 void UI_CurrencyDisplayer::OnUpdate() {
-    const auto target = static_cast<float>(TargetCurrency());
+    const int32_t pending = PendingCurrency();
+    const auto target = static_cast<float>(currencyAtLevelStart + pending);
     const float t = engine::Clamp01(engine::Time().deltaTime * riseLerpSpeed);
     _currentCurrencyDisplayed = engine::Lerp(_currentCurrencyDisplayed, target, t);
+    _pendingCurrencyDisplayed = engine::Lerp(_pendingCurrencyDisplayed, static_cast<float>(pending), t);
     Show();
 }
 
+namespace {
+// nearbyint rounds a half to the even neighbour under the default rounding mode.
+std::string Rounded(float value) { return std::to_string(static_cast<long long>(std::nearbyint(value))); }
+}  // namespace
+
 void UI_CurrencyDisplayer::Show() {
-    // nearbyint rounds a half to the even neighbour under the default rounding mode.
+    engine::TextLabel* pending = pendingTextMesh.Get();
     if (auto* label = valueTextMesh.Get())
-        label->text = std::to_string(static_cast<long long>(std::nearbyint(_currentCurrencyDisplayed)));
+        label->text = Rounded(pending ? _currentCurrencyDisplayed - _pendingCurrencyDisplayed : _currentCurrencyDisplayed);
+    if (!pending) return;
+    const bool any = std::nearbyint(_pendingCurrencyDisplayed) > 0;
+    pending->text = "+" + Rounded(_pendingCurrencyDisplayed);
+    if (pending->object().ActiveSelf() != any) pending->object().SetActive(any);
 }

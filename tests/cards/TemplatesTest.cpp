@@ -82,7 +82,7 @@ TEST(CardTemplates, EachTemplateCarriesWhatTheRulesUse) {
         EXPECT_EQ(o->FindInDescendants<engine::TextLabel>()->text, "Complete!");
     }
     // Entry i seals rows of i + 3 letters and takes their colour.
-    EXPECT_EQ(d.completeSignPrefabs[1].Instantiate(nullptr)->GetComponent<engine::Image>()->color, look::kRowColors[1]);
+    EXPECT_EQ(d.completeSignPrefabs[1].Instantiate(nullptr)->FindInDescendants<engine::Image>()->color, look::kRowColors[1]);
 }
 
 TEST(CardTemplates, AnUnknownSignStyleStaysUnsetSoTheDesignCheckNamesIt) {
@@ -93,5 +93,5 @@ TEST(CardTemplates, AnUnknownSignStyleStaysUnsetSoTheDesignCheckNamesIt) {
     ASSERT_EQ(d.completeSignPrefabs.size(), 2u);
     EXPECT_TRUE(d.completeSignPrefabs[0].IsSet());
     EXPECT_FALSE(d.completeSignPrefabs[1].IsSet());
-    EXPECT_FALSE(content::MakeCompleteSignTemplate("", {1, 1, 1, 1}).IsSet());
+    EXPECT_FALSE(content::MakeCompleteSignTemplate("", {1, 1, 1, 1}, 3).IsSet());
 }

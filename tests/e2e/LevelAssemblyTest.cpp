@@ -142,3 +142,33 @@ TEST(LevelAssemblyTest, FirstLetterDrawsShrinkTheListAndAllowOneRarePositionPerL
         EXPECT_EQ(firsts, c.firstLetters);
     }
 }
+
+// The block of rows stands centred on the longest row, on the screen's middle, while the
+// rows' own paddings keep every first letter in one column.
+TEST(LevelAssemblyTest, TheBlockOfRowsIsCentredOnItsLongestRowAndKeepsTheFirstLetterColumn) {
+    const std::vector<std::vector<int32_t>> levels = {{3, 4, 5, 6}, {6, 3}, {4, 4, 3, 5}};
+    for (const auto& lengths : levels) {
+        SCOPED_TRACE(::testing::PrintToString(lengths));
+        Play play({{lengths, std::vector<int32_t>(lengths.size(), 1), 20}}, 0, 0, u"SEAO");
+        play.runner.Step(2);
+        size_t longest = 0;
+        for (size_t i = 0; i < lengths.size(); ++i)
+            if (lengths[i] > lengths[longest]) longest = i;
+        // The longest row from its counter's left edge to its last slot's right edge.
+        float left = 1e9f, right = -1e9f;
+        for (engine::Object* child : play.Row(longest).object().Children())
+            for (engine::Vec2 corner : child->rect().WorldCorners()) {
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+            }
+        EXPECT_NEAR((left + right) / 2, 540.0f, 0.5f) << "the longest row is centred";
+        // First letters stand in one column: every row moved alike.
+        const float slotPitch = (play.Row(0).EmptyCardSlots()[1]->object().rect().WorldPosition().x -
+                                 play.Row(0).EmptyCardSlots()[0]->object().rect().WorldPosition().x);
+        for (size_t i = 1; i < lengths.size(); ++i) {
+            const float above = play.Row(i - 1).EmptyCardSlots()[0]->object().rect().WorldPosition().x;
+            const float here = play.Row(i).EmptyCardSlots()[0]->object().rect().WorldPosition().x;
+            EXPECT_LT(std::abs(above - here), slotPitch / 8) << "row " << i << " keeps to the column";
+        }
+    }
+}

@@ -214,7 +214,7 @@ TEST(PlayThroughTest, LevelRecordsRepeatTheLastPastTheEndOfTheList) {
 TEST(PlayThroughTest, TheRestartControlReplaysTheLevelAtOnceAndSavesNothing) {
     const std::vector<Record> records = {{{3}, {1}, 20}, {{3, 4}, {2, 1}, 30}};
     Play play(records, 1, 300, u"S");
-    play.runner.Step();
+    play.runner.RunSeconds(1.0f);  // the level's opening banner takes taps while it is up
     ASSERT_TRUE(play.WaitForHand());
     play.TapRow(0);
     play.QueueFirstLetters(records, 1, u"S");

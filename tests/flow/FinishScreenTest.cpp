@@ -57,3 +57,52 @@ TEST(FinishScreenTest, TheFirstWordWaitsForTheScaleInWhenThereIsOne) {
         EXPECT_EQ(Entries(*f), 2);
     }
 }
+
+// The card is as tall as what it holds: the word chips, the coin line, the rank panel and
+// the button follow one another with no hole, however few words there are.
+TEST(FinishScreenTest, TheCardIsLaidOutByItsContent) {
+    auto Bounds = [](const engine::Object& o) {
+        auto c = o.rect().WorldCorners();
+        float lo = c[0].y, hi = c[0].y;
+        for (auto& p : c) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+        return std::pair{lo, hi};
+    };
+    for (int n : {2, 3, 9}) {
+        SCOPED_TRACE(n);
+        Play play({{{3}, {1}, 20}}, 0, 0, u"");
+        play.runner.Step();
+        std::vector<std::string> words;
+        for (int i = 0; i < n; ++i) words.push_back("w" + std::to_string(i));
+        FinishCanvas* f = Open(words, false);
+        play.runner.RunSeconds(0.8f + 0.2f * static_cast<float>(n));
+        ASSERT_EQ(Entries(*f), n);
+        engine::Object& card = *f->wordsDiscoveredParent->Parent();
+        float lowestWord = 1e9f;
+        for (engine::Object* chip : f->wordsDiscoveredParent->Children())
+            lowestWord = std::min(lowestWord, Bounds(*chip).first);
+        const auto rank = Bounds(*card.FindChild("RankPanel"));
+        const auto next = Bounds(*card.FindChild("NextLevel"));
+        const auto whole = Bounds(card);
+        EXPECT_LT(lowestWord - rank.second, 220) << "between the words and the rank panel only the coin line";
+        ASSERT_NE(card.FindChild("Coins"), nullptr);
+        const auto coins = Bounds(*card.FindChild("Coins"));
+        EXPECT_GT(lowestWord, coins.second) << "the words stand above the coin line";
+        EXPECT_GT(coins.first, rank.second);
+        EXPECT_GT(rank.first - next.second, 0);
+        EXPECT_LT(next.first - whole.first, 100) << "the card ends under its button";
+    }
+}
+
+// After a win the card says what the level earned and what the player now holds.
+TEST(FinishScreenTest, TheCoinLineShowsTheLevelsEarningsAndTheNewBalance) {
+    Play play({{{3}, {1}, 20}, {{3}, {2}, 40}}, 1, 120, u"");
+    play.runner.RunSeconds(1.0f);
+    play.PlayToWin();
+    ASSERT_EQ(play.Manager().state, GameManager::GameState::Finished);
+    play.runner.RunSeconds(3.1f);
+    FinishCanvas* f = play.Find<FinishCanvas>();
+    ASSERT_NE(f, nullptr);
+    engine::Object* coins = f->wordsDiscoveredParent->Parent()->FindChild("Coins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(play.LabelsUnder(*coins), (std::vector<std::string>{"+100 coins", "You have 220"}));
+}

@@ -17,30 +17,40 @@ UI_CurrencyDisplayer& Currency(Play& play) {
 }
 }  // namespace
 
+// The figure is what the win will pay on top of what the player holds, shown in two parts:
+// the held amount, which a word never raises, and apart from it the level's pending coins.
 TEST(HudTest, CurrencyShowsTheSavedAmountThenRisesToWhatTheWinWillPayWithoutOvershoot) {
     Play play({{{3, 4}, {2, 1}, 20}}, 0, 1234, u"S");
+    auto held = [&] { return std::stoi(Currency(play).valueTextMesh->text); };
+    auto pendingShown = [&] { return Currency(play).pendingTextMesh->object().ActiveSelf(); };
+    auto pending = [&] { return pendingShown() ? std::stoi(Currency(play).pendingTextMesh->text.substr(1)) : 0; };
     play.runner.Step();
-    EXPECT_EQ(Currency(play).valueTextMesh->text, "1234");
+    EXPECT_EQ(held(), 1234);
     play.runner.Step(10);
-    EXPECT_EQ(Currency(play).valueTextMesh->text, "1234") << "no rise without a word";
+    EXPECT_EQ(held(), 1234) << "no rise without a word";
+    EXPECT_FALSE(pendingShown()) << "nothing pending";
     play.Row(0).SetCollectedWords({"tea"});
     int last = 1234;
     for (int i = 0; i < 120; ++i) {
         play.runner.Step();
-        const int shown = std::stoi(Currency(play).valueTextMesh->text);
+        const int shown = held() + pending();
         EXPECT_GE(shown, last);
         EXPECT_LE(shown, 1284);
+        EXPECT_EQ(held(), 1234) << "the held amount waits for the win";
         last = shown;
     }
     EXPECT_EQ(last, 1284);
-    // A purchase lowers the start amount and the figure glides down.
+    EXPECT_EQ(Currency(play).pendingTextMesh->text, "+50");
+    EXPECT_FLOAT_EQ(Currency(play).CurrentCurrencyDisplayed(), 1284.0f);
+    // A purchase lowers the start amount and the held figure glides down.
     Currency(play).currencyAtLevelStart -= 200;
     play.runner.Step();
-    const int gliding = std::stoi(Currency(play).valueTextMesh->text);
-    EXPECT_LT(gliding, 1284);
-    EXPECT_GT(gliding, 1084);
+    const int gliding = held();
+    EXPECT_LT(gliding, 1234);
+    EXPECT_GT(gliding, 1034);
     play.runner.RunSeconds(2.0f);
-    EXPECT_EQ(Currency(play).valueTextMesh->text, "1084");
+    EXPECT_EQ(held(), 1034);
+    EXPECT_EQ(held() + pending(), 1084);
 }
 
 TEST(HudTest, ProgressBarEasesToTheCollectedFractionAndHoldsWhileLocked) {
@@ -80,7 +90,8 @@ TEST(HudTest, LevelNumberAndTargetIntroByLevel) {
         EXPECT_EQ(static_cast<bool>(intro->container), c.introShown);
         if (c.introShown) {
             EXPECT_EQ(intro->targetScoreTextMesh->text, "Find 1 word");
-            EXPECT_EQ(intro->cardsAmountTextMesh->text, "with 20 cards");
+            // The deck shows 19 beside the card it has dealt.
+            EXPECT_EQ(intro->cardsAmountTextMesh->text, "19 cards in the deck");
         }
     }
 }

@@ -96,6 +96,19 @@ TEST(Collection, ReachingTheTargetSealsTheRowWithItsCompleteSign) {
     for (auto& slot : row.EmptyCardSlots()) sumX += slot->RectTransCached()->WorldPosition().x;
     EXPECT_NEAR(sign->rect().WorldPosition().x, sumX / 4, 0.01f);
     EXPECT_FLOAT_EQ(sign->rect().sizeDelta.x, 4 * look::kCardSize.x);
+    // Once grown in, its band hides no letter: it starts right of the first-letter card and
+    // covers the other slots.
+    play.runner.RunSeconds(0.35f);
+    auto Span = [](const engine::Object& o) {
+        auto corners = o.rect().WorldCorners();
+        return std::pair{std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x)};
+    };
+    auto* band = sign->FindInDescendants<engine::Image>();
+    ASSERT_NE(band, nullptr);
+    const auto [bandLeft, bandRight] = Span(band->object());
+    EXPECT_GT(bandLeft, Span(play.Slot(0, 0).CurrentCard()->object()).second);
+    EXPECT_LE(bandLeft, Span(play.Slot(0, 1).object()).first + 0.01f);
+    EXPECT_GE(bandRight, Span(play.Slot(0, 3).object()).second - 0.01f);
     // A tap on its open slot does nothing now.
     PlayerCard* hand = play.Hand().CurrentCard();
     auto* tap = play.Slot(0, 1).GetComponent<TouchableEmptySlot>();
@@ -116,7 +129,7 @@ TEST(Collection, CompleteSignUsesTheEntryOfTheRowLength) {
     engine::Object* sign = play.Row().object().FindChild("CompleteSign");
     ASSERT_NE(sign, nullptr);
     // Entry 2 for five letters: the sign's band takes that row colour.
-    EXPECT_EQ(sign->GetComponent<engine::Image>()->color, look::kRowColors[2]);
+    EXPECT_EQ(sign->FindInDescendants<engine::Image>()->color, look::kRowColors[2]);
     EXPECT_EQ(play.Row().WordCounter()->progressImage->color, look::kRowColors[2]);
 }
 

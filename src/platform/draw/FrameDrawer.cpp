@@ -10,6 +10,9 @@ FrameDrawer::FrameDrawer(const std::string& assetsDir, ErrorLog* log)
 }
 
 const DrawList& FrameDrawer::Build(Engine& engine) {
+    // A scene that has not started would show its templates unfilled, before the fade it
+    // makes at start covers them: the last frame stays up for that one frame.
+    if (!engine.IsActiveSceneStarted()) return _list;
     _drawer.Build(engine, _list);
     return _list;
 }

@@ -22,6 +22,7 @@ public:
     // Reads the font from the assets folder now; pictures load as frames need them.
     FrameDrawer(const std::string& assetsDir, ErrorLog* log);
 
+    // The frame's draw list; while the active scene has not started, the last one again.
     const DrawList& Build(Engine& engine);
     const DrawList& LastList() const { return _list; }
     TextureStore& Textures() { return _textures; }
