@@ -1,6 +1,8 @@
 #include "ui/UI_CurrencyDisplayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "data/GameData.h"
@@ -20,8 +22,9 @@ int32_t UI_CurrencyDisplayer::TargetCurrency() const {
     int32_t collected = 0;
     if (auto manager = GameManager::Instance())
         if (const GameElements* elements = manager->AllGameElements()) collected = elements->CollectedWordsCount();
-    const int32_t perWord = designData ? designData->scorePerWord : 0;
-    return currencyAtLevelStart + perWord * collected;
+    const int64_t perWord = designData ? designData->scorePerWord : 0;
+    // As the win will save it: held at the 32-bit maximum.
+    return GameData::SaturatingAdd(currencyAtLevelStart, perWord * collected);
 }
 
 void UI_CurrencyDisplayer::OnUpdate() {
@@ -32,7 +35,9 @@ void UI_CurrencyDisplayer::OnUpdate() {
 }
 
 void UI_CurrencyDisplayer::Show() {
-    // nearbyint rounds a half to the even neighbour under the default rounding mode.
-    if (auto* label = valueTextMesh.Get())
-        label->text = std::to_string(static_cast<long long>(std::nearbyint(_currentCurrencyDisplayed)));
+    // nearbyint rounds a half to the even neighbour under the default rounding mode. A float
+    // cannot hold the 32-bit maximum exactly, so the figure is held to the range it shows.
+    const double shown = std::clamp<double>(std::nearbyint(_currentCurrencyDisplayed),
+                                            std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    if (auto* label = valueTextMesh.Get()) label->text = std::to_string(static_cast<long long>(shown));
 }
