@@ -7,6 +7,7 @@
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/RankTemplates.h"
+#include "content/SaveBannerTemplate.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/MainMenu.h"
@@ -93,6 +94,7 @@ void BuildMainMenuScene() {
     Object* rank = MakeRankPanel(frame);
     rank->rect().anchoredPosition = {0, 120};
     PlayArea(frame, menu);
+    MakeSaveBanner(nullptr);
 }
 
 }  // namespace content

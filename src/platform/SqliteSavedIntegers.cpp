@@ -104,7 +104,8 @@ SqliteSavedIntegers::SqliteSavedIntegers(fs::path dataDir, ErrorLog* log, std::s
 SqliteSavedIntegers::~SqliteSavedIntegers() {
     // Changes of a transaction never committed do not land.
     while (!_transactions.empty()) RollbackTransaction();
-    if (!_pending.empty() && !Flush())
+    // A store that could only be read said at open that this session's progress is not kept.
+    if (!_pending.empty() && !Flush() && !_readOnly)
         Report("could not save " + std::to_string(_pending.size()) + " changed value(s) to " + _dbPath.string() +
                    "; they are lost",
                true);

@@ -240,6 +240,7 @@ TEST(SavedProgressFaults, AFolderThatCannotBeWrittenStillReadsTheSaveAndPlaysFro
         ASSERT_EQ(log.warnings.size(), 1u);
         EXPECT_NE(log.warnings[0].find(std::strerror(EACCES)), std::string::npos) << log.warnings[0];
     }
+    EXPECT_EQ(log.errors.size(), 1u) << "closing says nothing more";
     EXPECT_EQ(ReopenAndGet(dir.path, "levelsfinishedkey"), 4) << "the file was left as it was";
 }
 
