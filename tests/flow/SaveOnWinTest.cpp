@@ -2,6 +2,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "content/MainMenuScene.h"
 #include "e2e/LevelPlay.h"
 
 using levelplay::Play;
@@ -102,4 +103,16 @@ TEST(SaveOnWinTest, TotalsNearThe32BitLimitStopThereInsteadOfWrapping) {
     EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), kMax);
     EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_SCORE_KEY), kMax);
     EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), kMax);
+}
+
+TEST(SaveOnWinTest, TheMenuNamesTheLastLevelAtThe32BitLimit) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    Play play(kRecords, kMax, 0);
+    play.world.RegisterScene("MainMenu", [] { content::BuildMainMenuScene(); });
+    play.world.LoadSceneNow(1);
+    play.runner.Step();
+    std::vector<std::string> texts;
+    for (engine::Object* root : play.world.Roots())
+        for (auto* label : root->FindAllInDescendants<engine::TextLabel>(true)) texts.push_back(label->text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Next up: Level " + std::to_string(kMax)), texts.end());
 }
