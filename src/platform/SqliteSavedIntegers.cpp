@@ -104,7 +104,7 @@ SqliteSavedIntegers::SqliteSavedIntegers(fs::path dataDir, ErrorLog* log, std::s
 SqliteSavedIntegers::~SqliteSavedIntegers() {
     // Changes of a transaction never committed do not land.
     while (!_transactions.empty()) RollbackTransaction();
-    // A store that could only be read said at open that this session's progress is not kept.
+    // A store that could only be read said at open that progress made in this run is not kept.
     if (!_pending.empty() && !Flush() && !_readOnly)
         Report("could not save " + std::to_string(_pending.size()) + " changed value(s) to " + _dbPath.string() +
                    "; they are lost",
@@ -211,7 +211,7 @@ void SqliteSavedIntegers::OpenDatabase(bool reportFailure) {
     }
     if (_readOnly && !_failureReported) {
         Report("saved progress " + _dbPath.string() +
-                   " can only be read; this session's progress will not be kept unless it becomes writable",
+                   " can only be read; progress made in this run will not be kept unless it becomes writable",
                true);
         _failureReported = true;
     }

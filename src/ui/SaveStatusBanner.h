@@ -8,7 +8,7 @@ class Object;
 
 // Shows its banner while the saved progress does not reach the disk (a full disk, a folder
 // that cannot be written) and hides it again once a save gets through, so the player knows
-// that this session's progress may not be kept.
+// that what they achieve now may not be kept.
 class SaveStatusBanner : public engine::Component {
 public:
     engine::Ref<engine::Object> banner;
