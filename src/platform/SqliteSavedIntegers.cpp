@@ -83,7 +83,7 @@ SqliteSavedIntegers::SqliteSavedIntegers(fs::path dataDir, ErrorLog* log, std::s
       _vfs(std::move(vfs)) {
     std::error_code ec;
     if (!DataFolder::Create(_dataDir, ec)) {
-        Report("cannot create the data folder " + _dataDir.string() + " (" + ec.message() +
+        Report("cannot create the data folder " + _dataDir.string() + " (" + (ec ? ec.message() : "not a folder") +
                    "); progress is kept in memory until it can be saved",
                true);
         _failureReported = true;
