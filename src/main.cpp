@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "content/GameSetup.h"
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: lexideck [options]\n"
     "  --help                 show this help and exit\n"
+    "  --verbose              also print informational messages on stderr\n"
     "  --data-dir DIR         where saved progress and analytics go\n"
     "                         (default: $XDG_DATA_HOME/lexideck or ~/.local/share/lexideck)\n"
     "  --assets DIR           the game's assets folder (default: assets next to the program)\n"
@@ -44,6 +46,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<double> after;
     bool help = false;
+    bool verbose = false;
 };
 
 bool ParseUint(const std::string& s, uint32_t& out) {
@@ -79,6 +82,10 @@ bool ParseArguments(int argc, char** argv, Options& o) {
         }
         if (flag == "--help" || flag == "-h") {
             o.help = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            o.verbose = true;
             continue;
         }
         bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
@@ -121,13 +128,6 @@ bool ParseArguments(int argc, char** argv, Options& o) {
     return true;
 }
 
-fs::path DefaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "lexideck";
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / "lexideck";
-}
-
 fs::path DefaultAssetsDir() {
     if (char* base = SDL_GetBasePath()) {
         fs::path beside = fs::path(base) / "assets";
@@ -138,16 +138,16 @@ fs::path DefaultAssetsDir() {
     return LEXIDECK_SOURCE_ASSETS;
 }
 
-// The real services. Opening saved progress can fail in ways the player must hear about
-// (another copy running, an unreadable file); that throws SavedProgressError.
+// The real services but the saved progress, which opens once the game's data is known good.
 void InstallServices(engine::Engine& engine, const Options& o, const fs::path& dataDir, const fs::path& assetsDir,
                      bool withSound) {
     auto& s = engine.services();
     if (o.seed) s.random = std::make_unique<engine::RandomSource>(*o.seed);
-    s.log = std::make_unique<engine::StderrLog>();
+    auto stderrLog = std::make_unique<engine::StderrLog>();
+    stderrLog->showInfo = o.verbose;
+    s.log = std::move(stderrLog);
     engine::ErrorLog* log = s.log.get();
     s.text = std::make_unique<engine::FileTextResources>(assetsDir);
-    s.saved = std::make_unique<engine::SqliteSavedIntegers>(dataDir, log);
     s.analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir, log);
     s.haptics = std::make_unique<engine::LogHaptics>(log);
 
@@ -158,6 +158,13 @@ void InstallServices(engine::Engine& engine, const Options& o, const fs::path& d
         s.audio = std::move(audio);
     else
         log->Warning("No sound (" + why + "); the game plays silent");
+}
+
+// Opening saved progress can fail in ways the player must hear about (another copy
+// running, an unreadable file); that throws SavedProgressError.
+void OpenSavedProgress(engine::Engine& engine, const fs::path& dataDir) {
+    auto& s = engine.services();
+    s.saved = std::make_unique<engine::SqliteSavedIntegers>(dataDir, s.log.get());
 }
 
 }  // namespace
@@ -173,10 +180,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    fs::path dataDir = o.dataDir ? *o.dataDir : DefaultDataDir();
+    std::string noHome;
+    std::optional<fs::path> chosen =
+        o.dataDir ? o.dataDir : engine::DataFolder::Default(engine::DataFolder::Environment::OfThisProcess(), noHome);
+    if (!chosen) {
+        std::fprintf(stderr, "lexideck: %s\n", noHome.c_str());
+        return 2;
+    }
+    const fs::path dataDir = *chosen;
     std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (ec || !fs::is_directory(dataDir)) {
+    if (!engine::DataFolder::Create(dataDir, ec)) {
         std::fprintf(stderr, "lexideck: cannot make the data folder %s: %s\n", dataDir.string().c_str(),
                      ec ? ec.message().c_str() : "not a folder");
         return 2;
@@ -196,18 +209,22 @@ int main(int argc, char** argv) {
     {
         engine::Engine engine;
         engine.SetScreenSize(float(o.width), float(o.height));
-        try {
-            InstallServices(engine, o, dataDir, assetsDir, !screenshot);
-        } catch (const engine::SavedProgressError& e) {
-            std::fprintf(stderr, "lexideck: %s\n", e.what());
-            code = 1;
+        InstallServices(engine, o, dataDir, assetsDir, !screenshot);
+        code = content::PrepareGame(engine, assetsDir.string());
+        if (code == 0) {
+            try {
+                OpenSavedProgress(engine, dataDir);
+            } catch (const engine::SavedProgressError& e) {
+                std::fprintf(stderr, "lexideck: %s\n", e.what());
+                code = 1;
+            }
         }
         if (code == 0) {
             engine::draw::FrameDrawer drawer(assetsDir.string(), engine.services().log.get());
-            code = content::SetUpGame(engine, assetsDir.string());
-            if (code == 0 && screenshot)
+            content::StartGame(engine);
+            if (screenshot)
                 code = engine::sdl::RunScreenshot(engine, drawer, o.width, o.height, o.after.value_or(0), *o.screenshot);
-            else if (code == 0)
+            else
                 code = engine::sdl::RunWindow(engine, drawer, {o.width, o.height, "Lexideck"});
         }
     }

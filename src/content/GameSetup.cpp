@@ -33,6 +33,12 @@ std::string UnknownSignStyle(const GameDesignData& design, const std::string& fi
 }  // namespace
 
 int SetUpGame(engine::Engine& engine, const std::string& assetsDir) {
+    const int code = PrepareGame(engine, assetsDir);
+    if (code == 0) StartGame(engine);
+    return code;
+}
+
+int PrepareGame(engine::Engine& engine, const std::string& assetsDir) {
     const std::filesystem::path assets(assetsDir);
     const std::string designPath = (assets / "design.json").string();
     GameDesignData design;
@@ -62,12 +68,14 @@ int SetUpGame(engine::Engine& engine, const std::string& assetsDir) {
         return kBadInput;
     }
     GameDesignData::Install(std::move(design));
+    return 0;
+}
 
+void StartGame(engine::Engine& engine) {
     engine.RegisterScene("Startup", &BuildStartupScene);
     engine.RegisterScene("MainMenu", &BuildMainMenuScene);
     engine.RegisterScene("Level", &BuildLevelScene);
     engine.LoadSceneNow(0);
-    return 0;
 }
 
 }  // namespace content

@@ -14,4 +14,11 @@ namespace content {
 // saved nothing. The engine's services (text resources, log, saved integers) must be set.
 int SetUpGame(engine::Engine& engine, const std::string& assetsDir);
 
+// SetUpGame in its two steps, for a program that opens its saved progress only once the
+// data is known to be good, so that bad data leaves no file behind. PrepareGame needs the
+// text resources and the log, not the saved integers; it returns 0 or 2 as SetUpGame does.
+int PrepareGame(engine::Engine& engine, const std::string& assetsDir);
+// After PrepareGame returned 0: registers the scenes and builds the start-up scene.
+void StartGame(engine::Engine& engine);
+
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/LevelScene.h"
 
+#include "content/SaveBannerTemplate.h"
+
 #include "data/GameDesignData.h"
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
@@ -22,6 +24,7 @@ void BuildLevelScene() {
     picture->save = true;  // each level shows the next picture
 
     engine::World().CreateObject("GameManager")->AddComponent<GameManager>()->designData = &design;
+    MakeSaveBanner(nullptr);
 }
 
 }  // namespace content

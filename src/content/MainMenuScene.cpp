@@ -7,6 +7,7 @@
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/RankTemplates.h"
+#include "content/SaveBannerTemplate.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/MainMenu.h"
@@ -60,7 +61,7 @@ void TitleTiles(Object* frame) {
 void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
     Object* next = kit::At("NextLevel", frame, {540, 560}, {700, 90});
     kit::Picture(next, look::kArtPanel, look::kTopBar.WithAlpha(0.6f), true);
-    kit::Label(kit::Node("Text", next, {0, 0}, {640, 70}), kNextLevel + std::to_string(std::max(1, GameData::LevelsFinished() + 1)),
+    kit::Label(kit::Node("Text", next, {0, 0}, {640, 70}), kNextLevel + std::to_string(GameData::NextLevelNumber()),
                look::kSmallSize + 4, look::kText);
 
     Object* play = kit::MakeButton("PlayButton", frame, {0, -560}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
@@ -93,6 +94,7 @@ void BuildMainMenuScene() {
     Object* rank = MakeRankPanel(frame);
     rank->rect().anchoredPosition = {0, 120};
     PlayArea(frame, menu);
+    MakeSaveBanner(nullptr);
 }
 
 }  // namespace content

@@ -21,6 +21,16 @@ const char* const kSignsKey = "completeSigns";
 constexpr int kMaxRows = 8;
 constexpr int kShortestRow = 3;
 
+// Bounds on the numbers that are added or multiplied in play, chosen so no sum or product
+// can leave the 32-bit range: a level's target is at most 8 rows x kMaxTarget words, and
+// that times kMaxScorePerWord (8e8) stays well below 2^31 even when a level collects more
+// than its target. A row's length is at least multiplierStartIndex + 1.
+constexpr int32_t kMaxScorePerWord = 100000;
+constexpr int32_t kMaxTarget = 1000;
+constexpr int32_t kMaxMultiplierStartIndex = 1000;
+constexpr int32_t kMaxCards = 10000;  // the deck at the start, and an extra-cards purchase
+constexpr int32_t kNoMax = std::numeric_limits<int32_t>::max();
+
 std::string Describe(const json& v) {
     switch (v.type()) {
         case json::value_t::null: return "null";
@@ -70,7 +80,9 @@ public:
         return *it;
     }
 
-    int32_t Int(const json& v, const std::string& path, int32_t min) const {
+    // max, when below the 32-bit maximum, comes with the reason for the bound.
+    int32_t Int(const json& v, const std::string& path, int32_t min, int32_t max = kNoMax,
+                const char* why = "") const {
         if (!v.is_number_integer()) Fail(path, "expected a whole number, found " + Describe(v));
         bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
                                            : (v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
@@ -78,13 +90,14 @@ public:
         if (!fits) Fail(path, v.dump() + " does not fit a 32-bit whole number");
         auto n = static_cast<int32_t>(v.get<int64_t>());
         if (n < min) Fail(path, std::to_string(n) + "; must be at least " + std::to_string(min));
+        if (n > max) Fail(path, std::to_string(n) + "; must be at most " + std::to_string(max) + " (" + why + ")");
         return n;
     }
 
-    int32_t OptionalInt(const json& obj, const std::string& path, const char* key, int32_t fallback,
-                        int32_t min) const {
+    int32_t OptionalInt(const json& obj, const std::string& path, const char* key, int32_t fallback, int32_t min,
+                        int32_t max = kNoMax, const char* why = "") const {
         auto it = obj.find(key);
-        return it == obj.end() ? fallback : Int(*it, Field(path, key), min);
+        return it == obj.end() ? fallback : Int(*it, Field(path, key), min, max, why);
     }
 
     std::string Text(const json& v, const std::string& path, bool allowEmpty) const {
@@ -173,12 +186,15 @@ private:
 };
 
 void ReadNumbers(const Reader& r, const json& root, GameDesignData& d) {
-    d.multiplierStartIndex = r.OptionalInt(root, "", "multiplierStartIndex", d.multiplierStartIndex, 0);
-    d.scorePerWord = r.OptionalInt(root, "", "scorePerWord", d.scorePerWord, 0);
+    d.multiplierStartIndex = r.OptionalInt(root, "", "multiplierStartIndex", d.multiplierStartIndex, 0,
+                                           kMaxMultiplierStartIndex, "a row is longer than this index");
+    d.scorePerWord = r.OptionalInt(root, "", "scorePerWord", d.scorePerWord, 0, kMaxScorePerWord,
+                                   "a level's points must stay within 32 bits");
     d.jokerButtonAppearWhenBelow = r.OptionalInt(root, "", "jokerButtonAppearWhenBelow", d.jokerButtonAppearWhenBelow, 0);
     d.jokerCardPrice = r.OptionalInt(root, "", "jokerCardPrice", d.jokerCardPrice, 0);
     d.gameOverCardsPrice = r.OptionalInt(root, "", "gameOverCardsPrice", d.gameOverCardsPrice, 0);
-    d.gameOverCardsBuyAmount = r.OptionalInt(root, "", "gameOverCardsBuyAmount", d.gameOverCardsBuyAmount, 1);
+    d.gameOverCardsBuyAmount = r.OptionalInt(root, "", "gameOverCardsBuyAmount", d.gameOverCardsBuyAmount, 1,
+                                             kMaxCards, "the deck's count must stay within 32 bits");
     if (auto it = root.find("lettersInRarityOrder"); it != root.end()) {
         std::string s = r.Text(*it, "lettersInRarityOrder", false);
         std::string sorted = s;
@@ -246,11 +262,14 @@ LevelData ReadLevel(const Reader& r, const GameDesignData& d, const json& v, con
     for (size_t i = 0; i < targets.size(); ++i) {
         const json& t = targets[i];
         // Entries past the last row are never read, but must still be whole numbers.
-        if (i < lengths.size() && t.is_number_integer() && t.get<int64_t>() < 1)
+        const bool read = i < lengths.size();
+        if (read && t.is_number_integer() && t.get<int64_t>() < 1)
             r.Fail(Item(targetsPath, i), t.dump() + "; every row must collect at least 1 word");
-        level.targetCounts.push_back(r.Int(t, Item(targetsPath, i), std::numeric_limits<int32_t>::min()));
+        level.targetCounts.push_back(r.Int(t, Item(targetsPath, i), std::numeric_limits<int32_t>::min(),
+                                           read ? kMaxTarget : kNoMax, "a level's words and points must stay within 32 bits"));
     }
-    level.cardPackSize = r.Int(r.Required(v, path, "cardPackSize"), Field(path, "cardPackSize"), 1);
+    level.cardPackSize = r.Int(r.Required(v, path, "cardPackSize"), Field(path, "cardPackSize"), 1, kMaxCards,
+                               "the deck's count must stay within 32 bits");
     return level;
 }
 
@@ -276,7 +295,8 @@ GameDesignData DesignDataLoader::Parse(const std::string& jsonText, const std::s
     json root;
     try {
         root = json::parse(jsonText, DuplicateKeyGuard(r));
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax faults, and numbers no double can hold (1e400), alike.
         std::string what = e.what();
         if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
         r.Fail("", "not valid JSON: " + what);

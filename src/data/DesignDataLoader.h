@@ -16,12 +16,12 @@ public:
 //
 // The file is one JSON object. Every field is optional unless marked (required); a field
 // that is not listed here is refused, and so is a field given twice.
-//   multiplierStartIndex        whole number, default 2
-//   scorePerWord                whole number >= 0, default 50
+//   multiplierStartIndex        whole number 0 to 1000, default 2
+//   scorePerWord                whole number 0 to 100000, default 50
 //   jokerButtonAppearWhenBelow  whole number >= 0, default 5
 //   jokerCardPrice              whole number >= 0, default 200
 //   gameOverCardsPrice          whole number >= 0, default 500
-//   gameOverCardsBuyAmount      whole number >= 1, default 5
+//   gameOverCardsBuyAmount      whole number 1 to 10000, default 5
 //   lettersInRarityOrder        the 26 capital letters, each once, default "ETAOINSRHDLUCMFYWGPBVKXQJZ"
 //   multiplierColors (required) list of colours [r, g, b] or [r, g, b, a], each in [0, 1];
 //                               a row of L letters takes entry L - multiplierStartIndex - 1
@@ -33,8 +33,10 @@ public:
 //     levelNumber               whole number, as authored (nothing reads it), default n
 //     wordLengths (required)    1 to 8 row lengths, each >= 3 and >= multiplierStartIndex + 1,
 //                               with a colour and a complete sign for the longest
-//     targetCounts (required)   words per row, one entry (>= 1) for each row at least
-//     cardPackSize (required)   whole number >= 1, the cards in the deck at the start
+//     targetCounts (required)   words per row, one entry (1 to 1000) for each row at least
+//     cardPackSize (required)   whole number 1 to 10000, the cards in the deck at the start
+// The upper bounds keep every sum and product of play (a level's target, its points, the
+// deck's count) within 32 bits.
 //   ranks (required)            list of ranks, first to last (playerRanksInOrder):
 //     name (required)           non-empty text
 //     description               text, default empty

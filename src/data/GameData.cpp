@@ -46,6 +46,15 @@ void GameData::SetIsTutorialUnknownWordCompleted(bool v) { WriteFlag(TUTORIAL_UN
 int32_t GameData::FirstLetterIndexToUse() { return ReadInt(LAST_STARTING_LETTER_USED_KEY, 0); }
 void GameData::SetFirstLetterIndexToUse(int32_t v) { WriteInt(LAST_STARTING_LETTER_USED_KEY, v); }
 
+int32_t GameData::NextLevelNumber() { return std::max(1, SaturatingAdd(LevelsFinished(), 1)); }
+
+int32_t GameData::SaturatingAdd(int32_t total, int64_t amount) {
+    // Both operands fit comfortably: every caller's amount is a 32-bit product or smaller.
+    const int64_t sum = static_cast<int64_t>(total) + amount;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 char16_t GameData::GetNextStartingLetter() {
     const int32_t last = static_cast<int32_t>(std::strlen(kStartingLetters)) - 1;
     int32_t k = FirstLetterIndexToUse();

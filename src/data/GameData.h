@@ -44,6 +44,13 @@ public:
     static bool IsTutorialUnknownWordCompleted();
     static void SetIsTutorialUnknownWordCompleted(bool value);
 
+    // The number of the level to play next: one past the last finished, at least 1, and
+    // at most the 32-bit maximum (a save at the limit replays its last level).
+    static int32_t NextLevelNumber();
+    // A saved total plus an amount earned, computed in 64 bits and held to the 32-bit range,
+    // so a total near the limit stays there instead of wrapping to a negative number.
+    static int32_t SaturatingAdd(int32_t total, int64_t amount);
+
     // The next letter of the rotation; moves the saved position on at once.
     static char16_t GetNextStartingLetter();
 

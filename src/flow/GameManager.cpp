@@ -47,7 +47,7 @@ void GameManager::OnCreated() {
     engine::Time().timeScale = 1.0f;
     engine::Time().fixedInterval = 0.02f;
     // A damaged negative count plays, shows and on a win saves level 1, which mends the save.
-    _currentLevelAsInt = std::max(1, GameData::LevelsFinished() + 1);
+    _currentLevelAsInt = GameData::NextLevelNumber();
     state = GameState::Playing;
     // Assigned only once the level is whole, so nothing built during assembly can reach it.
     GameElements elements = GenerateLevel();
@@ -84,7 +84,7 @@ void GameManager::CheckForWinOrLose() {
     if (!_allGameElements) return;
     const int32_t collected = _allGameElements->CollectedWordsCount();
     if (collected >= _totalWordsRequiredAmount) {
-        const int32_t points = collected * designData->scorePerWord;
+        const int64_t points = static_cast<int64_t>(collected) * designData->scorePerWord;
         state = GameState::Finished;
         SaveWin(points);
         designData->winGameParticlesPrefab.Instantiate(engine::Vec3{0, 0, 0}, 0.0f, nullptr);
@@ -102,11 +102,12 @@ void GameManager::CheckForWinOrLose() {
 
 // The level, its points and its currency land together: a crash between the writes must
 // never leave a level finished without what it earned (or paid twice on a replay).
-void GameManager::SaveWin(int32_t points) {
+// The sums stop at the 32-bit maximum: a wrapped total would save a negative score.
+void GameManager::SaveWin(int64_t points) {
     engine::SaveTransaction transaction(engine::Saved());
     GameData::SetLevelsFinished(_currentLevelAsInt);
-    GameData::SetTotalPlayerScore(GameData::TotalPlayerScore() + points);
-    GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() + points);
+    GameData::SetTotalPlayerScore(GameData::SaturatingAdd(GameData::TotalPlayerScore(), points));
+    GameData::SetTotalPlayerCurrency(GameData::SaturatingAdd(GameData::TotalPlayerCurrency(), points));
     transaction.Commit();
 }
 

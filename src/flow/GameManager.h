@@ -54,7 +54,7 @@ private:
     const LevelData* GetCurrentLevelData() const;
     GameElements GenerateLevel();
     void CheckForWinOrLose();
-    void SaveWin(int32_t points);
+    void SaveWin(int64_t points);
     engine::Sequence Co_StartEffectSequence();
     engine::Sequence Co_WaitAndSpawnFinishCanvas();
     engine::Sequence Co_WaitAndRestart(float seconds);

@@ -1,9 +1,14 @@
 #include "platform/JsonLinesAnalytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
+#include <cstring>
 
 #include "platform/StderrLog.h"
 
@@ -26,8 +31,8 @@ std::string Number(double v) {
 }
 }  // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path dataDir, ErrorLog* log)
-    : _file(std::move(dataDir) / kFileName), _log(log) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path dataDir, ErrorLog* log, std::uintmax_t maxBytes)
+    : _file(std::move(dataDir) / kFileName), _log(log), _maxBytes(maxBytes) {}
 
 std::string JsonLinesAnalytics::Quote(const std::string& text) {
     std::string out = "\"";
@@ -61,16 +66,49 @@ void JsonLinesAnalytics::LevelFinished(bool completed, double score, const std::
 }
 
 void JsonLinesAnalytics::Append(const std::string& fields) {
-    std::ofstream out(_file, std::ios::app | std::ios::binary);
-    if (out) out << "{" << fields << ",\"time\":\"" << UtcNow() << "\"}\n";
-    out.flush();
-    if (out) {
+    std::string error;
+    if (WriteLine("{" + fields + ",\"time\":\"" + UtcNow() + "\"}\n", error)) {
         _failureReported = false;
         return;
     }
     if (_failureReported) return;
     _failureReported = true;
-    LogOrStderr(_log).Warning("cannot write analytics to " + _file.string());
+    LogOrStderr(_log).Warning("cannot write analytics to " + _file.string() + " (" + error + ")");
+}
+
+void JsonLinesAnalytics::RotateIfFull(std::uintmax_t size, std::uintmax_t adding) {
+    if (size == 0 || size + adding <= _maxBytes) return;
+    std::filesystem::path old = _file;
+    old += kOldSuffix;
+    std::error_code ec;
+    std::filesystem::rename(_file, old, ec);  // on failure the file simply grows on
+}
+
+bool JsonLinesAnalytics::WriteLine(const std::string& line, std::string& error) {
+    std::error_code ec;
+    const std::uintmax_t existing = std::filesystem::file_size(_file, ec);
+    RotateIfFull(ec ? 0 : existing, line.size());
+    const int fd = open(_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    fstat(fd, &st);
+    const off_t before = st.st_size;
+    // A line an earlier run left without its end is closed first, so this one stays whole.
+    char last = '\n';
+    if (before > 0 && pread(fd, &last, 1, before - 1) != 1) last = '\n';
+    const std::string text = last == '\n' ? line : "\n" + line;
+    const ssize_t wrote = write(fd, text.data(), text.size());
+    const bool whole = wrote == static_cast<ssize_t>(text.size());
+    if (!whole) {
+        error = wrote < 0 ? std::strerror(errno) : "the disk took only part of the line";
+        // The part that landed is taken back, so no cut line is left for the next one.
+        if (wrote > 0 && ftruncate(fd, before) != 0) error += "; a cut line is left";
+    }
+    close(fd);
+    return whole;
 }
 
 }  // namespace engine

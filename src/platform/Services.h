@@ -50,6 +50,9 @@ public:
     virtual void BeginTransaction() = 0;
     virtual void CommitTransaction() = 0;
     virtual void RollbackTransaction() = 0;
+    // False while progress is kept only in memory because the disk refuses it; the game
+    // tells the player so.
+    virtual bool SavesReachDisk() const { return true; }
 };
 
 // Commits on Commit(); rolls back if it goes out of scope first.

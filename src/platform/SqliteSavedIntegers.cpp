@@ -5,11 +5,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 
+#include "platform/DataFolder.h"
 #include "platform/StderrLog.h"
 
 namespace engine {
@@ -44,17 +47,43 @@ bool IsDamageCode(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// What a file in a folder that cannot be written answers: its journal files cannot be made.
+bool IsReadOnlyCode(int rc) {
+    int primary = rc & 0xFF;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
+}
+
+// A path as an SQLite URI, every byte but the plainest percent-encoded.
+std::string FileUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            uri += buf;
+        }
+    }
+    return uri;
+}
+
+// Kept small so that a nearly full disk still has room for the next commit: the journal is
+// cut back to this size after each checkpoint, and a checkpoint runs every few pages.
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=32768";
+constexpr const char* kAutoCheckpoint = "PRAGMA wal_autocheckpoint=8";
+
 }  // namespace
 
-SqliteSavedIntegers::SqliteSavedIntegers(fs::path dataDir, ErrorLog* log)
+SqliteSavedIntegers::SqliteSavedIntegers(fs::path dataDir, ErrorLog* log, std::string vfs)
     : _dataDir(std::move(dataDir)),
       _dbPath(_dataDir / kFileName),
       _lockPath(_dataDir / kLockName),
-      _log(log) {
+      _log(log),
+      _vfs(std::move(vfs)) {
     std::error_code ec;
-    fs::create_directories(_dataDir, ec);
-    if (ec && !fs::is_directory(_dataDir)) {
-        Report("cannot create the data folder " + _dataDir.string() + " (" + ec.message() +
+    if (!DataFolder::Create(_dataDir, ec)) {
+        Report("cannot create the data folder " + _dataDir.string() + " (" + (ec ? ec.message() : "not a folder") +
                    "); progress is kept in memory until it can be saved",
                true);
         _failureReported = true;
@@ -75,7 +104,8 @@ SqliteSavedIntegers::SqliteSavedIntegers(fs::path dataDir, ErrorLog* log)
 SqliteSavedIntegers::~SqliteSavedIntegers() {
     // Changes of a transaction never committed do not land.
     while (!_transactions.empty()) RollbackTransaction();
-    if (!_pending.empty() && !Flush())
+    // A store that could only be read said at open that progress made in this run is not kept.
+    if (!_pending.empty() && !Flush() && !_readOnly)
         Report("could not save " + std::to_string(_pending.size()) + " changed value(s) to " + _dbPath.string() +
                    "; they are lost",
                true);
@@ -87,13 +117,15 @@ SqliteSavedIntegers::~SqliteSavedIntegers() {
 }
 
 void SqliteSavedIntegers::Lock() {
-    _lockFd = open(_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    _lockFd = open(_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // The reason worth reporting is why it could not be made, not why the fall-back failed.
+    const int firstError = errno;
     if (_lockFd < 0) _lockFd = open(_lockPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (_lockFd < 0) {
         // A folder we cannot write to: nothing can be saved there by anyone, so there is
         // nothing for a second copy to overwrite either.
         if (!_lockFailureReported)
-            Report("cannot create the lock file " + _lockPath.string() + " (" + std::strerror(errno) + ")", false);
+            Report("cannot create the lock file " + _lockPath.string() + " (" + std::strerror(firstError) + ")", false);
         _lockFailureReported = true;
         return;
     }
@@ -110,7 +142,11 @@ void SqliteSavedIntegers::Lock() {
 }
 
 bool SqliteSavedIntegers::TryOpen(int flags, std::string& error) {
-    int rc = sqlite3_open_v2(_dbPath.c_str(), &_db, flags, nullptr);
+    return TryOpenName(_dbPath.string(), flags, error);
+}
+
+bool SqliteSavedIntegers::TryOpenName(const std::string& name, int flags, std::string& error) {
+    int rc = sqlite3_open_v2(name.c_str(), &_db, flags, _vfs.empty() ? nullptr : _vfs.c_str());
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(_db, 1);
         sqlite3_busy_timeout(_db, 2000);
@@ -134,8 +170,14 @@ void SqliteSavedIntegers::OpenDatabase(bool reportFailure) {
         OpenDatabase(reportFailure);
         return;
     }
+    // Made private to the user before SQLite sees it; its journal files take its mode.
+    if (!existed) {
+        const int fd = open(_dbPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) close(fd);
+    }
     if (!TryOpen(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) {
-        if (existed && TryOpen(SQLITE_OPEN_READONLY, error)) {
+        std::string fallbackError;
+        if (existed && TryOpen(SQLITE_OPEN_READONLY, fallbackError)) {
             _readOnly = true;
         } else if (existed) {
             throw SavedProgressError("cannot open saved progress " + _dbPath.string() + ": " + error);
@@ -147,9 +189,17 @@ void SqliteSavedIntegers::OpenDatabase(bool reportFailure) {
             _failureReported = true;
             return;
         }
+    } else if (sqlite3_db_readonly(_db, "main") == 1) {
+        _readOnly = true;
     }
     std::string detail;
-    Check check = CheckAndLoad(detail);
+    int code = SQLITE_OK;
+    Check check = CheckAndLoad(detail, code);
+    if (check == Check::Unreadable && existed && IsReadOnlyCode(code) && OpenForReadingOnly(error)) {
+        // A folder that cannot be written: the save is still read, and play goes on in memory.
+        check = CheckAndLoad(detail, code);
+        if (check == Check::Unreadable) detail = error.empty() ? detail : error;
+    }
     if (check == Check::Unreadable) {
         CloseDatabase();
         throw SavedProgressError("cannot read saved progress " + _dbPath.string() + ": " + detail);
@@ -161,13 +211,25 @@ void SqliteSavedIntegers::OpenDatabase(bool reportFailure) {
     }
     if (_readOnly && !_failureReported) {
         Report("saved progress " + _dbPath.string() +
-                   " can only be read; new progress is kept in memory until it can be saved",
+                   " can only be read; progress made in this run will not be kept unless it becomes writable",
                true);
         _failureReported = true;
     }
 }
 
-SqliteSavedIntegers::Check SqliteSavedIntegers::CheckAndLoad(std::string& detail) {
+bool SqliteSavedIntegers::OpenForReadingOnly(std::string& error) {
+    CloseDatabase();
+    _readOnly = true;
+    fs::path wal = _dbPath;
+    wal += "-wal";
+    std::error_code ec;
+    // With its journal present the file must be read through it; without, nothing else can
+    // change it while we read (the folder cannot be written), so it is read as it stands.
+    if (fs::exists(wal, ec)) return TryOpen(SQLITE_OPEN_READONLY, error);
+    return TryOpenName(FileUri(_dbPath) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+}
+
+SqliteSavedIntegers::Check SqliteSavedIntegers::CheckAndLoad(std::string& detail, int& code) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &st, nullptr);
     std::string verdict;
@@ -179,6 +241,7 @@ SqliteSavedIntegers::Check SqliteSavedIntegers::CheckAndLoad(std::string& detail
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
+        code = sqlite3_extended_errcode(_db);
         detail = sqlite3_errmsg(_db);
         return IsDamageCode(rc) ? Check::Damaged : Check::Unreadable;
     }
@@ -186,38 +249,23 @@ SqliteSavedIntegers::Check SqliteSavedIntegers::CheckAndLoad(std::string& detail
         detail = "quick check: " + verdict;
         return Check::Damaged;
     }
+    bool hasTable = false;
+    if (Check c = CheckOwnSchema(detail, hasTable); c != Check::Ok) return c;
     if (!_readOnly) {
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=FULL");
+        Exec(kJournalSizeLimit);
+        Exec(kAutoCheckpoint);
         if (!Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID")) {
             detail = sqlite3_errmsg(_db);
-            int code = sqlite3_extended_errcode(_db);
+            code = sqlite3_extended_errcode(_db);
             return IsDamageCode(code) ? Check::Damaged : Check::Unreadable;
         }
+        hasTable = true;
     }
-    st = nullptr;
-    rc = sqlite3_prepare_v2(_db, "SELECT key, value FROM kv", -1, &st, nullptr);
-    if (rc != SQLITE_OK) {
-        // A database, but not one of ours (no kv table of the right shape).
-        detail = std::string("not a progress store (") + sqlite3_errmsg(_db) + ")";
-        sqlite3_finalize(st);
-        return (_readOnly || IsDamageCode(rc) || (rc & 0xFF) == SQLITE_ERROR) ? Check::Damaged : Check::Unreadable;
+    if (hasTable) {
+        if (Check c = LoadValues(detail, code); c != Check::Ok) return c;
     }
-    std::map<std::string, int64_t> loaded;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const unsigned char* k = sqlite3_column_text(st, 0);
-        if (!k) continue;
-        loaded[std::string(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st, 0)))] =
-            sqlite3_column_int64(st, 1);
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        detail = sqlite3_errmsg(_db);
-        return IsDamageCode(rc) ? Check::Damaged : Check::Unreadable;
-    }
-    // Values written in memory while the disk was unavailable are newer than the file's.
-    for (auto& [k, v] : loaded)
-        if (!_pending.count(k)) _values[k] = v;
     if (!_readOnly) {
         const char* upsert =
             "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
@@ -227,6 +275,77 @@ SqliteSavedIntegers::Check SqliteSavedIntegers::CheckAndLoad(std::string& detail
             return Check::Damaged;
         }
     }
+    return Check::Ok;
+}
+
+// A database of someone else's (other tables, or no kv table in a file that has tables) is
+// not adopted: it is set aside like a damaged save rather than changed.
+SqliteSavedIntegers::Check SqliteSavedIntegers::CheckOwnSchema(std::string& detail, bool& hasTable) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(_db, "SELECT type, name FROM sqlite_schema", -1, &st, nullptr);
+    std::string others;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            const std::string t = type ? type : "", n = name ? name : "";
+            if (t == "table" && n == "kv") hasTable = true;
+            else others += (others.empty() ? "" : ", ") + t + " " + n;
+        }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        detail = sqlite3_errmsg(_db);
+        return IsDamageCode(rc) ? Check::Damaged : Check::Unreadable;
+    }
+    if (!others.empty()) {
+        detail = "not a progress store: it holds " + others;
+        return Check::Damaged;
+    }
+    if (hasTable && !Exec("SELECT key, value FROM kv LIMIT 0")) {
+        detail = std::string("not a progress store (") + sqlite3_errmsg(_db) + ")";
+        return Check::Damaged;
+    }
+    return Check::Ok;
+}
+
+SqliteSavedIntegers::Check SqliteSavedIntegers::LoadValues(std::string& detail, int& code) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(_db, "SELECT key, value FROM kv", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        // A kv table, but not of the right shape.
+        detail = std::string("not a progress store (") + sqlite3_errmsg(_db) + ")";
+        sqlite3_finalize(st);
+        return Check::Damaged;
+    }
+    std::map<std::string, int64_t> loaded;
+    std::string wrongTyped;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(st, 0);
+        if (!k) continue;
+        std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        // Text, a fraction or NULL is no saved integer: never read as the number it begins with.
+        if (sqlite3_column_type(st, 1) != SQLITE_INTEGER) {
+            wrongTyped += (wrongTyped.empty() ? "" : ", ") + key;
+            continue;
+        }
+        loaded[key] = sqlite3_column_int64(st, 1);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        code = sqlite3_extended_errcode(_db);
+        detail = sqlite3_errmsg(_db);
+        return IsDamageCode(rc) ? Check::Damaged : Check::Unreadable;
+    }
+    if (!wrongTyped.empty() && !_wrongTypesReported) {
+        Report("saved progress " + _dbPath.string() + " holds values that are not whole numbers (" + wrongTyped +
+                   "); they read as their defaults",
+               false);
+        _wrongTypesReported = true;
+    }
+    // Values written in memory while the disk was unavailable are newer than the file's.
+    for (auto& [k, v] : loaded)
+        if (!_pending.count(k)) _values[k] = v;
     return Check::Ok;
 }
 
@@ -335,9 +454,16 @@ void SqliteSavedIntegers::RollbackTransaction() {
     }
 }
 
-bool SqliteSavedIntegers::WritePending(std::string& error) {
-    if (!Exec("BEGIN IMMEDIATE")) {
+bool SqliteSavedIntegers::WritePending(std::string& error, int& code, int& systemError) {
+    auto fail = [&] {
         error = sqlite3_errmsg(_db);
+        code = sqlite3_extended_errcode(_db);
+        // SQLite does not keep the system's reason for every failed write; errno still holds it.
+        const int kept = sqlite3_system_errno(_db);
+        systemError = kept != 0 ? kept : errno;
+    };
+    if (!Exec("BEGIN IMMEDIATE")) {
+        fail();
         return false;
     }
     for (auto& [k, v] : _pending) {
@@ -346,19 +472,32 @@ bool SqliteSavedIntegers::WritePending(std::string& error) {
         sqlite3_bind_text(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
         if (v) sqlite3_bind_int64(st, 2, *v);
         int rc = sqlite3_step(st);
-        sqlite3_reset(st);
         if (rc != SQLITE_DONE) {
-            error = sqlite3_errmsg(_db);
+            fail();
+            sqlite3_reset(st);
             Exec("ROLLBACK");
             return false;
         }
+        sqlite3_reset(st);
     }
     if (!Exec("COMMIT")) {
-        error = sqlite3_errmsg(_db);
+        fail();
         Exec("ROLLBACK");
         return false;
     }
     return true;
+}
+
+bool SqliteSavedIntegers::WritePendingMakingRoom(std::string& error) {
+    int code = SQLITE_OK, system = 0;
+    if (WritePending(error, code, system)) return true;
+    // Out of room: a full disk, a quota, or a limit on the size of a file.
+    const bool noRoom = (code & 0xFF) == SQLITE_FULL || system == ENOSPC || system == EDQUOT || system == EFBIG;
+    if (!noRoom) return false;
+    // What the journal holds goes into the file and the journal is cut to nothing, which
+    // frees its room on the disk; then one more try.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return WritePending(error, code, system);
 }
 
 bool SqliteSavedIntegers::Flush() {
@@ -378,7 +517,7 @@ bool SqliteSavedIntegers::Flush() {
         }
     }
     if (_db && _readOnly) error = "the file can only be read";
-    else if (_db) ok = WritePending(error);
+    else if (_db) ok = WritePendingMakingRoom(error);
     else if (error.empty()) error = "the store could not be opened";
 
     if (ok) {

@@ -8,7 +8,7 @@ namespace engine {
 // The program's log: one line per message on standard error.
 class StderrLog : public ErrorLog {
 public:
-    bool showInfo = true;
+    bool showInfo = false;  // informational messages only when asked for (--verbose)
     void Error(const std::string& message) override;
     void Warning(const std::string& message) override;
     void Info(const std::string& message) override;

@@ -1,6 +1,8 @@
 #include "ui/UI_CurrencyDisplayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "data/GameData.h"
@@ -21,13 +23,14 @@ int32_t UI_CurrencyDisplayer::PendingCurrency() const {
     int32_t collected = 0;
     if (auto manager = GameManager::Instance())
         if (const GameElements* elements = manager->AllGameElements()) collected = elements->CollectedWordsCount();
-    const int32_t perWord = designData ? designData->scorePerWord : 0;
-    return perWord * collected;
+    const int64_t perWord = designData ? designData->scorePerWord : 0;
+    // Held at the 32-bit maximum, as the win will save it.
+    return GameData::SaturatingAdd(0, perWord * collected);
 }
 
 void UI_CurrencyDisplayer::OnUpdate() {
     const int32_t pending = PendingCurrency();
-    const auto target = static_cast<float>(currencyAtLevelStart + pending);
+    const auto target = static_cast<float>(GameData::SaturatingAdd(currencyAtLevelStart, pending));
     const float t = engine::Clamp01(engine::Time().deltaTime * riseLerpSpeed);
     _currentCurrencyDisplayed = engine::Lerp(_currentCurrencyDisplayed, target, t);
     _pendingCurrencyDisplayed = engine::Lerp(_pendingCurrencyDisplayed, static_cast<float>(pending), t);
@@ -35,8 +38,13 @@ void UI_CurrencyDisplayer::OnUpdate() {
 }
 
 namespace {
-// nearbyint rounds a half to the even neighbour under the default rounding mode.
-std::string Rounded(float value) { return std::to_string(static_cast<long long>(std::nearbyint(value))); }
+// nearbyint rounds a half to the even neighbour under the default rounding mode. A float
+// cannot hold the 32-bit maximum exactly, so the figure is held to the range it shows.
+std::string Rounded(float value) {
+    const double shown = std::clamp<double>(std::nearbyint(value), std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max());
+    return std::to_string(static_cast<long long>(shown));
+}
 }  // namespace
 
 void UI_CurrencyDisplayer::Show() {

@@ -73,10 +73,13 @@ void WordIndex::Build(std::string_view text, bool asSet) {
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        if (end > start) {
-            std::string_view line = text.substr(start, end - start);
-            byLength[Utf16Length(line)].push_back(line);
+        std::string_view line = text.substr(start, end - start);
+        // A list saved with CRLF line ends is the same list: its carriage returns go.
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+            ++_carriageReturns;
         }
+        if (!line.empty()) byLength[Utf16Length(line)].push_back(line);
         start = end + 1;
     }
 
@@ -110,7 +113,6 @@ void WordIndex::Build(std::string_view text, bool asSet) {
             allPass = allPass && PassesPattern(w);
             if (g.lowerOnly && std::any_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
                 g.lowerOnly = false;
-            if (w.find('\r') != std::string_view::npos) ++_carriageReturns;
         }
         size_t passing = lines.size();
         if (!allPass) {

@@ -16,13 +16,15 @@
 // them (each counts once more in a random pick) unless it is built as a set.
 class WordIndex {
 public:
-    // Splits at every "\n" and drops empty pieces; nothing else is done to a line, so a
-    // carriage return stays part of its word. As a set, exact duplicates collapse.
+    // Splits at every "\n", drops one carriage return at the end of a line (a list saved
+    // with CRLF line ends is the same list) and then empty pieces; nothing else is done to
+    // a line. As a set, exact duplicates collapse.
     void Build(std::string_view text, bool asSet);
 
     size_t EntryCount() const { return _entryCount; }
     // Entries that may be offered as completions: lower-case a to z only.
     size_t PassingCount() const { return _passingCount; }
+    // Lines whose ending carriage return was dropped.
     bool HasCarriageReturns() const { return _carriageReturns > 0; }
     size_t CarriageReturnCount() const { return _carriageReturns; }
 

@@ -1,5 +1,7 @@
 #include "words/WordLists.h"
 
+#include <utility>
+
 #include "platform/Services.h"
 
 namespace {
@@ -20,18 +22,26 @@ WordLists::LoadResult WordLists::Load(engine::TextResources& text, engine::Error
         result.error = MissingList(kCommonWordsPath);
         return result;
     }
-    result.lists.emplace();
-    result.lists->Build(*all, *common);
+    WordLists lists;
+    lists.Build(*all, *common);
+    // A list that can offer no word would start a game no one can win.
+    for (auto [index, path] : {std::pair{&lists._allWords, kAllWordsPath}, std::pair{&lists._commonWords, kCommonWordsPath}})
+        if (index->PassingCount() == 0) {
+            result.error = std::string("word list \"") + path + "\" (" + path +
+                           ".txt under the assets folder) has no word of lower-case letters a to z only (it has " +
+                           std::to_string(index->EntryCount()) + " other lines); the game cannot offer a word";
+            return result;
+        }
     if (log) {
         auto warn = [&](const WordIndex& index, const char* path) {
             if (!index.HasCarriageReturns()) return;
             log->Warning(std::string("word list \"") + path + "\" has " + std::to_string(index.CarriageReturnCount()) +
-                         " lines ending in a carriage return; those words can never be matched "
-                         "(save the list with bare line feeds)");
+                         " lines ending in a carriage return (CRLF line ends); read without them");
         };
-        warn(result.lists->_allWords, kAllWordsPath);
-        warn(result.lists->_commonWords, kCommonWordsPath);
+        warn(lists._allWords, kAllWordsPath);
+        warn(lists._commonWords, kCommonWordsPath);
     }
+    result.lists = std::move(lists);
     return result;
 }
 

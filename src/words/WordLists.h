@@ -20,8 +20,9 @@ public:
     static constexpr const char* kAllWordsPath = "Text/words";
     static constexpr const char* kCommonWordsPath = "Text/commonwords";
 
-    // Reads both resources. A missing one is an error naming it (the game cannot run
-    // without its lists); a list with carriage returns is read as it is, with one warning.
+    // Reads both resources. A missing one, or one without a single entry of a to z, is an
+    // error naming it (the game cannot run without words to offer); a list with CRLF line
+    // ends is read without the carriage returns, with one warning naming it.
     struct LoadResult;
     static LoadResult Load(engine::TextResources& text, engine::ErrorLog* log);
     void Build(std::string_view allWordsText, std::string_view commonWordsText);

@@ -128,6 +128,17 @@ const Fault kFaults[] = {
     {"TooBigForThirtyTwoBits", [](json& d) { d["jokerCardPrice"] = 4294967296LL; },
      "jokerCardPrice: 4294967296 does not fit a 32-bit whole number"},
     {"NegativePrice", [](json& d) { d["gameOverCardsPrice"] = -1; }, "gameOverCardsPrice: -1; must be at least 0"},
+    // Values whose sums or products in play would leave 32 bits.
+    {"TargetsThatWrapTheLevelSum", [](json& d) { d["levels"][0]["targetCounts"] = {2147483647, 2147483647}; },
+     "levels[0].targetCounts[0]: 2147483647; must be at most 1000 (a level's words and points must stay within 32 bits)"},
+    {"ScorePerWordThatWrapsTheSave", [](json& d) { d["scorePerWord"] = 1 << 30; },
+     "scorePerWord: 1073741824; must be at most 100000 (a level's points must stay within 32 bits)"},
+    {"MultiplierStartIndexAtTheLimit", [](json& d) { d["multiplierStartIndex"] = 2147483647; },
+     "multiplierStartIndex: 2147483647; must be at most 1000 (a row is longer than this index)"},
+    {"DeckAtTheLimit", [](json& d) { d["levels"][1]["cardPackSize"] = 2147483647; },
+     "levels[1].cardPackSize: 2147483647; must be at most 10000 (the deck's count must stay within 32 bits)"},
+    {"PurchaseAtTheLimit", [](json& d) { d["gameOverCardsBuyAmount"] = 2147483647; },
+     "gameOverCardsBuyAmount: 2147483647; must be at most 10000 (the deck's count must stay within 32 bits)"},
     {"LevelNotAnObject", [](json& d) { d["levels"][1] = 7; }, "levels[1]: expected an object, found the number 7"},
     {"RankWithoutSprite", [](json& d) { d["ranks"][1].erase("sprite"); }, "ranks[1].sprite: missing"},
     {"BackgroundNotText", [](json& d) { d["backgrounds"][1] = true; },
@@ -143,6 +154,13 @@ TEST(DesignDataLoader, TextThatIsNotJsonNamesWhere) {
     std::string m = MessageOf([] { DesignDataLoader::Parse("{\n  \"scorePerWord\": 50,\n  ]\n}", "design.json"); });
     EXPECT_EQ(m.rfind("design.json: not valid JSON: ", 0), 0u) << m;
     EXPECT_NE(m.find("line 3"), std::string::npos) << m;
+}
+
+TEST(DesignDataLoader, ANumberNoDoubleHoldsIsAJsonFault) {
+    for (const char* number : {"1e400", "-1e400"}) {
+        std::string m = MessageOf([&] { DesignDataLoader::Parse(std::string("{\"scorePerWord\": ") + number + "}", "design.json"); });
+        EXPECT_EQ(m.rfind("design.json: not valid JSON: ", 0), 0u) << m;
+    }
 }
 
 TEST(DesignDataLoader, AFieldGivenTwiceIsRefused) {

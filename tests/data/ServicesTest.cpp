@@ -1,12 +1,17 @@
 // The file-backed services: text resources and analytics lines.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "TempDir.h"
+#include "platform/Doubles.h"
 #include "platform/FileTextResources.h"
 #include "platform/JsonLinesAnalytics.h"
 
@@ -48,6 +53,76 @@ TEST(JsonLinesAnalytics, AppendsOneJsonObjectPerEvent) {
     EXPECT_EQ(events[2]["score"], 150.5);
     EXPECT_EQ(events[2]["level"], "say \"hi\"\n");
     EXPECT_TRUE(events[2]["time"].is_string());
+}
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool EndsWithLineFeed(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !all.empty() && all.back() == '\n';
+}
+
+TEST(JsonLinesAnalytics, ALineCutByAnEarlierRunIsClosedBeforeTheNextEvent) {
+    TempDir dir;
+    std::ofstream(dir.path / "analytics.jsonl") << "{\"event\":\"level_started\",\"lev";
+    engine::JsonLinesAnalytics(dir.path).LevelStarted("4");
+    auto lines = LinesOf(dir.path / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["level"], "4");
+    EXPECT_TRUE(EndsWithLineFeed(dir.path / "analytics.jsonl"));
+}
+
+// A file size limit makes the disk take only part of a write, as a full disk does.
+TEST(JsonLinesAnalytics, AWriteTheDiskCutsShortLeavesNoPartOfTheLine) {
+    TempDir dir;
+    engine::RecordingLog log;
+    engine::JsonLinesAnalytics analytics(dir.path, &log);
+    analytics.LevelStarted("1");
+    const auto size = std::filesystem::file_size(analytics.FilePath());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = size + 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    analytics.LevelFinished(true, 300, "1");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(std::filesystem::file_size(analytics.FilePath()), size);
+    EXPECT_EQ(log.warnings.size(), 1u);
+    analytics.LevelFinished(true, 300, "1");
+    for (const std::string& line : LinesOf(analytics.FilePath())) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    EXPECT_EQ(LinesOf(analytics.FilePath()).size(), 2u);
+}
+
+TEST(JsonLinesAnalytics, TheFileIsPrivateAndRotatesToOneOldFilePastItsLimit) {
+    TempDir dir;
+    constexpr std::uintmax_t kLimit = 400;
+    engine::JsonLinesAnalytics analytics(dir.path, nullptr, kLimit);
+    for (int i = 0; i < 30; ++i) analytics.LevelStarted(std::to_string(i));
+    const auto current = dir.path / "analytics.jsonl", old = dir.path / "analytics.jsonl.1";
+    ASSERT_TRUE(std::filesystem::exists(old));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "analytics.jsonl.2"));
+    for (const auto& file : {current, old}) {
+        EXPECT_LE(std::filesystem::file_size(file), kLimit) << file;
+        struct stat st {};
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+        for (const std::string& line : LinesOf(file)) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    }
+    auto lines = LinesOf(current);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(nlohmann::json::parse(lines.back())["level"], "29");
+    auto before = LinesOf(old);
+    EXPECT_EQ(std::stoi(nlohmann::json::parse(before.back())["level"].get<std::string>()) + 1,
+              std::stoi(nlohmann::json::parse(lines.front())["level"].get<std::string>()))
+        << "no event is lost at the turn";
 }
 
 }  // namespace

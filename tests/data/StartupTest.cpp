@@ -155,4 +155,21 @@ TEST_F(Startup, AMissingWordListStopsBeforeAnyScene) {
     EXPECT_EQ(saved->writes, 0);
 }
 
+// The program opens its saved progress between the two steps, so bad data leaves no save
+// files behind: the checks must run with no store at all.
+TEST_F(Startup, TheChecksNeedNoSavedProgressAndTheGameStartsAfterThem) {
+    auto store = std::move(eng.services().saved);
+    TempDir dir;
+    std::ofstream(dir.path / "design.json") << R"({"scorePerWord": 1e400})";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(content::PrepareGame(eng, dir.path.string()), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("design.json: not valid JSON"), std::string::npos);
+    ASSERT_EQ(content::PrepareGame(eng, LEXIDECK_TEST_ASSETS), 0);
+    eng.services().saved = std::move(store);
+    content::StartGame(eng);
+    engine::HeadlessRunner run(eng);
+    run.Step(2);
+    EXPECT_EQ(eng.ActiveSceneName(), "Level");
+}
+
 }  // namespace

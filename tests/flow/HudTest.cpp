@@ -1,4 +1,6 @@
 // The HUD: currency counter, progress bar, level number, target intro and background.
+#include <limits>
+
 #include "e2e/LevelPlay.h"
 #include "platform/ui/PictureRenderer.h"
 #include "platform/ui/Slider.h"
@@ -125,4 +127,13 @@ TEST(HudTest, BackgroundMovesOnePictureEachLevelAndWrapsOnlyWhenSaving) {
         EXPECT_EQ(renderer->sprite, "background_2");
         EXPECT_EQ(play.SavedValue(GameData::LAST_BACKGROUND_KEY, -1), 0);
     }
+}
+
+TEST(HudTest, CurrencyNearThe32BitLimitRisesToTheLimitAndNoFurther) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    Play play({{{3, 4}, {2, 1}, 20}}, 0, kMax - 10, u"S");
+    play.runner.Step();
+    play.Row(0).SetCollectedWords({"tea"});
+    play.runner.RunSeconds(3.0f);
+    EXPECT_EQ(Currency(play).valueTextMesh->text, std::to_string(kMax));
 }

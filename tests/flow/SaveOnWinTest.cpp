@@ -1,6 +1,8 @@
 // The win's saves: levels finished, score and currency land together or not at all.
+#include <limits>
 #include <stdexcept>
 
+#include "content/MainMenuScene.h"
 #include "e2e/LevelPlay.h"
 
 using levelplay::Play;
@@ -88,4 +90,29 @@ TEST(SaveOnWinTest, ACrashBetweenTheSavesLeavesTheLevelUnfinishedAndUnpaid) {
         EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 1);
         EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 40);
     }
+}
+
+TEST(SaveOnWinTest, TotalsNearThe32BitLimitStopThereInsteadOfWrapping) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    Play play(kRecords, kMax, kMax - 10);
+    play.saved->Set(GameData::TOTAL_PLAYER_SCORE_KEY, kMax - 20);
+    play.runner.Step();
+    EXPECT_EQ(play.Manager().CurrentLevelAsInt(), kMax) << "the last level number replays";
+    play.PlayToWin();
+    ASSERT_EQ(play.Manager().state, State::Finished);
+    EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), kMax);
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_SCORE_KEY), kMax);
+    EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), kMax);
+}
+
+TEST(SaveOnWinTest, TheMenuNamesTheLastLevelAtThe32BitLimit) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    Play play(kRecords, kMax, 0);
+    play.world.RegisterScene("MainMenu", [] { content::BuildMainMenuScene(); });
+    play.world.LoadSceneNow(1);
+    play.runner.Step();
+    std::vector<std::string> texts;
+    for (engine::Object* root : play.world.Roots())
+        for (auto* label : root->FindAllInDescendants<engine::TextLabel>(true)) texts.push_back(label->text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Next up: Level " + std::to_string(kMax)), texts.end());
 }

@@ -126,19 +126,46 @@ TEST(DictionaryLoad, AMissingListIsAnErrorNamingIt) {
     EXPECT_NE(r.error.find("\"Text/commonwords\""), std::string::npos) << r.error;
 }
 
-TEST(DictionaryLoad, CarriageReturnsStayInTheWordsWithOneWarningPerList) {
+// A CRLF file is the same list saved on another system: its carriage returns go, with one
+// warning naming the list. A CRLF common list used to hide the full list entirely.
+TEST(DictionaryLoad, CarriageReturnsAreDroppedWithOneWarningPerList) {
     engine::MemoryTextResources text;
-    text.files["Text/words"] = "cat\r\ndog\r\nemu\n";
+    text.files["Text/words"] = "cat\r\ndog\r\n\r\nemu\n";
     text.files["Text/commonwords"] = "cat\ncow\n";
     engine::RecordingLog log;
     auto r = WordLists::Load(text, &log);
     ASSERT_TRUE(r.lists);
-    EXPECT_TRUE(r.lists->IsWordValid("cat\r"));
-    EXPECT_FALSE(r.lists->IsWordValid("dog"));
+    EXPECT_TRUE(r.lists->IsWordValid("cat"));
+    EXPECT_TRUE(r.lists->IsWordValid("dog"));
+    EXPECT_FALSE(r.lists->IsWordValid("dog\r"));
     EXPECT_TRUE(r.lists->IsWordValid("emu"));
+    EXPECT_EQ(r.lists->AllWords().EntryCount(), 3u) << "a CRLF blank line is a blank line";
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find("Text/words"), std::string::npos);
-    EXPECT_NE(log.warnings[0].find("2 lines"), std::string::npos) << log.warnings[0];
+    EXPECT_NE(log.warnings[0].find("3 lines"), std::string::npos) << log.warnings[0];
+
+    text.files["Text/commonwords"] = "cake\r\ncalm\r\n";
+    r = WordLists::Load(text, nullptr);
+    ASSERT_TRUE(r.lists);
+    engine::RandomSource random(3);
+    EXPECT_EQ(r.lists->GetRandomWordOfLengthOrEmpty(4, 4, "cal", random), "calm");
+    EXPECT_EQ(r.lists->GetRandomWordOfLengthOrEmpty(3, 3, "ca", random), "cat") << "the full list is reached again";
+}
+
+TEST(DictionaryLoad, AListThatCanOfferNoWordIsAnErrorNamingIt) {
+    const char* const unusable[] = {"", "\n\n\n", "CAT\nDOG\n", "c4t\n--\n\xC3\xA9t\xC3\xA9\n", "  \n\t\n"};
+    for (const char* path : {WordLists::kAllWordsPath, WordLists::kCommonWordsPath})
+        for (const char* list : unusable) {
+            SCOPED_TRACE(std::string(path) + ": \"" + list + "\"");
+            engine::MemoryTextResources text;
+            text.files[WordLists::kAllWordsPath] = "cat\n";
+            text.files[WordLists::kCommonWordsPath] = "cat\n";
+            text.files[path] = list;
+            auto r = WordLists::Load(text, nullptr);
+            EXPECT_FALSE(r.lists);
+            EXPECT_NE(r.error.find(std::string("\"") + path + "\""), std::string::npos) << r.error;
+            EXPECT_NE(r.error.find("a to z"), std::string::npos) << r.error;
+        }
 }
 
 }  // namespace

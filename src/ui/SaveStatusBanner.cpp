@@ -1,0 +1,15 @@
+#include "ui/SaveStatusBanner.h"
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+void SaveStatusBanner::OnStart() { Refresh(); }
+
+void SaveStatusBanner::OnUpdate() { Refresh(); }
+
+void SaveStatusBanner::Refresh() {
+    engine::Object* strip = banner.Get();
+    if (!strip) return;
+    const bool show = !engine::Saved().SavesReachDisk();
+    if (strip->ActiveSelf() != show) strip->SetActive(show);
+}
