@@ -112,21 +112,33 @@ void DraggableCard::PutGhostCardAtNearestEmptySlot() {
 void DraggableCard::OnDragReleased() {
     PlayerCard* card = GetComponent<PlayerCard>();
     PlayerCardEmptySlot* target = _closestSlot.Get();
+    PlayerCardEmptySlot* home = _initialEmptySlot.Get();
     if (_closestDist > _attachRange || !target) {
         _isDragging = false;
-        if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->AttachCard(card);
-        if (engine::Object* ghost = _cardGhost.Get()) {
-            ghost->SetParent(&object(), true);
-            ExtensionMethods::Center(ghost->rect());
-        }
+        if (home) home->AttachCard(card);
+        TuckGhostUnderCard();
         return;
     }
     engine::Object& cardObject = object();
     cardObject.SetParent(&target->RectTransCached()->object(), true);
     ExtensionMethods::Center(cardObject.rect());
-    // Placing runs the row's rules, which may remove the card; nothing below reads it.
+    // Placing runs the row's rules, which may remove the card or hand it back.
     engine::Ref<engine::Object> ghost = _cardGhost;
+    engine::Ref<PlayerCard> placed = card;
     target->AttachCard(card);
+    if (placed && home && home->CurrentCard() == placed.Get()) {
+        // Given back to the hand (a joker no word continues): it stays draggable.
+        _isDragging = false;
+        TuckGhostUnderCard();
+        return;
+    }
     if (ghost) engine::Destroy(ghost.Get());
     engine::Destroy(this);
+}
+
+void DraggableCard::TuckGhostUnderCard() {
+    if (engine::Object* ghost = _cardGhost.Get()) {
+        ghost->SetParent(&object(), true);
+        ExtensionMethods::Center(ghost->rect());
+    }
 }

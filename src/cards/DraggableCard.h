@@ -45,6 +45,7 @@ private:
     void InitializeCardGhost();
     void PutGhostCardAtNearestEmptySlot();
     void OnDragReleased();
+    void TuckGhostUnderCard();
     void CollectPossibleSlots();
 
     engine::Ref<engine::Object> _rectTransform;

@@ -90,7 +90,21 @@ void PlayerCardPack::OnUpdate() { DisplayRemainingCards(); }
 
 void PlayerCardPack::RefillEmptyCardSlots() {
     PlayerCardEmptySlot* hand = EmptySlot();
-    if (hand && !hand->HasCard() && RemainingCardsAmount() >= 0) TakeCardAndPutInEmptySlot(hand);
+    if (!hand || hand->HasCard() || RemainingCardsAmount() < 0) return;
+    // A card picked up from the hand is still to be played: with the deck spent, a deal
+    // attempt now would declare the level lost under the player's finger.
+    if (_remainingCardsInDeckAmount == 0 && IsHandCardInFlight()) return;
+    TakeCardAndPutInEmptySlot(hand);
+}
+
+bool PlayerCardPack::IsHandCardInFlight() const {
+    const PlayerCardEmptySlot* hand = EmptySlot();
+    const GameElements* level = GameManager::LiveElements();
+    engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
+    if (!hand || !canvas) return false;
+    for (auto* drag : canvas->object().FindAllInDescendants<DraggableCard>())
+        if (drag->IsDragging() && drag->InitialEmptySlot() == hand) return true;
+    return false;
 }
 
 void PlayerCardPack::TakeCardAndPutInEmptySlot(PlayerCardEmptySlot* cardSlot) {

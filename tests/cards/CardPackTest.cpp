@@ -273,3 +273,37 @@ TEST(CardPackTest, ExtraCardsAfterALossAreAllDealt) {
         EXPECT_EQ(CounterLabel(play.Pack()), std::to_string(amount - 1));
     }
 }
+
+TEST(CardPackTest, TheLastCardHeldInADragIsStillToComeWhenARowIsCleared) {
+    // The only card of the deck is in hand when a word is collected; the player picks it up
+    // before the row is cleared, and the clear's refill must not find the deck empty under
+    // the finger.
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {2}, .cardPackSize = 1, .firstLetters = u"T"});
+    play.runner.Step();
+    ASSERT_EQ(play.Pack().RemainingCardsInDeck(), 0);
+    play.PlaceWord(0, u"ree");
+    ASSERT_TRUE(play.Row().IsLockedForCollecting());
+    PlayerCard* last = play.Hand().CurrentCard();
+    ASSERT_NE(last, nullptr);
+    const engine::Vec2 from = play.WorldPos(last->object());
+    play.runner.Press(from);
+    play.runner.MoveTo(from + engine::Vec2{0, 60});
+    play.runner.RunSeconds(IncompleteWord::kCollectDelaySeconds + 0.2f);
+    ASSERT_FALSE(play.Row().IsLockedForCollecting());
+    ASSERT_TRUE(last->GetComponent<DraggableCard>()->IsDragging());
+    EXPECT_EQ(play.Pack().RemainingCardsInDeck(), 0);
+    EXPECT_EQ(play.Manager().state, GameManager::GameState::Playing);
+
+    play.runner.Release(from + engine::Vec2{0, 60});
+    play.runner.Step();
+    ASSERT_EQ(play.Hand().CurrentCard(), last);
+    EXPECT_EQ(play.Pack().RemainingCardsInDeck(), 0);
+    EXPECT_EQ(play.Manager().state, GameManager::GameState::Playing);
+
+    // Only once it is played, with nothing in hand, in flight or to come, is the deck spent.
+    play.Slot(0, 1).GetComponent<TouchableEmptySlot>()->Tap();
+    play.runner.Step();
+    EXPECT_EQ(play.Slot(0, 1).CurrentCard(), last);
+    EXPECT_EQ(play.Pack().RemainingCardsInDeck(), -1);
+    EXPECT_EQ(play.Manager().state, GameManager::GameState::Over);
+}

@@ -279,3 +279,33 @@ TEST(SlotTap, TapDoesNothingWhenTheRowIsLockedOrTheDeckRanOut) {
         EXPECT_EQ(play.Row().CurrentWordLength(), letters);
     }
 }
+
+TEST(CardDrag, AJokerTheRowHandsBackCanBeDraggedAgain) {
+    // No word of the fixture begins with k, so the row gives the joker back.
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"K"});
+    play.runner.Step();
+    auto* joker = GameDesignData::Get().cardPrefab.InstantiateAs<PlayerCard>(&play.Hand().object());
+    joker->Initialize(u'?', nullptr, false);
+    play.Pack().TakeBackCard(joker);
+    play.runner.Step();
+    PlayerCardEmptySlot& target = play.Slot(0, 1);
+
+    play.runner.Drag(play.WorldPos(joker->object()), SlotPos(target));
+    ASSERT_FALSE(joker->object().IsDestroyed());
+    ASSERT_EQ(play.Hand().CurrentCard(), joker);
+    EXPECT_FALSE(target.HasCard());
+    auto* drag = joker->GetComponent<DraggableCard>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_FALSE(drag->IsDragging());
+    ASSERT_NE(drag->CardGhost(), nullptr);
+    EXPECT_EQ(drag->CardGhost()->rect().anchoredPosition, (engine::Vec2{0, 0}));
+
+    // The second drag picks it up like any hand card, and a far drop brings it home.
+    DraggableCard* again = StartDrag(play);
+    ASSERT_EQ(again, drag);
+    EXPECT_TRUE(again->IsDragging());
+    EXPECT_EQ(joker->object().Parent(), &play.Level().gameCanvas->object());
+    play.runner.Release(play.WorldPos(joker->object()));
+    EXPECT_EQ(play.Hand().CurrentCard(), joker);
+    EXPECT_NE(joker->GetComponent<DraggableCard>(), nullptr);
+}
