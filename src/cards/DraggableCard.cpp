@@ -86,6 +86,12 @@ void DraggableCard::OnUpdate() {
     if (_isDragging && engine::World().input().WasPointerReleasedThisFrame()) OnDragReleased();
 }
 
+void DraggableCard::OnDragInterrupted(const engine::PointerEvent&) {
+    if (!_isDragging) return;
+    PutGhostCardAtNearestEmptySlot();
+    OnDragReleased();
+}
+
 void DraggableCard::PutGhostCardAtNearestEmptySlot() {
     _closestSlot = nullptr;
     _closestDist = std::numeric_limits<float>::max();
@@ -93,7 +99,8 @@ void DraggableCard::PutGhostCardAtNearestEmptySlot() {
     for (const auto& slotRef : _possibleSlots) {
         PlayerCardEmptySlot* slot = slotRef.Get();
         engine::RectTransform* slotRect = slot ? slot->RectTransCached() : nullptr;
-        if (!slotRect) continue;
+        // Targets are gathered when the drag starts; one filled since then catches nothing.
+        if (!slotRect || !slot->IsOpenToReceiveCard()) continue;
         const float d = (slotRect->WorldPosition().xy() - cardPos).Length();
         if (d < _closestDist) {
             _closestSlot = slot;
@@ -113,7 +120,7 @@ void DraggableCard::OnDragReleased() {
     PlayerCard* card = GetComponent<PlayerCard>();
     PlayerCardEmptySlot* target = _closestSlot.Get();
     PlayerCardEmptySlot* home = _initialEmptySlot.Get();
-    if (_closestDist > _attachRange || !target) {
+    if (_closestDist > _attachRange || !target || !target->IsOpenToReceiveCard()) {
         _isDragging = false;
         if (home) home->AttachCard(card);
         TuckGhostUnderCard();

@@ -35,6 +35,8 @@ public:
 
     // Engine drag events.
     void OnDragged(const engine::PointerEvent& e) override { OnDrag(e); }
+    // A second press while the card is held drops it first, as a release there would.
+    void OnDragInterrupted(const engine::PointerEvent& e) override;
 
 protected:
     void OnStart() override;

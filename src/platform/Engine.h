@@ -118,6 +118,10 @@ private:
     void DestroyTree(Object* o);
     void DestroyComponentHooks(Component* c);
     void ProcessInput();
+    void PressPointer(Vec2 pos);
+    void MovePointer(Vec2 pos);
+    void ReleasePointer(Vec2 pos);
+    void InterruptGesture();
     void RunStartHooks(const std::vector<Ref<Component>>& all);
     void PerformPendingLoad();
     void UpdateCanvases();

@@ -33,6 +33,9 @@ public:
     virtual void OnDragStarted(const PointerEvent&) {}
     virtual void OnDragged(const PointerEvent& e) = 0;
     virtual void OnDragEnded(const PointerEvent&) {}
+    // A new press came while this drag was still held: the drag must be settled now,
+    // before the press is delivered. The usual end follows at once.
+    virtual void OnDragInterrupted(const PointerEvent&) {}
 };
 
 // The primary pointer: mouse or first finger. The front end feeds raw events; the

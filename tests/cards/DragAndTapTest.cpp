@@ -309,3 +309,41 @@ TEST(CardDrag, AJokerTheRowHandsBackCanBeDraggedAgain) {
     EXPECT_EQ(play.Hand().CurrentCard(), joker);
     EXPECT_NE(joker->GetComponent<DraggableCard>(), nullptr);
 }
+
+TEST(CardDrag, NoSlotEverTakesASecondCardWhileADragIsHeld) {
+    // A card is stacked under the dragged one, so a tap on the targeted slot has a hand
+    // card to place. Once through a second press that the engine delivers while the drag
+    // is held, once through a tap that fills the slot before the release.
+    for (const bool secondPress : {true, false}) {
+        SCOPED_TRACE(secondPress);
+        PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+        play.runner.Step();
+        PlayerCard* below = play.Hand().CurrentCard();
+        play.Pack().OnDeckPressed();
+        play.runner.Step();
+        DraggableCard* drag = StartDrag(play);
+        PlayerCard* dragged = drag->GetComponent<PlayerCard>();
+        ASSERT_EQ(play.Hand().CurrentCard(), below);
+        PlayerCardEmptySlot& target = play.Slot(0, 1);
+        HoldCardAt(dragged, SlotPos(target));
+        play.runner.Step();
+        ASSERT_EQ(drag->ClosestSlot(), &target);
+
+        if (secondPress) {
+            play.runner.Press(SlotPos(target));
+            // The held drag ended first, on its slot; the press then found no free slot there.
+            EXPECT_EQ(target.CurrentCard(), dragged);
+            EXPECT_EQ(play.Hand().CurrentCard(), below);
+        } else {
+            target.GetComponent<TouchableEmptySlot>()->Tap();
+            ASSERT_EQ(target.CurrentCard(), below);
+        }
+        play.runner.Release(SlotPos(target));
+        play.runner.Step();
+        EXPECT_EQ(target.object().FindAllInDescendants<PlayerCard>().size(), 1u);
+        EXPECT_TRUE(target.AdditionalCards().empty());
+        if (!secondPress) {
+            EXPECT_EQ(play.Hand().CurrentCard(), dragged);  // the slot it aimed at was taken
+        }
+    }
+}

@@ -17,6 +17,7 @@ struct Catcher : Component, PointerDownReceiver, DragReceiver {
     void OnDragStarted(const PointerEvent&) override { log->push_back(object().name + ":drag start"); }
     void OnDragged(const PointerEvent& e) override { moved += e.delta; }
     void OnDragEnded(const PointerEvent&) override { log->push_back(object().name + ":drag end"); }
+    void OnDragInterrupted(const PointerEvent&) override { log->push_back(object().name + ":drag interrupted"); }
 };
 
 struct InputTest : enginetest::JournalLines, EngineFixture, ::testing::Test {
@@ -110,3 +111,20 @@ TEST_F(InputTest, AGroupThatBlocksNoRaycastsLetsEventsThrough) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, APressWhileTheDragIsStillHeldEndsTheDragBeforeItIsDelivered) {
+    Square("card", {0, 0});
+    Square("slot", {300, 0});
+    runner.Press({540, 960});
+    runner.MoveTo({600, 960});
+    world.input().FeedPress({540 + 300, 960});  // no release came for the first press
+    runner.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"card:down", "card:drag start", "card:drag interrupted", "card:drag end",
+                                             "slot:down"}));
+    EXPECT_TRUE(world.input().IsPointerHeld());
+    // A plain press held without a drag is simply let go of.
+    log.clear();
+    world.input().FeedPress({540, 960});
+    runner.Step();
+    EXPECT_EQ(log, std::vector<std::string>{"card:down"});
+}
