@@ -82,6 +82,8 @@ void DraggableCard::OnDrag(const engine::PointerEvent& eventData) {
 
 void DraggableCard::OnUpdate() {
     if (!_isDragging) return;
+    // Drawn over everything the level shows, also what appeared there since the drag began.
+    object().SetAsLastSibling();
     PutGhostCardAtNearestEmptySlot();
     if (_isDragging && engine::World().input().WasPointerReleasedThisFrame()) OnDragReleased();
 }

@@ -347,3 +347,17 @@ TEST(CardDrag, NoSlotEverTakesASecondCardWhileADragIsHeld) {
         }
     }
 }
+
+TEST(CardDrag, TheHeldCardStaysOnTopOfWhatTheLevelShowsMeanwhile) {
+    // The level's canvas draws its children in order; whatever a row or the deck puts there
+    // during the drag (a price text, a sign) still goes under the card in the finger.
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    DraggableCard* drag = StartDrag(play);
+    engine::Object& canvas = play.Level().gameCanvas->object();
+    ASSERT_EQ(drag->object().Parent(), &canvas);
+    engine::Object* later = GameDesignData::Get().floatingTextUIPrefab.Instantiate(&canvas);
+    ASSERT_EQ(canvas.Child(canvas.ChildCount() - 1), later);
+    play.runner.MoveTo(play.WorldPos(drag->object()) + engine::Vec2{0, 30});
+    EXPECT_EQ(canvas.Child(canvas.ChildCount() - 1), &drag->object());
+}
