@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/Image.h"
 #include "ui/UI_CurrencyDisplayer.h"
+#include "ui/UI_HandStackBadge.h"
 
 using playtest::LevelSetup;
 using playtest::PlayFixture;
@@ -306,4 +309,52 @@ TEST(CardPackTest, TheLastCardHeldInADragIsStillToComeWhenARowIsCleared) {
     EXPECT_EQ(play.Slot(0, 1).CurrentCard(), last);
     EXPECT_EQ(play.Pack().RemainingCardsInDeck(), -1);
     EXPECT_EQ(play.Manager().state, GameManager::GameState::Over);
+}
+
+namespace {
+float LeftEdge(const engine::Object& o) {
+    float x = 1e9f;
+    for (const engine::Vec2& c : o.rect().WorldCorners()) x = std::min(x, c.x);
+    return x;
+}
+float RightEdge(const engine::Object& o) {
+    float x = -1e9f;
+    for (const engine::Vec2& c : o.rect().WorldCorners()) x = std::max(x, c.x);
+    return x;
+}
+}  // namespace
+
+TEST(CardPackTest, TheHandStackShowsHowManyCardsAreHeld) {
+    PlayFixture play({.cardPackSize = 20});
+    play.runner.Step();
+    auto* badge = play.Pack().GetComponent<UI_HandStackBadge>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->badge->ActiveSelf());  // one card: nothing lies under it
+    for (int i = 0; i < 3; ++i) play.Pack().OnDeckPressed();
+    play.runner.Step();
+    EXPECT_TRUE(badge->badge->ActiveSelf());
+    EXPECT_EQ(badge->countTextMesh->text, "4");
+    // Picking up the top card leaves three in hand; putting it back makes four again.
+    PlayerCard* top = play.Hand().CurrentCard();
+    const engine::Vec2 from = play.WorldPos(top->object());
+    play.runner.Press(from);
+    play.runner.MoveTo(from + engine::Vec2{0, 300});
+    EXPECT_EQ(badge->countTextMesh->text, "3");
+    play.runner.Release(from + engine::Vec2{0, 300});
+    play.runner.Step();
+    EXPECT_EQ(badge->countTextMesh->text, "4");
+    // Presses let through to the hand card under the badge.
+    EXPECT_FALSE(badge->badge->GetComponent<engine::Image>()->raycastTarget);
+}
+
+TEST(CardPackTest, AHandStackAtItsWidestStaysClearOfTheDeck) {
+    PlayFixture play({.cardPackSize = 20});
+    play.runner.Step();
+    for (int i = 0; i < 12; ++i) play.Pack().OnDeckPressed();
+    play.runner.Step();
+    ASSERT_FLOAT_EQ(play.Hand().CurrentCard()->rect().anchoredPosition.x, -100.0f);  // the rule's widest
+    float deckRight = -1e9f;
+    for (size_t i = 0; i < play.Pack().packPoint->ChildCount(); ++i)
+        deckRight = std::max(deckRight, RightEdge(*play.Pack().packPoint->Child(i)));
+    EXPECT_LT(deckRight, LeftEdge(play.Hand().CurrentCard()->object()));
 }
