@@ -1,5 +1,6 @@
 #include "cards/DraggableCard.h"
 
+#include "cards/CardTravel.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "effects/EnableRotateEffect.h"
@@ -36,6 +37,7 @@ void DraggableCard::InitializeCardGhost() {
     if (auto* drag = ghost->GetComponent<DraggableCard>()) engine::Destroy(drag);
     if (auto* playerCard = ghost->GetComponent<PlayerCard>()) engine::Destroy(playerCard);
     if (auto* spin = ghost->GetComponent<EnableRotateEffect>()) engine::Destroy(spin);
+    CardTravel::Stop(*ghost);
     for (auto* image : ghost->FindAllInDescendants<engine::Image>()) image->color.a = kGhostAlpha;
     // It only shows where the card would land; presses go through it.
     for (auto* graphic : ghost->FindAllInDescendants<engine::Graphic>(true)) graphic->raycastTarget = false;
@@ -71,6 +73,8 @@ void DraggableCard::OnDrag(const engine::PointerEvent& eventData) {
     const GameElements* level = GameManager::LiveElements();
     engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
     if (!_isDragging) {
+        // In the finger the card is where the rules put it, not still on its way.
+        CardTravel::Stop(object());
         if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->DetachCard();
         if (canvas) object().SetParent(&canvas->object(), true);
         CollectPossibleSlots();
@@ -122,15 +126,19 @@ void DraggableCard::OnDragReleased() {
     PlayerCard* card = GetComponent<PlayerCard>();
     PlayerCardEmptySlot* target = _closestSlot.Get();
     PlayerCardEmptySlot* home = _initialEmptySlot.Get();
+    engine::Object& cardObject = object();
+    const engine::Vec2 droppedAt = cardObject.rect().WorldPosition().xy();
     if (_closestDist > _attachRange || !target || !target->IsOpenToReceiveCard()) {
         _isDragging = false;
         if (home) home->AttachCard(card);
         TuckGhostUnderCard();
+        CardTravel::Start(cardObject, droppedAt, CardTravel::Move::BackToHand);
         return;
     }
-    engine::Object& cardObject = object();
     cardObject.SetParent(&target->RectTransCached()->object(), true);
     ExtensionMethods::Center(cardObject.rect());
+    // Started before the rules run, so a card they black out hands its glide on.
+    CardTravel::Start(cardObject, droppedAt, CardTravel::Move::DropToSlot);
     // Placing runs the row's rules, which may remove the card or hand it back.
     engine::Ref<engine::Object> ghost = _cardGhost;
     engine::Ref<PlayerCard> placed = card;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cards/CardTravel.h"
 #include "cards/DraggableCard.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
@@ -126,13 +127,17 @@ void PlayerCardPack::InstantiateCardWithLetter(PlayerCardEmptySlot* cardSlot, ch
     if (!card) return;
     card->Initialize(newRandomLetter, cardSlot, spawnEffect);
     cardObject->AddComponent<DraggableCard>()->Initialize();
+    if (engine::Object* deck = packPoint.Get())
+        CardTravel::Start(*cardObject, deck->rect().WorldPosition().xy(), CardTravel::Move::DeckToHand);
 }
 
 void PlayerCardPack::TakeBackCard(PlayerCard* card) {
     PlayerCardEmptySlot* hand = EmptySlot();
     if (!card || !hand) return;
+    const engine::Vec2 from = CardTravel::DrawnPosition(card->object());
     hand->AttachCard(card);
     if (!card->GetComponent<DraggableCard>()) card->object().AddComponent<DraggableCard>()->Initialize();
+    CardTravel::Start(card->object(), from, CardTravel::Move::BackToHand);
 }
 
 char16_t PlayerCardPack::GetNewRandomLetter() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/CardTravel.h"
 #include "cards/LetterText.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
@@ -227,6 +228,7 @@ void IncompleteWord::DestroyCardFromSlot(PlayerCardEmptySlot* emptySlot, bool bl
             _designData->cardBlackedOutPrefab.Instantiate(slotRect->WorldPosition(), 0.0f, &slotRect->object());
         if (copy) {
             ExtensionMethods::Center(copy->rect());
+            if (card) CardTravel::PassOn(card->object(), *copy);
             if (auto* label = copy->FindInDescendants<engine::TextLabel>(true); label && card)
                 label->text = LetterText::ToUtf8(LetterText::ToUpper(card->Letter()));
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
 #include "platform/ui/Button.h"
@@ -101,6 +102,8 @@ TEST(CardPackTest, DeckOfNDealsExactlyNCards) {
         }
         play.Slot(0, row.CurrentWordLength()).GetComponent<TouchableEmptySlot>()->Tap();
         if (pack.RemainingCardsInDeck() < before && pack.RemainingCardsInDeck() >= 0) ++dealt;
+        // The row takes the next tap once the card has glided onto it.
+        play.runner.RunUntil([&] { return !CardTravel::AnyArrivingUnder(row.object()); }, 1);
     }
     EXPECT_EQ(dealt, 6);
     EXPECT_EQ(pack.RemainingCardsInDeck(), -1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -360,4 +361,85 @@ TEST(CardDrag, TheHeldCardStaysOnTopOfWhatTheLevelShowsMeanwhile) {
     ASSERT_EQ(canvas.Child(canvas.ChildCount() - 1), later);
     play.runner.MoveTo(play.WorldPos(drag->object()) + engine::Vec2{0, 30});
     EXPECT_EQ(canvas.Child(canvas.ChildCount() - 1), &drag->object());
+}
+
+namespace {
+
+// The rules have put the card where it goes; it is drawn on its way there from `from`, and
+// arrives once its move's time is out.
+void ExpectGlide(PlayFixture& play, engine::Object& card, engine::Vec2 from, engine::Vec2 to, CardTravel::Move move) {
+    EXPECT_NEAR((play.WorldPos(card) - to).Length(), 0.0f, 0.01f) << "the rules moved it at once";
+    const engine::Vec2 drawn = CardTravel::DrawnPosition(card);
+    const float whole = (to - from).Length();
+    ASSERT_GT(whole, 50.0f);
+    EXPECT_GT((drawn - to).Length(), 1.0f) << "drawn on its way, not there yet";
+    EXPECT_LE((drawn - to).Length(), whole + 0.01f);
+    EXPECT_NEAR((drawn - from).Length() + (drawn - to).Length(), whole, 0.5f) << "on the straight way";
+    play.runner.RunSeconds(CardTravel::SecondsFor(move));
+    play.runner.Step();
+    EXPECT_NEAR((CardTravel::DrawnPosition(card) - to).Length(), 0.0f, 0.01f);
+    EXPECT_EQ(card.GetComponent<CardTravel>(), nullptr);
+}
+
+}  // namespace
+
+TEST(CardTravel, EveryMoveOfACardGlidesWhileTheRulesMoveItAtOnce) {
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {3}, .firstLetters = u"T"});
+    play.runner.RunSeconds(1);
+    const engine::Vec2 hand = SlotPos(play.Hand());
+    {
+        SCOPED_TRACE("a tap sends the hand card to the slot, and the deck deals the next");
+        PlayerCard* card = play.Hand().CurrentCard();
+        PlayerCardEmptySlot& slot = play.Slot(0, 1);
+        play.runner.Tap(SlotPos(slot));
+        ASSERT_EQ(slot.CurrentCard(), card);
+        EXPECT_EQ(card->rect().anchoredPosition, (engine::Vec2{0, 0}));
+        PlayerCard* dealt = play.Hand().CurrentCard();
+        ASSERT_NE(dealt, nullptr);
+        const engine::Vec2 deckAt = dealt->GetComponent<CardTravel>() ? CardTravel::DrawnPosition(dealt->object()) : hand;
+        EXPECT_LT(deckAt.x, hand.x) << "the dealt card comes from the deck, left of the hand";
+        ExpectGlide(play, card->object(), hand, SlotPos(slot), CardTravel::Move::HandToSlot);
+    }
+    {
+        SCOPED_TRACE("a drop out of reach flies back to the hand");
+        PlayerCard* card = play.Hand().CurrentCard();
+        const engine::Vec2 far = hand + engine::Vec2{0, 400};
+        play.runner.Drag(play.WorldPos(card->object()), far);
+        ASSERT_EQ(play.Hand().CurrentCard(), card);
+        ExpectGlide(play, card->object(), far, hand, CardTravel::Move::BackToHand);
+    }
+    {
+        SCOPED_TRACE("a drop near the slot settles on it");
+        PlayerCard* card = play.Hand().CurrentCard();
+        PlayerCardEmptySlot& slot = play.Slot(0, 2);
+        const engine::Vec2 near = SlotPos(slot) + engine::Vec2{0, 120};
+        play.runner.Drag(play.WorldPos(card->object()), near);
+        ASSERT_EQ(slot.CurrentCard(), card);
+        ExpectGlide(play, card->object(), near, SlotPos(slot), CardTravel::Move::DropToSlot);
+    }
+}
+
+TEST(SlotTap, ASecondTapWhileTheCardGlidesOntoTheRowWaitsForIt) {
+    // The first card dies on the row (no four-letter word starts with "tx"), so its slot is
+    // free again at once: a double tap used to play the next card, unseen, right after it.
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    PlayerCard* below = play.Hand().CurrentCard();
+    auto* dead = GameDesignData::Get().cardPrefab.InstantiateAs<PlayerCard>(&play.Hand().object());
+    dead->Initialize(u'x', nullptr, false);
+    play.Pack().TakeBackCard(dead);
+    play.runner.RunSeconds(0.5f);
+    PlayerCardEmptySlot& slot = play.Slot(0, 1);
+
+    play.runner.Tap(SlotPos(slot));
+    ASSERT_EQ(play.BlackedOutCount(), 1);
+    ASSERT_EQ(play.Hand().CurrentCard(), below);
+    play.runner.Tap(SlotPos(slot));
+    EXPECT_FALSE(slot.HasCard());
+    EXPECT_EQ(play.Hand().CurrentCard(), below);
+
+    // Once the glide is over the row takes taps again.
+    play.runner.RunSeconds(CardTravel::SecondsFor(CardTravel::Move::HandToSlot));
+    play.runner.Tap(SlotPos(slot));
+    EXPECT_EQ(slot.CurrentCard(), below);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureRenderer.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/VisualOffset.h"
 
 namespace engine::draw {
 
@@ -99,6 +100,8 @@ void SceneDrawer::DrawObject(const Object& object, Context context) {
         Vec2 centre = r.LocalToWorld().Apply({box.x + box.w / 2, box.y + box.h / 2});
         context.extra = context.extra * ScaleAbout(centre, kPressedScale);
     }
+    if (auto* shift = object.GetComponent<VisualOffset>(); shift && shift->enabled())
+        context.extra = context.extra * Translation(shift->worldOffset);
     DrawGraphics(object, context);
     for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), context);
 }
