@@ -17,6 +17,7 @@ float CardTravel::SecondsFor(Move move) {
         case Move::HandToSlot: return 0.12f;
         case Move::DropToSlot: return 0.1f;
         case Move::BackToHand: return 0.18f;
+        case Move::Leave: return 0.35f;
     }
     return 0.0f;
 }

@@ -11,7 +11,7 @@ class Object;
 // was, eased out, on the game clock. The card's rectangle is never touched.
 class CardTravel : public engine::Component {
 public:
-    enum class Move { DeckToHand, HandToSlot, DropToSlot, BackToHand };
+    enum class Move { DeckToHand, HandToSlot, DropToSlot, BackToHand, Leave };
 
     // The one place that says how long each move shows. A setting that asks for less
     // motion sets these to 0, and the moves become instant.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/CardDeparture.h"
 #include "cards/CardTravel.h"
 #include "cards/LetterText.h"
 #include "cards/PlayerCard.h"
@@ -304,12 +305,25 @@ void IncompleteWord::PlayCollectWordFX() {
 }
 
 void IncompleteWord::Clear() {
+    const engine::Vec2 away = CollectedCardsGoTo();
     for (const auto& slotRef : _emptyCardSlots)
-        if (PlayerCardEmptySlot* slot = slotRef.Get(); slot && slot->HasCard()) DestroyCardFromSlot(slot, false);
+        if (PlayerCardEmptySlot* slot = slotRef.Get(); slot && slot->HasCard()) {
+            CardDeparture::Leave(slot->CurrentCard()->object(), away);
+            DestroyCardFromSlot(slot, false);
+        }
     InitializeFirstLetterCard(*_designData);
     PlayerCardEmptySlot* first = SlotAt(0);
     PlayerCard* card = first ? first->CurrentCard() : nullptr;
     if (auto* spin = card ? card->GetComponent<EnableRotateEffect>() : nullptr) spin->duration = kClearedSpinSeconds;
+}
+
+// The collected word's cards leave for the progress bar, where its point goes.
+engine::Vec2 IncompleteWord::CollectedCardsGoTo() const {
+    const GameElements* level = GameManager::LiveElements();
+    UI_LevelProgressDisplayer* progress = level ? level->levelProgressDisplayer.Get() : nullptr;
+    engine::Object* handle = progress ? progress->handlePoint.Get() : nullptr;
+    if (handle) return handle->rect().WorldPosition().xy();
+    return rect().WorldPosition().xy();
 }
 
 void IncompleteWord::DisplayCompleteOverWord() {

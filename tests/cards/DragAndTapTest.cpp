@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "cards/CardDeparture.h"
 #include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "wordrow/CardCollectable.h"
+#include "wordrow/CardNail.h"
 
 using playtest::LevelSetup;
 using playtest::PlayFixture;
@@ -442,4 +446,36 @@ TEST(SlotTap, ASecondTapWhileTheCardGlidesOntoTheRowWaitsForIt) {
     play.runner.RunSeconds(CardTravel::SecondsFor(CardTravel::Move::HandToSlot));
     play.runner.Tap(SlotPos(slot));
     EXPECT_EQ(slot.CurrentCard(), below);
+}
+
+TEST(CardTravel, ACollectedRowsCardsLeaveAsLooksOnly) {
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {2}, .firstLetters = u"T"});
+    play.runner.Step();
+    play.PlaceWord(0, u"ree");
+    play.runner.RunUntil([&] { return !play.Row().IsLockedForCollecting(); }, 2);
+    engine::Object& canvas = play.Level().gameCanvas->object();
+    auto leaving = [&] {
+        std::vector<engine::Object*> out;
+        for (auto* d : canvas.FindAllInDescendants<CardDeparture>()) out.push_back(&d->object());
+        return out;
+    };
+    const auto copies = leaving();
+    ASSERT_EQ(copies.size(), 4u);
+    const engine::Vec2 handle = play.WorldPos(*play.Level().levelProgressDisplayer->handlePoint);
+    const float startDistance = (play.WorldPos(*copies[3]) - handle).Length();
+    for (engine::Object* copy : copies) {
+        EXPECT_EQ(copy->name, CardDeparture::kName);
+        EXPECT_EQ(copy->FindInDescendants<PlayerCard>(true), nullptr);
+        EXPECT_EQ(copy->FindInDescendants<CardNail>(true), nullptr);
+        EXPECT_EQ(copy->FindInDescendants<CardCollectable>(true), nullptr);
+        for (auto* graphic : copy->FindAllInDescendants<engine::Graphic>(true)) EXPECT_FALSE(graphic->raycastTarget);
+    }
+    // The rules are done with them: the row holds its first letter again.
+    EXPECT_EQ(play.Row().CurrentWordAsString(), "t");
+    play.runner.RunSeconds(CardTravel::SecondsFor(CardTravel::Move::Leave) / 2);
+    ASSERT_EQ(leaving().size(), 4u);
+    EXPECT_LT((play.WorldPos(*copies[3]) - handle).Length(), startDistance);
+    play.runner.RunSeconds(CardTravel::SecondsFor(CardTravel::Move::Leave) / 2);
+    play.runner.Step();
+    EXPECT_TRUE(leaving().empty());
 }
