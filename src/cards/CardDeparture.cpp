@@ -16,7 +16,8 @@ void CardDeparture::Leave(const engine::Object& card, engine::Vec2 toWorld) {
     auto* canvas = card.FindInAncestors<engine::Canvas>();
     if (seconds <= 0.0f || !canvas) return;
     const engine::Vec2 from = CardTravel::DrawnPosition(card);
-    engine::Object* copy = engine::World().Copy(card, nullptr);
+    // Made beside the card first, so the move onto the canvas keeps its size on screen.
+    engine::Object* copy = engine::World().Copy(card, card.Parent());
     KeepOnlyLooks(*copy);
     copy->name = kName;
     copy->SetParent(&canvas->object(), true);

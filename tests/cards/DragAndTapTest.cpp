@@ -450,7 +450,8 @@ TEST(SlotTap, ASecondTapWhileTheCardGlidesOntoTheRowWaitsForIt) {
 
 TEST(CardTravel, ACollectedRowsCardsLeaveAsLooksOnly) {
     PlayFixture play({.wordLengths = {4}, .targetCounts = {2}, .firstLetters = u"T"});
-    play.runner.Step();
+    play.world.SetScreenSize(540, 960);  // a canvas scale other than 1
+    play.runner.Step(2);
     play.PlaceWord(0, u"ree");
     play.runner.RunUntil([&] { return !play.Row().IsLockedForCollecting(); }, 2);
     engine::Object& canvas = play.Level().gameCanvas->object();
@@ -461,6 +462,8 @@ TEST(CardTravel, ACollectedRowsCardsLeaveAsLooksOnly) {
     };
     const auto copies = leaving();
     ASSERT_EQ(copies.size(), 4u);
+    // As big on screen as the card it copies.
+    EXPECT_NEAR(copies[0]->rect().LossyScale().x, play.Slot(0, 0).object().rect().LossyScale().x, 0.01f);
     const engine::Vec2 handle = play.WorldPos(*play.Level().levelProgressDisplayer->handlePoint);
     const float startDistance = (play.WorldPos(*copies[3]) - handle).Length();
     for (engine::Object* copy : copies) {
