@@ -45,14 +45,13 @@ void CardTravel::Stop(engine::Object& card) {
 
 void CardTravel::PassOn(const engine::Object& from, engine::Object& to) {
     const auto* travel = from.GetComponent<CardTravel>();
-    if (!travel || !travel->IsTravelling()) return;
-    Start(to, DrawnPosition(from), Move::HandToSlot);
-    if (auto* copy = to.GetComponent<CardTravel>()) {
-        copy->_from = travel->_from;
-        copy->_seconds = travel->_seconds;
-        copy->_elapsed = travel->_elapsed;
-        copy->ShowOffset();
-    }
+    if (!travel || !travel->IsTravelling() || to.IsDestroyed()) return;
+    auto* copy = to.GetComponent<CardTravel>();
+    if (!copy) copy = to.AddComponent<CardTravel>();
+    copy->_from = travel->_from;
+    copy->_seconds = travel->_seconds;
+    copy->_elapsed = travel->_elapsed;
+    copy->ShowOffset();
 }
 
 bool CardTravel::AnyArrivingUnder(const engine::Object& root) {

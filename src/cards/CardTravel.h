@@ -13,8 +13,8 @@ class CardTravel : public engine::Component {
 public:
     enum class Move { DeckToHand, HandToSlot, DropToSlot, BackToHand, Leave };
 
-    // The one place that says how long each move shows. A setting that asks for less
-    // motion sets these to 0, and the moves become instant.
+    // The one place that says how long each move shows; 0 makes a move instant (what a
+    // setting for less motion would answer here).
     static float SecondsFor(Move move);
 
     // Shows the card coming from a world point, or restarts its glide from there.
