@@ -154,8 +154,10 @@ void IncompleteWord::TransformLetterIfItsAJoker() {
         ReturnJokerToHand(joker);
         return;
     }
-    engine::Destroy(&joker->object());
     engine::Object* cardObject = _designData->cardPrefab.Instantiate(&slot->RectTransCached()->object());
+    // The letter finishes the joker's way onto the slot.
+    if (cardObject) CardTravel::PassOn(joker->object(), *cardObject);
+    engine::Destroy(&joker->object());
     if (auto* card = cardObject ? cardObject->GetComponent<PlayerCard>() : nullptr) card->Initialize(letter, slot, true);
 }
 

@@ -421,6 +421,18 @@ TEST(CardTravel, EveryMoveOfACardGlidesWhileTheRulesMoveItAtOnce) {
         ASSERT_EQ(slot.CurrentCard(), card);
         ExpectGlide(play, card->object(), near, SlotPos(slot), CardTravel::Move::DropToSlot);
     }
+    {
+        SCOPED_TRACE("a tapped joker's letter finishes the joker's way");
+        auto* joker = GameDesignData::Get().cardPrefab.InstantiateAs<PlayerCard>(&play.Hand().object());
+        joker->Initialize(u'?', nullptr, false);
+        play.Pack().TakeBackCard(joker);
+        play.runner.RunSeconds(0.5f);
+        PlayerCardEmptySlot& slot = play.Slot(0, 3);
+        play.runner.Tap(SlotPos(slot));
+        ASSERT_TRUE(slot.HasCard());
+        ASSERT_NE(slot.CurrentCard()->Letter(), u'?');
+        ExpectGlide(play, slot.CurrentCard()->object(), hand, SlotPos(slot), CardTravel::Move::HandToSlot);
+    }
 }
 
 TEST(SlotTap, ASecondTapWhileTheCardGlidesOntoTheRowWaitsForIt) {
