@@ -469,6 +469,8 @@ void Engine::ProcessInput() {
     }
 }
 
+// The pointer is let go of where it was last seen; a drag is settled first, and a button
+// held meanwhile is not clicked by a release that never came.
 void Engine::InterruptGesture() {
     if (_dragging)
         if (Component* d = _dragTarget.Get()) {
@@ -478,6 +480,8 @@ void Engine::InterruptGesture() {
             pe.target = &d->object();
             dynamic_cast<DragReceiver*>(d)->OnDragInterrupted(pe);
         }
+    if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = false;
+    _clickTarget = nullptr;
     ReleasePointer(_input._position);
 }
 

@@ -128,3 +128,18 @@ TEST_F(InputTest, APressWhileTheDragIsStillHeldEndsTheDragBeforeItIsDelivered) {
     runner.Step();
     EXPECT_EQ(log, std::vector<std::string>{"card:down"});
 }
+
+TEST_F(InputTest, APressWhileAButtonIsHeldDoesNotClickIt) {
+    Object* o = world.CreateObject("button", canvas);
+    o->rect().sizeDelta = {200, 200};
+    o->AddComponent<Image>();
+    auto* button = o->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    runner.Press({540, 960});
+    world.input().FeedPress({540, 960});  // the first press was never released
+    runner.Step();
+    EXPECT_EQ(clicks, 0);
+    runner.Release({540, 960});
+    EXPECT_EQ(clicks, 1) << "the press that is released clicks as usual";
+}
