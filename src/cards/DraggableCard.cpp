@@ -1,5 +1,6 @@
 #include "cards/DraggableCard.h"
 
+#include "cards/CardTravel.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "effects/EnableRotateEffect.h"
@@ -36,6 +37,7 @@ void DraggableCard::InitializeCardGhost() {
     if (auto* drag = ghost->GetComponent<DraggableCard>()) engine::Destroy(drag);
     if (auto* playerCard = ghost->GetComponent<PlayerCard>()) engine::Destroy(playerCard);
     if (auto* spin = ghost->GetComponent<EnableRotateEffect>()) engine::Destroy(spin);
+    CardTravel::Stop(*ghost);
     for (auto* image : ghost->FindAllInDescendants<engine::Image>()) image->color.a = kGhostAlpha;
     // It only shows where the card would land; presses go through it.
     for (auto* graphic : ghost->FindAllInDescendants<engine::Graphic>(true)) graphic->raycastTarget = false;
@@ -71,6 +73,8 @@ void DraggableCard::OnDrag(const engine::PointerEvent& eventData) {
     const GameElements* level = GameManager::LiveElements();
     engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
     if (!_isDragging) {
+        // In the finger the card is where the rules put it, not still on its way.
+        CardTravel::Stop(object());
         if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->DetachCard();
         if (canvas) object().SetParent(&canvas->object(), true);
         CollectPossibleSlots();
@@ -82,8 +86,16 @@ void DraggableCard::OnDrag(const engine::PointerEvent& eventData) {
 
 void DraggableCard::OnUpdate() {
     if (!_isDragging) return;
+    // Drawn over everything the level shows, also what appeared there since the drag began.
+    object().SetAsLastSibling();
     PutGhostCardAtNearestEmptySlot();
     if (_isDragging && engine::World().input().WasPointerReleasedThisFrame()) OnDragReleased();
+}
+
+void DraggableCard::OnDragInterrupted(const engine::PointerEvent&) {
+    if (!_isDragging) return;
+    PutGhostCardAtNearestEmptySlot();
+    OnDragReleased();
 }
 
 void DraggableCard::PutGhostCardAtNearestEmptySlot() {
@@ -93,7 +105,8 @@ void DraggableCard::PutGhostCardAtNearestEmptySlot() {
     for (const auto& slotRef : _possibleSlots) {
         PlayerCardEmptySlot* slot = slotRef.Get();
         engine::RectTransform* slotRect = slot ? slot->RectTransCached() : nullptr;
-        if (!slotRect) continue;
+        // Targets are gathered when the drag starts; one filled since then catches nothing.
+        if (!slotRect || !slot->IsOpenToReceiveCard()) continue;
         const float d = (slotRect->WorldPosition().xy() - cardPos).Length();
         if (d < _closestDist) {
             _closestSlot = slot;
@@ -113,28 +126,46 @@ void DraggableCard::OnDragCancelled() {
     if (_isDragging) ReturnToInitialSlot();
 }
 
+// Home to the hand slot, gliding from wherever the finger left it.
 void DraggableCard::ReturnToInitialSlot() {
+    const engine::Vec2 droppedAt = object().rect().WorldPosition().xy();
     _isDragging = false;
     if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->AttachCard(GetComponent<PlayerCard>());
-    if (engine::Object* ghost = _cardGhost.Get()) {
-        ghost->SetParent(&object(), true);
-        ExtensionMethods::Center(ghost->rect());
-    }
+    TuckGhostUnderCard();
+    CardTravel::Start(object(), droppedAt, CardTravel::Move::BackToHand);
 }
 
 void DraggableCard::OnDragReleased() {
     PlayerCard* card = GetComponent<PlayerCard>();
     PlayerCardEmptySlot* target = _closestSlot.Get();
-    if (_closestDist > _attachRange || !target) {
+    PlayerCardEmptySlot* home = _initialEmptySlot.Get();
+    engine::Object& cardObject = object();
+    const engine::Vec2 droppedAt = cardObject.rect().WorldPosition().xy();
+    if (_closestDist > _attachRange || !target || !target->IsOpenToReceiveCard()) {
         ReturnToInitialSlot();
         return;
     }
-    engine::Object& cardObject = object();
     cardObject.SetParent(&target->RectTransCached()->object(), true);
     ExtensionMethods::Center(cardObject.rect());
-    // Placing runs the row's rules, which may remove the card; nothing below reads it.
+    // Started before the rules run, so a card they black out hands its glide on.
+    CardTravel::Start(cardObject, droppedAt, CardTravel::Move::DropToSlot);
+    // Placing runs the row's rules, which may remove the card or hand it back.
     engine::Ref<engine::Object> ghost = _cardGhost;
+    engine::Ref<PlayerCard> placed = card;
     target->AttachCard(card);
+    if (placed && home && home->CurrentCard() == placed.Get()) {
+        // Given back to the hand (a joker no word continues): it stays draggable.
+        _isDragging = false;
+        TuckGhostUnderCard();
+        return;
+    }
     if (ghost) engine::Destroy(ghost.Get());
     engine::Destroy(this);
+}
+
+void DraggableCard::TuckGhostUnderCard() {
+    if (engine::Object* ghost = _cardGhost.Get()) {
+        ghost->SetParent(&object(), true);
+        ExtensionMethods::Center(ghost->rect());
+    }
 }

@@ -37,6 +37,8 @@ public:
     void OnDragged(const engine::PointerEvent& e) override { OnDrag(e); }
     // The level stopped taking input under the drag (a hint stopped the clock): back home.
     void OnDragCancelled() override;
+    // A second press while the card is held drops it first, as a release there would.
+    void OnDragInterrupted(const engine::PointerEvent& e) override;
 
 protected:
     void OnStart() override;
@@ -48,6 +50,7 @@ private:
     void PutGhostCardAtNearestEmptySlot();
     void OnDragReleased();
     void ReturnToInitialSlot();
+    void TuckGhostUnderCard();
     void CollectPossibleSlots();
 
     engine::Ref<engine::Object> _rectTransform;

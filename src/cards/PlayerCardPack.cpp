@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cards/CardTravel.h"
 #include "cards/DraggableCard.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
@@ -97,7 +98,21 @@ void PlayerCardPack::OnUpdate() { DisplayRemainingCards(); }
 
 void PlayerCardPack::RefillEmptyCardSlots() {
     PlayerCardEmptySlot* hand = EmptySlot();
-    if (hand && !hand->HasCard() && RemainingCardsAmount() >= 0) TakeCardAndPutInEmptySlot(hand);
+    if (!hand || hand->HasCard() || RemainingCardsAmount() < 0) return;
+    // A card picked up from the hand is still to be played: with the deck spent, a deal
+    // attempt now would declare the level lost under the player's finger.
+    if (_remainingCardsInDeckAmount == 0 && IsHandCardInFlight()) return;
+    TakeCardAndPutInEmptySlot(hand);
+}
+
+bool PlayerCardPack::IsHandCardInFlight() const {
+    const PlayerCardEmptySlot* hand = EmptySlot();
+    const GameElements* level = GameManager::LiveElements();
+    engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
+    if (!hand || !canvas) return false;
+    for (auto* drag : canvas->object().FindAllInDescendants<DraggableCard>())
+        if (drag->IsDragging() && drag->InitialEmptySlot() == hand) return true;
+    return false;
 }
 
 void PlayerCardPack::TakeCardAndPutInEmptySlot(PlayerCardEmptySlot* cardSlot) {
@@ -119,13 +134,17 @@ void PlayerCardPack::InstantiateCardWithLetter(PlayerCardEmptySlot* cardSlot, ch
     if (!card) return;
     card->Initialize(newRandomLetter, cardSlot, spawnEffect);
     cardObject->AddComponent<DraggableCard>()->Initialize();
+    if (engine::Object* deck = packPoint.Get())
+        CardTravel::Start(*cardObject, deck->rect().WorldPosition().xy(), CardTravel::Move::DeckToHand);
 }
 
 void PlayerCardPack::TakeBackCard(PlayerCard* card) {
     PlayerCardEmptySlot* hand = EmptySlot();
     if (!card || !hand) return;
+    const engine::Vec2 from = CardTravel::DrawnPosition(card->object());
     hand->AttachCard(card);
     if (!card->GetComponent<DraggableCard>()) card->object().AddComponent<DraggableCard>()->Initialize();
+    CardTravel::Start(card->object(), from, CardTravel::Move::BackToHand);
 }
 
 char16_t PlayerCardPack::GetNewRandomLetter() {

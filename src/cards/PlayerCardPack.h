@@ -55,6 +55,8 @@ private:
     void InitializeCardStackVisually();
     void InitializeCardEmptySlots();
     void DisplayRemainingCards();
+    // Whether a card taken from the hand slot is being dragged and not yet put down.
+    bool IsHandCardInFlight() const;
     void TakeCardAndPutInEmptySlot(PlayerCardEmptySlot* cardSlot);
     void InstantiateCardWithLetter(PlayerCardEmptySlot* cardSlot, char16_t newRandomLetter, bool spawnEffect);
     void PlayDeckPressedAudio();

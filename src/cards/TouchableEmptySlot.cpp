@@ -1,5 +1,6 @@
 #include "cards/TouchableEmptySlot.h"
 
+#include "cards/CardTravel.h"
 #include "cards/DraggableCard.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
@@ -22,10 +23,25 @@ void TouchableEmptySlot::Tap() {
     if (!slot || !pack) return;
     IncompleteWord* row = slot->WordBelongsTo();
     if ((row && row->IsLockedForCollecting()) || pack->RemainingCardsAmount() < 0) return;
+    // A tap while the last card is still gliding onto this row is the same touch again
+    // (a double tap): the player has not seen the next card yet, so it must not be played.
+    if (row && CardTravel::AnyArrivingUnder(row->object())) return;
     PlayerCardEmptySlot* hand = pack->EmptySlot();
     PlayerCard* handCard = hand ? hand->CurrentCard() : nullptr;
     if (!handCard) return;
     if (auto* drag = handCard->GetComponent<DraggableCard>()) engine::Destroy(drag);
     hand->DetachCard();
-    slot->AttachCard(handCard);
+    SendCardHere(*handCard);
+}
+
+void TouchableEmptySlot::SendCardHere(PlayerCard& card) {
+    PlayerCardEmptySlot* slot = _emptySlot.Get();
+    engine::Object& cardObject = card.object();
+    const engine::Vec2 from = CardTravel::DrawnPosition(cardObject);
+    // Started before the rules run, so a card they black out hands its glide on; started
+    // again once the card sits on the slot, so its first frame is drawn from the hand.
+    CardTravel::Start(cardObject, from, CardTravel::Move::HandToSlot);
+    slot->AttachCard(&card);
+    if (!cardObject.IsDestroyed() && slot->CurrentCard() == &card)
+        CardTravel::Start(cardObject, from, CardTravel::Move::HandToSlot);
 }

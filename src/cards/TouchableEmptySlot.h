@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "platform/Ref.h"
 
+class PlayerCard;
 class PlayerCardEmptySlot;
 
 // Tap target on a row's next free slot: a press moves the hand card straight there.
@@ -16,6 +17,8 @@ protected:
     void OnCreated() override;
 
 private:
+    void SendCardHere(PlayerCard& card);
+
     engine::Ref<PlayerCardEmptySlot> _emptySlot;
 };
 

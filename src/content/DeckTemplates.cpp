@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/UI_HandStackBadge.h"
 #include "ui/UI_JokerCostDisplayer.h"
 
 namespace content {
@@ -17,8 +18,11 @@ using namespace parts;
 
 namespace {
 constexpr engine::Vec2 kPackSize{760, 400};
-constexpr engine::Vec2 kStackAnchor{0.36f, 0.42f};
-constexpr engine::Vec2 kHandAnchor{0.66f, 0.42f};
+// Far enough apart that a hand stack at its widest (ten cards, 100 units) stays clear of
+// the deck and its fanned blanks.
+constexpr engine::Vec2 kStackAnchor{0.32f, 0.42f};
+constexpr engine::Vec2 kHandAnchor{0.69f, 0.42f};
+constexpr engine::Vec2 kBadgeSize{72, 72};
 constexpr engine::Vec2 kJokerButtonSize{230, 104};
 constexpr float kJokerButtonRise = 168;
 
@@ -47,6 +51,24 @@ engine::Object* BuildJokerButton(engine::Object* pack, PlayerCardPack* component
     return button;
 }
 
+// Sits on the hand card's top right corner, over the cards, letting presses through.
+void BuildHandStackBadge(engine::Object* pack, PlayerCardPack* component) {
+    const engine::Vec2 corner = look::kCardSize / 2.0f - kBadgeSize / 4.0f;
+    engine::Object* badge = Node("HandStackBadge", pack, kBadgeSize, corner);
+    AnchorAt(badge, kHandAnchor);
+    Picture(badge, look::kArtCircle, look::kSecondaryButton);
+    engine::Object* count = Node("Count", badge, {0, 0});
+    Fill(count, {8, 8});
+    auto* label = Label(count, "", look::kSmallSize, look::kButtonText);
+    label->bestFit = true;
+    label->minFontSize = 24;
+    auto* shows = pack->AddComponent<UI_HandStackBadge>();
+    shows->pack = component;
+    shows->badge = badge;
+    shows->countTextMesh = label;
+    badge->SetActive(false);
+}
+
 engine::Object* BuildCardPack(engine::Object* parent) {
     engine::Object* pack = Node("CardPack", parent, kPackSize);
     auto* component = pack->AddComponent<PlayerCardPack>();
@@ -72,6 +94,7 @@ engine::Object* BuildCardPack(engine::Object* parent) {
     component->cardPoint = cardPoint;
     component->burnDeckAudio = audio;
     component->jokerBuyButton = BuildJokerButton(pack, component);
+    BuildHandStackBadge(pack, component);
     return pack;
 }
 

@@ -489,75 +489,106 @@ void Engine::ProcessInput() {
     auto queue = std::move(_input._queue);
     _input._queue.clear();
     for (auto& ev : queue) {
-        _input._position = ev.pos;
-        PointerEvent pe;
-        pe.position = ev.pos;
-        pe.pressPosition = _pressPos;
         switch (ev.kind) {
-            case Input::Raw::Press: {
-                _input._held = true;
-                _input._pressedThisFrame = true;
-                _pressPos = ev.pos;
-                pe.pressPosition = ev.pos;
-                _dragging = false;
-                Object* hit = Raycast(ev.pos);
-                _pressTarget = NearestReceiver<PointerDownReceiver>(hit);
-                _dragTarget = NearestReceiver<DragReceiver>(hit);
-                _clickTarget = NearestReceiver<Button>(hit);
-                _upTarget = NearestReceiver<PointerUpReceiver>(hit);
-                if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = true;
-                if (auto* c = _pressTarget.Get()) {
-                    pe.target = &c->object();
-                    dynamic_cast<PointerDownReceiver*>(c)->OnPointerDown(pe);
-                }
+            case Input::Raw::Press:
+                // A press while the pointer is still down (a second finger, a lost release)
+                // ends the gesture in hand first, so no drag outlives the press that follows.
+                if (_input._held) InterruptGesture();
+                PressPointer(ev.pos);
                 break;
-            }
-            case Input::Raw::Move: {
-                if (!_input._held) break;
-                Component* d = _dragTarget.Get();
-                if (!d) break;
-                if (!_dragging && (ev.pos - _pressPos).Length() >= Input::kDragThreshold) {
-                    _dragging = true;
-                    _lastDragPos = _pressPos;
-                    pe.target = &d->object();
-                    if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = false;
-                    dynamic_cast<DragReceiver*>(d)->OnDragStarted(pe);
-                }
-                if (_dragging && (d = _dragTarget.Get())) {
-                    pe.delta = ev.pos - _lastDragPos;
-                    _lastDragPos = ev.pos;
-                    pe.target = &d->object();
-                    dynamic_cast<DragReceiver*>(d)->OnDragged(pe);
-                }
-                break;
-            }
-            case Input::Raw::Release: {
-                _input._held = false;
-                _input._releasedThisFrame = true;
-                if (_dragging) {
-                    if (Component* d = _dragTarget.Get()) {
-                        pe.target = &d->object();
-                        dynamic_cast<DragReceiver*>(d)->OnDragEnded(pe);
-                    }
-                }
-                if (Component* u = _upTarget.Get()) {
-                    pe.target = &u->object();
-                    dynamic_cast<PointerUpReceiver*>(u)->OnPointerUp(pe);
-                }
-                if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) {
-                    b->pressed = false;
-                    Object* hit = Raycast(ev.pos);
-                    if (!_dragging && hit && hit->IsDescendantOf(&b->object()) && b->IsActiveAndEnabled()) b->Click();
-                }
-                _dragging = false;
-                _pressTarget = nullptr;
-                _dragTarget = nullptr;
-                _clickTarget = nullptr;
-                _upTarget = nullptr;
-                break;
-            }
+            case Input::Raw::Move: MovePointer(ev.pos); break;
+            case Input::Raw::Release: ReleasePointer(ev.pos); break;
         }
     }
+}
+
+// The pointer is let go of where it was last seen; a drag is settled first, and a button
+// held meanwhile is not clicked by a release that never came.
+void Engine::InterruptGesture() {
+    if (_dragging)
+        if (Component* d = _dragTarget.Get()) {
+            PointerEvent pe;
+            pe.position = _input._position;
+            pe.pressPosition = _pressPos;
+            pe.target = &d->object();
+            dynamic_cast<DragReceiver*>(d)->OnDragInterrupted(pe);
+        }
+    if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = false;
+    _clickTarget = nullptr;
+    ReleasePointer(_input._position);
+}
+
+void Engine::PressPointer(Vec2 pos) {
+    _input._position = pos;
+    PointerEvent pe;
+    pe.position = pos;
+    pe.pressPosition = pos;
+    _input._held = true;
+    _input._pressedThisFrame = true;
+    _pressPos = pos;
+    _dragging = false;
+    Object* hit = Raycast(pos);
+    _pressTarget = NearestReceiver<PointerDownReceiver>(hit);
+    _dragTarget = NearestReceiver<DragReceiver>(hit);
+    _clickTarget = NearestReceiver<Button>(hit);
+    _upTarget = NearestReceiver<PointerUpReceiver>(hit);
+    if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = true;
+    if (auto* c = _pressTarget.Get()) {
+        pe.target = &c->object();
+        dynamic_cast<PointerDownReceiver*>(c)->OnPointerDown(pe);
+    }
+}
+
+void Engine::MovePointer(Vec2 pos) {
+    _input._position = pos;
+    if (!_input._held) return;
+    Component* d = _dragTarget.Get();
+    if (!d) return;
+    PointerEvent pe;
+    pe.position = pos;
+    pe.pressPosition = _pressPos;
+    if (!_dragging && (pos - _pressPos).Length() >= Input::kDragThreshold) {
+        _dragging = true;
+        _lastDragPos = _pressPos;
+        pe.target = &d->object();
+        if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = false;
+        dynamic_cast<DragReceiver*>(d)->OnDragStarted(pe);
+    }
+    if (_dragging && (d = _dragTarget.Get())) {
+        pe.delta = pos - _lastDragPos;
+        _lastDragPos = pos;
+        pe.target = &d->object();
+        dynamic_cast<DragReceiver*>(d)->OnDragged(pe);
+    }
+}
+
+void Engine::ReleasePointer(Vec2 pos) {
+    _input._position = pos;
+    PointerEvent pe;
+    pe.position = pos;
+    pe.pressPosition = _pressPos;
+    _input._held = false;
+    _input._releasedThisFrame = true;
+    if (_dragging) {
+        if (Component* d = _dragTarget.Get()) {
+            pe.target = &d->object();
+            dynamic_cast<DragReceiver*>(d)->OnDragEnded(pe);
+        }
+    }
+    if (Component* u = _upTarget.Get()) {
+        pe.target = &u->object();
+        dynamic_cast<PointerUpReceiver*>(u)->OnPointerUp(pe);
+    }
+    if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) {
+        b->pressed = false;
+        Object* hit = Raycast(pos);
+        if (!_dragging && hit && hit->IsDescendantOf(&b->object()) && b->IsActiveAndEnabled()) b->Click();
+    }
+    _dragging = false;
+    _pressTarget = nullptr;
+    _dragTarget = nullptr;
+    _clickTarget = nullptr;
+    _upTarget = nullptr;
 }
 
 }  // namespace engine

@@ -123,6 +123,10 @@ private:
     void ProcessInput();
     bool TakesPointerEvents(const Object& o) const;
     void LetGoOfTargetsOutOfReach();
+    void PressPointer(Vec2 pos);
+    void MovePointer(Vec2 pos);
+    void ReleasePointer(Vec2 pos);
+    void InterruptGesture();
     void RunStartHooks(const std::vector<Ref<Component>>& all);
     void PerformPendingLoad();
     void UpdateCanvases();

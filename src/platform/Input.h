@@ -36,6 +36,9 @@ public:
     // The engine let go of the drag before its release: the receiver stopped taking
     // pointer events (see CanvasGroup). No further event of this gesture follows.
     virtual void OnDragCancelled() {}
+    // A new press came while this drag was still held: the drag must be settled now,
+    // before the press is delivered. The usual end follows at once.
+    virtual void OnDragInterrupted(const PointerEvent&) {}
 };
 
 // The primary pointer: mouse or first finger. The front end feeds raw events; the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/CardDeparture.h"
+#include "cards/CardTravel.h"
 #include "cards/LetterText.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
@@ -152,8 +154,10 @@ void IncompleteWord::TransformLetterIfItsAJoker() {
         ReturnJokerToHand(joker);
         return;
     }
-    engine::Destroy(&joker->object());
     engine::Object* cardObject = _designData->cardPrefab.Instantiate(&slot->RectTransCached()->object());
+    // The letter finishes the joker's way onto the slot.
+    if (cardObject) CardTravel::PassOn(joker->object(), *cardObject);
+    engine::Destroy(&joker->object());
     if (auto* card = cardObject ? cardObject->GetComponent<PlayerCard>() : nullptr) card->Initialize(letter, slot, true);
 }
 
@@ -236,6 +240,7 @@ void IncompleteWord::DestroyCardFromSlot(PlayerCardEmptySlot* emptySlot, bool bl
             _designData->cardBlackedOutPrefab.Instantiate(slotRect->WorldPosition(), 0.0f, &slotRect->object());
         if (copy) {
             ExtensionMethods::Center(copy->rect());
+            if (card) CardTravel::PassOn(card->object(), *copy);
             if (auto* label = copy->FindInDescendants<engine::TextLabel>(true); label && card)
                 label->text = LetterText::ToUtf8(LetterText::ToUpper(card->Letter()));
         }
@@ -311,12 +316,25 @@ void IncompleteWord::PlayCollectWordFX() {
 }
 
 void IncompleteWord::Clear() {
+    const engine::Vec2 away = CollectedCardsGoTo();
     for (const auto& slotRef : _emptyCardSlots)
-        if (PlayerCardEmptySlot* slot = slotRef.Get(); slot && slot->HasCard()) DestroyCardFromSlot(slot, false);
+        if (PlayerCardEmptySlot* slot = slotRef.Get(); slot && slot->HasCard()) {
+            CardDeparture::Leave(slot->CurrentCard()->object(), away);
+            DestroyCardFromSlot(slot, false);
+        }
     InitializeFirstLetterCard(*_designData);
     PlayerCardEmptySlot* first = SlotAt(0);
     PlayerCard* card = first ? first->CurrentCard() : nullptr;
     if (auto* spin = card ? card->GetComponent<EnableRotateEffect>() : nullptr) spin->duration = kClearedSpinSeconds;
+}
+
+// The collected word's cards leave for the progress bar, where its point goes.
+engine::Vec2 IncompleteWord::CollectedCardsGoTo() const {
+    const GameElements* level = GameManager::LiveElements();
+    UI_LevelProgressDisplayer* progress = level ? level->levelProgressDisplayer.Get() : nullptr;
+    engine::Object* handle = progress ? progress->handlePoint.Get() : nullptr;
+    if (handle) return handle->rect().WorldPosition().xy();
+    return rect().WorldPosition().xy();
 }
 
 void IncompleteWord::DisplayCompleteOverWord() {

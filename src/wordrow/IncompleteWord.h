@@ -75,6 +75,7 @@ public:
 
 private:
     void ReturnJokerToHand(PlayerCard* joker);
+    engine::Vec2 CollectedCardsGoTo() const;
     PlayerCardEmptySlot* SlotAt(int index) const;
     PlayerCardEmptySlot* LastFilledSlot() const;
     static bool IsNailed(const PlayerCard& card);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
+#include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/Image.h"
 #include "ui/UI_CurrencyDisplayer.h"
+#include "ui/UI_HandStackBadge.h"
 
 using playtest::LevelSetup;
 using playtest::PlayFixture;
@@ -98,6 +102,8 @@ TEST(CardPackTest, DeckOfNDealsExactlyNCards) {
         }
         play.Slot(0, row.CurrentWordLength()).GetComponent<TouchableEmptySlot>()->Tap();
         if (pack.RemainingCardsInDeck() < before && pack.RemainingCardsInDeck() >= 0) ++dealt;
+        // The row takes the next tap once the card has glided onto it.
+        play.runner.RunUntil([&] { return !CardTravel::AnyArrivingUnder(row.object()); }, 1);
     }
     EXPECT_EQ(dealt, 6);
     EXPECT_EQ(pack.RemainingCardsInDeck(), -1);
@@ -297,4 +303,86 @@ TEST(CardPackTest, ExtraCardsAfterALossAreAllDealt) {
         play.runner.Step();
         EXPECT_EQ(CounterLabel(play.Pack()), std::to_string(amount - 1));
     }
+}
+
+TEST(CardPackTest, TheLastCardHeldInADragIsStillToComeWhenARowIsCleared) {
+    // The only card of the deck is in hand when a word is collected; the player picks it up
+    // before the row is cleared, and the clear's refill must not find the deck empty under
+    // the finger.
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {2}, .cardPackSize = 1, .firstLetters = u"T"});
+    play.runner.Step();
+    ASSERT_EQ(play.Pack().RemainingCardsInDeck(), 0);
+    play.PlaceWord(0, u"ree");
+    ASSERT_TRUE(play.Row().IsLockedForCollecting());
+    PlayerCard* last = play.Hand().CurrentCard();
+    ASSERT_NE(last, nullptr);
+    const engine::Vec2 from = play.WorldPos(last->object());
+    play.runner.Press(from);
+    play.runner.MoveTo(from + engine::Vec2{0, 60});
+    play.runner.RunSeconds(IncompleteWord::kCollectDelaySeconds + 0.2f);
+    ASSERT_FALSE(play.Row().IsLockedForCollecting());
+    ASSERT_TRUE(last->GetComponent<DraggableCard>()->IsDragging());
+    EXPECT_EQ(play.Pack().RemainingCardsInDeck(), 0);
+    EXPECT_EQ(play.Manager().state, GameManager::GameState::Playing);
+
+    play.runner.Release(from + engine::Vec2{0, 60});
+    play.runner.Step();
+    ASSERT_EQ(play.Hand().CurrentCard(), last);
+    EXPECT_EQ(play.Pack().RemainingCardsInDeck(), 0);
+    EXPECT_EQ(play.Manager().state, GameManager::GameState::Playing);
+
+    // Only once it is played, with nothing in hand, in flight or to come, is the deck spent.
+    play.Slot(0, 1).GetComponent<TouchableEmptySlot>()->Tap();
+    play.runner.Step();
+    EXPECT_EQ(play.Slot(0, 1).CurrentCard(), last);
+    EXPECT_EQ(play.Pack().RemainingCardsInDeck(), -1);
+    EXPECT_EQ(play.Manager().state, GameManager::GameState::Over);
+}
+
+namespace {
+float LeftEdge(const engine::Object& o) {
+    float x = 1e9f;
+    for (const engine::Vec2& c : o.rect().WorldCorners()) x = std::min(x, c.x);
+    return x;
+}
+float RightEdge(const engine::Object& o) {
+    float x = -1e9f;
+    for (const engine::Vec2& c : o.rect().WorldCorners()) x = std::max(x, c.x);
+    return x;
+}
+}  // namespace
+
+TEST(CardPackTest, TheHandStackShowsHowManyCardsAreHeld) {
+    PlayFixture play({.cardPackSize = 20});
+    play.runner.Step();
+    auto* badge = play.Pack().GetComponent<UI_HandStackBadge>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->badge->ActiveSelf());  // one card: nothing lies under it
+    for (int i = 0; i < 3; ++i) play.Pack().OnDeckPressed();
+    play.runner.Step();
+    EXPECT_TRUE(badge->badge->ActiveSelf());
+    EXPECT_EQ(badge->countTextMesh->text, "4");
+    // Picking up the top card leaves three in hand; putting it back makes four again.
+    PlayerCard* top = play.Hand().CurrentCard();
+    const engine::Vec2 from = play.WorldPos(top->object());
+    play.runner.Press(from);
+    play.runner.MoveTo(from + engine::Vec2{0, 300});
+    EXPECT_EQ(badge->countTextMesh->text, "3");
+    play.runner.Release(from + engine::Vec2{0, 300});
+    play.runner.Step();
+    EXPECT_EQ(badge->countTextMesh->text, "4");
+    // Presses let through to the hand card under the badge.
+    EXPECT_FALSE(badge->badge->GetComponent<engine::Image>()->raycastTarget);
+}
+
+TEST(CardPackTest, AHandStackAtItsWidestStaysClearOfTheDeck) {
+    PlayFixture play({.cardPackSize = 20});
+    play.runner.Step();
+    for (int i = 0; i < 12; ++i) play.Pack().OnDeckPressed();
+    play.runner.Step();
+    ASSERT_FLOAT_EQ(play.Hand().CurrentCard()->rect().anchoredPosition.x, -100.0f);  // the rule's widest
+    float deckRight = -1e9f;
+    for (size_t i = 0; i < play.Pack().packPoint->ChildCount(); ++i)
+        deckRight = std::max(deckRight, RightEdge(*play.Pack().packPoint->Child(i)));
+    EXPECT_LT(deckRight, LeftEdge(play.Hand().CurrentCard()->object()));
 }

@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "cards/CardDeparture.h"
+#include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "wordrow/CardCollectable.h"
+#include "wordrow/CardNail.h"
 
 using playtest::LevelSetup;
 using playtest::PlayFixture;
@@ -287,4 +292,214 @@ TEST(SlotTap, TapDoesNothingWhenTheRowIsLockedOrTheDeckRanOut) {
         EXPECT_TRUE(play.Hand().HasCard());
         EXPECT_EQ(play.Row().CurrentWordLength(), letters);
     }
+}
+
+TEST(CardDrag, AJokerTheRowHandsBackCanBeDraggedAgain) {
+    // No word of the fixture begins with k, so the row gives the joker back.
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"K"});
+    play.runner.Step();
+    auto* joker = GameDesignData::Get().cardPrefab.InstantiateAs<PlayerCard>(&play.Hand().object());
+    joker->Initialize(u'?', nullptr, false);
+    play.Pack().TakeBackCard(joker);
+    play.runner.Step();
+    PlayerCardEmptySlot& target = play.Slot(0, 1);
+
+    play.runner.Drag(play.WorldPos(joker->object()), SlotPos(target));
+    ASSERT_FALSE(joker->object().IsDestroyed());
+    ASSERT_EQ(play.Hand().CurrentCard(), joker);
+    EXPECT_FALSE(target.HasCard());
+    auto* drag = joker->GetComponent<DraggableCard>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_FALSE(drag->IsDragging());
+    ASSERT_NE(drag->CardGhost(), nullptr);
+    EXPECT_EQ(drag->CardGhost()->rect().anchoredPosition, (engine::Vec2{0, 0}));
+
+    // The second drag picks it up like any hand card, and a far drop brings it home.
+    DraggableCard* again = StartDrag(play);
+    ASSERT_EQ(again, drag);
+    EXPECT_TRUE(again->IsDragging());
+    EXPECT_EQ(joker->object().Parent(), &play.Level().gameCanvas->object());
+    play.runner.Release(play.WorldPos(joker->object()));
+    EXPECT_EQ(play.Hand().CurrentCard(), joker);
+    EXPECT_NE(joker->GetComponent<DraggableCard>(), nullptr);
+}
+
+TEST(CardDrag, NoSlotEverTakesASecondCardWhileADragIsHeld) {
+    // A card is stacked under the dragged one, so a tap on the targeted slot has a hand
+    // card to place. Once through a second press that the engine delivers while the drag
+    // is held, once through a tap that fills the slot before the release.
+    for (const bool secondPress : {true, false}) {
+        SCOPED_TRACE(secondPress);
+        PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+        play.runner.Step();
+        PlayerCard* below = play.Hand().CurrentCard();
+        play.Pack().OnDeckPressed();
+        play.runner.Step();
+        DraggableCard* drag = StartDrag(play);
+        PlayerCard* dragged = drag->GetComponent<PlayerCard>();
+        ASSERT_EQ(play.Hand().CurrentCard(), below);
+        PlayerCardEmptySlot& target = play.Slot(0, 1);
+        HoldCardAt(dragged, SlotPos(target));
+        play.runner.Step();
+        ASSERT_EQ(drag->ClosestSlot(), &target);
+
+        if (secondPress) {
+            play.runner.Press(SlotPos(target));
+            // The held drag ended first, on its slot; the press then found no free slot there.
+            EXPECT_EQ(target.CurrentCard(), dragged);
+            EXPECT_EQ(play.Hand().CurrentCard(), below);
+        } else {
+            target.GetComponent<TouchableEmptySlot>()->Tap();
+            ASSERT_EQ(target.CurrentCard(), below);
+        }
+        play.runner.Release(SlotPos(target));
+        play.runner.Step();
+        EXPECT_EQ(target.object().FindAllInDescendants<PlayerCard>().size(), 1u);
+        EXPECT_TRUE(target.AdditionalCards().empty());
+        if (!secondPress) {
+            EXPECT_EQ(play.Hand().CurrentCard(), dragged);  // the slot it aimed at was taken
+        }
+    }
+}
+
+TEST(CardDrag, TheHeldCardStaysOnTopOfWhatTheLevelShowsMeanwhile) {
+    // The level's canvas draws its children in order; whatever a row or the deck puts there
+    // during the drag (a price text, a sign) still goes under the card in the finger.
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    DraggableCard* drag = StartDrag(play);
+    engine::Object& canvas = play.Level().gameCanvas->object();
+    ASSERT_EQ(drag->object().Parent(), &canvas);
+    engine::Object* later = GameDesignData::Get().floatingTextUIPrefab.Instantiate(&canvas);
+    ASSERT_EQ(canvas.Child(canvas.ChildCount() - 1), later);
+    play.runner.MoveTo(play.WorldPos(drag->object()) + engine::Vec2{0, 30});
+    EXPECT_EQ(canvas.Child(canvas.ChildCount() - 1), &drag->object());
+}
+
+namespace {
+
+// The rules have put the card where it goes; it is drawn on its way there from `from`, and
+// arrives once its move's time is out.
+void ExpectGlide(PlayFixture& play, engine::Object& card, engine::Vec2 from, engine::Vec2 to, CardTravel::Move move) {
+    EXPECT_NEAR((play.WorldPos(card) - to).Length(), 0.0f, 0.01f) << "the rules moved it at once";
+    const engine::Vec2 drawn = CardTravel::DrawnPosition(card);
+    const float whole = (to - from).Length();
+    ASSERT_GT(whole, 50.0f);
+    EXPECT_GT((drawn - to).Length(), 1.0f) << "drawn on its way, not there yet";
+    EXPECT_LE((drawn - to).Length(), whole + 0.01f);
+    EXPECT_NEAR((drawn - from).Length() + (drawn - to).Length(), whole, 0.5f) << "on the straight way";
+    play.runner.RunSeconds(CardTravel::SecondsFor(move));
+    play.runner.Step();
+    EXPECT_NEAR((CardTravel::DrawnPosition(card) - to).Length(), 0.0f, 0.01f);
+    EXPECT_EQ(card.GetComponent<CardTravel>(), nullptr);
+}
+
+}  // namespace
+
+TEST(CardTravel, EveryMoveOfACardGlidesWhileTheRulesMoveItAtOnce) {
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {3}, .firstLetters = u"T"});
+    play.runner.RunSeconds(1);
+    const engine::Vec2 hand = SlotPos(play.Hand());
+    {
+        SCOPED_TRACE("a tap sends the hand card to the slot, and the deck deals the next");
+        PlayerCard* card = play.Hand().CurrentCard();
+        PlayerCardEmptySlot& slot = play.Slot(0, 1);
+        play.runner.Tap(SlotPos(slot));
+        ASSERT_EQ(slot.CurrentCard(), card);
+        EXPECT_EQ(card->rect().anchoredPosition, (engine::Vec2{0, 0}));
+        PlayerCard* dealt = play.Hand().CurrentCard();
+        ASSERT_NE(dealt, nullptr);
+        const engine::Vec2 deckAt = dealt->GetComponent<CardTravel>() ? CardTravel::DrawnPosition(dealt->object()) : hand;
+        EXPECT_LT(deckAt.x, hand.x) << "the dealt card comes from the deck, left of the hand";
+        ExpectGlide(play, card->object(), hand, SlotPos(slot), CardTravel::Move::HandToSlot);
+    }
+    {
+        SCOPED_TRACE("a drop out of reach flies back to the hand");
+        PlayerCard* card = play.Hand().CurrentCard();
+        const engine::Vec2 far = hand + engine::Vec2{0, 400};
+        play.runner.Drag(play.WorldPos(card->object()), far);
+        ASSERT_EQ(play.Hand().CurrentCard(), card);
+        ExpectGlide(play, card->object(), far, hand, CardTravel::Move::BackToHand);
+    }
+    {
+        SCOPED_TRACE("a drop near the slot settles on it");
+        PlayerCard* card = play.Hand().CurrentCard();
+        PlayerCardEmptySlot& slot = play.Slot(0, 2);
+        const engine::Vec2 near = SlotPos(slot) + engine::Vec2{0, 120};
+        play.runner.Drag(play.WorldPos(card->object()), near);
+        ASSERT_EQ(slot.CurrentCard(), card);
+        ExpectGlide(play, card->object(), near, SlotPos(slot), CardTravel::Move::DropToSlot);
+    }
+    {
+        SCOPED_TRACE("a tapped joker's letter finishes the joker's way");
+        auto* joker = GameDesignData::Get().cardPrefab.InstantiateAs<PlayerCard>(&play.Hand().object());
+        joker->Initialize(u'?', nullptr, false);
+        play.Pack().TakeBackCard(joker);
+        play.runner.RunSeconds(0.5f);
+        PlayerCardEmptySlot& slot = play.Slot(0, 3);
+        play.runner.Tap(SlotPos(slot));
+        ASSERT_TRUE(slot.HasCard());
+        ASSERT_NE(slot.CurrentCard()->Letter(), u'?');
+        ExpectGlide(play, slot.CurrentCard()->object(), hand, SlotPos(slot), CardTravel::Move::HandToSlot);
+    }
+}
+
+TEST(SlotTap, ASecondTapWhileTheCardGlidesOntoTheRowWaitsForIt) {
+    // The first card dies on the row (no four-letter word starts with "tx"), so its slot is
+    // free again at once: a double tap used to play the next card, unseen, right after it.
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    PlayerCard* below = play.Hand().CurrentCard();
+    auto* dead = GameDesignData::Get().cardPrefab.InstantiateAs<PlayerCard>(&play.Hand().object());
+    dead->Initialize(u'x', nullptr, false);
+    play.Pack().TakeBackCard(dead);
+    play.runner.RunSeconds(0.5f);
+    PlayerCardEmptySlot& slot = play.Slot(0, 1);
+
+    play.runner.Tap(SlotPos(slot));
+    ASSERT_EQ(play.BlackedOutCount(), 1);
+    ASSERT_EQ(play.Hand().CurrentCard(), below);
+    play.runner.Tap(SlotPos(slot));
+    EXPECT_FALSE(slot.HasCard());
+    EXPECT_EQ(play.Hand().CurrentCard(), below);
+
+    // Once the glide is over the row takes taps again.
+    play.runner.RunSeconds(CardTravel::SecondsFor(CardTravel::Move::HandToSlot));
+    play.runner.Tap(SlotPos(slot));
+    EXPECT_EQ(slot.CurrentCard(), below);
+}
+
+TEST(CardTravel, ACollectedRowsCardsLeaveAsLooksOnly) {
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {2}, .firstLetters = u"T"});
+    play.world.SetScreenSize(540, 960);  // a canvas scale other than 1
+    play.runner.Step(2);
+    play.PlaceWord(0, u"ree");
+    play.runner.RunUntil([&] { return !play.Row().IsLockedForCollecting(); }, 2);
+    engine::Object& canvas = play.Level().gameCanvas->object();
+    auto leaving = [&] {
+        std::vector<engine::Object*> out;
+        for (auto* d : canvas.FindAllInDescendants<CardDeparture>()) out.push_back(&d->object());
+        return out;
+    };
+    const auto copies = leaving();
+    ASSERT_EQ(copies.size(), 4u);
+    // As big on screen as the card it copies.
+    EXPECT_NEAR(copies[0]->rect().LossyScale().x, play.Slot(0, 0).object().rect().LossyScale().x, 0.01f);
+    const engine::Vec2 handle = play.WorldPos(*play.Level().levelProgressDisplayer->handlePoint);
+    const float startDistance = (play.WorldPos(*copies[3]) - handle).Length();
+    for (engine::Object* copy : copies) {
+        EXPECT_EQ(copy->name, CardDeparture::kName);
+        EXPECT_EQ(copy->FindInDescendants<PlayerCard>(true), nullptr);
+        EXPECT_EQ(copy->FindInDescendants<CardNail>(true), nullptr);
+        EXPECT_EQ(copy->FindInDescendants<CardCollectable>(true), nullptr);
+        for (auto* graphic : copy->FindAllInDescendants<engine::Graphic>(true)) EXPECT_FALSE(graphic->raycastTarget);
+    }
+    // The rules are done with them: the row holds its first letter again.
+    EXPECT_EQ(play.Row().CurrentWordAsString(), "t");
+    play.runner.RunSeconds(CardTravel::SecondsFor(CardTravel::Move::Leave) / 2);
+    ASSERT_EQ(leaving().size(), 4u);
+    EXPECT_LT((play.WorldPos(*copies[3]) - handle).Length(), startDistance);
+    play.runner.RunSeconds(CardTravel::SecondsFor(CardTravel::Move::Leave) / 2);
+    play.runner.Step();
+    EXPECT_TRUE(leaving().empty());
 }

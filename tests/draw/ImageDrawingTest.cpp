@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DropShadow.h"
 #include "platform/ui/PictureRenderer.h"
+#include "platform/ui/VisualOffset.h"
 
 namespace drawtest {
 namespace {
@@ -95,6 +96,18 @@ TEST_F(DrawFixture, ChildrenDrawOverTheirParentAndLaterCanvasesOverEarlierOnes) 
     EXPECT_EQ(At(b, 300, 480), kGreenPx);
     EXPECT_EQ(At(b, 230, 440), kRedPx);
     EXPECT_EQ(At(b, 170, 480), (Rgba{255, 255, 0, 255}));
+}
+
+TEST_F(DrawFixture, AVisualOffsetShiftsTheDrawingOfAnObjectAndItsChildrenOnly) {
+    auto* parent = AddCentred(kRed, {100, 100});
+    AddImage(&parent->object(), kBlue, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    auto* shift = parent->object().AddComponent<engine::VisualOffset>();
+    shift->worldOffset = {100, 0};  // pixels, whatever the canvas scale
+    auto b = Render();
+    EXPECT_TRUE(IsBackground(b, 270, 480));   // where the rectangle itself is
+    EXPECT_EQ(At(b, 370, 480), kBluePx);      // the child, shifted with it
+    EXPECT_EQ(At(b, 370 - 20, 480), kRedPx);  // the parent's edge around it
+    EXPECT_EQ(parent->rect().WorldPosition().x, 270.0f);
 }
 
 TEST_F(DrawFixture, HiddenThingsDrawNothing) {

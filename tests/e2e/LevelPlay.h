@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
@@ -185,7 +186,9 @@ struct Play {
     }
     bool Playable(size_t row) const {
         IncompleteWord& w = Row(row);
-        return !w.IsLockedForCollecting() && !w.HasReachedTarget() && NextFreeSlot(row);
+        // A row takes no tap while a card is still gliding onto it.
+        return !w.IsLockedForCollecting() && !w.HasReachedTarget() && NextFreeSlot(row) &&
+               !CardTravel::AnyArrivingUnder(w.object());
     }
 
     // Waits until the deck has put a card in the hand (or the level has ended).

@@ -18,6 +18,7 @@ struct Catcher : Component, PointerDownReceiver, DragReceiver {
     void OnDragged(const PointerEvent& e) override { moved += e.delta; }
     void OnDragEnded(const PointerEvent&) override { log->push_back(object().name + ":drag end"); }
     void OnDragCancelled() override { log->push_back(object().name + ":drag off"); }
+    void OnDragInterrupted(const PointerEvent&) override { log->push_back(object().name + ":drag interrupted"); }
 };
 
 struct InputTest : enginetest::JournalLines, EngineFixture, ::testing::Test {
@@ -148,3 +149,35 @@ TEST_F(InputTest, AGroupThatTakesNoInputWhileTheClockIsStoppedLetsGoOfItsGesture
 }
 
 }  // namespace
+
+TEST_F(InputTest, APressWhileTheDragIsStillHeldEndsTheDragBeforeItIsDelivered) {
+    Square("card", {0, 0});
+    Square("slot", {300, 0});
+    runner.Press({540, 960});
+    runner.MoveTo({600, 960});
+    world.input().FeedPress({540 + 300, 960});  // no release came for the first press
+    runner.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"card:down", "card:drag start", "card:drag interrupted", "card:drag end",
+                                             "slot:down"}));
+    EXPECT_TRUE(world.input().IsPointerHeld());
+    // A plain press held without a drag is simply let go of.
+    log.clear();
+    world.input().FeedPress({540, 960});
+    runner.Step();
+    EXPECT_EQ(log, std::vector<std::string>{"card:down"});
+}
+
+TEST_F(InputTest, APressWhileAButtonIsHeldDoesNotClickIt) {
+    Object* o = world.CreateObject("button", canvas);
+    o->rect().sizeDelta = {200, 200};
+    o->AddComponent<Image>();
+    auto* button = o->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    runner.Press({540, 960});
+    world.input().FeedPress({540, 960});  // the first press was never released
+    runner.Step();
+    EXPECT_EQ(clicks, 0);
+    runner.Release({540, 960});
+    EXPECT_EQ(clicks, 1) << "the press that is released clicks as usual";
+}

@@ -15,6 +15,7 @@
 #include "platform/ui/PictureRenderer.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextOutline.h"
+#include "platform/ui/VisualOffset.h"
 
 namespace engine::draw {
 
@@ -100,6 +101,8 @@ void SceneDrawer::DrawObject(const Object& object, Context context) {
         Vec2 centre = r.LocalToWorld().Apply({box.x + box.w / 2, box.y + box.h / 2});
         context.extra = context.extra * ScaleAbout(centre, kPressedScale);
     }
+    if (auto* shift = object.GetComponent<VisualOffset>(); shift && shift->enabled())
+        context.extra = context.extra * Translation(shift->worldOffset);
     DrawGraphics(object, context);
     for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), context);
 }
