@@ -194,7 +194,17 @@ struct Play {
     // Waits until the deck has put a card in the hand (or the level has ended).
     bool WaitForHand() {
         return runner.RunUntil(
-            [&] { return (HandCard() && AnyPlayable()) || Manager().state != GameManager::GameState::Playing; }, 5);
+            [&] {
+                return (HandCard() && !AnyCardGliding() && AnyPlayable()) ||
+                       Manager().state != GameManager::GameState::Playing;
+            },
+            5);
+    }
+    // A player looks at the rows once the last card has landed.
+    bool AnyCardGliding() const {
+        for (const auto& row : Level().incompleteWords)
+            if (row && CardTravel::AnyArrivingUnder(row->object())) return true;
+        return false;
     }
     bool AnyPlayable() const {
         for (size_t i = 0; i < Level().incompleteWords.size(); ++i)

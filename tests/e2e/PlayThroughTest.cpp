@@ -108,7 +108,11 @@ TEST(PlayThroughTest, DeckRunsOutBuyingResumesThenRetryReportsAndReplaysTheSameL
     int collected = play.Level().CollectedWordsCount();
     auto* currency = play.Manager().CurrentLevel()->object().FindInDescendants<UI_CurrencyDisplayer>();
     ASSERT_NE(currency, nullptr);
-    EXPECT_EQ(currency->valueTextMesh->text, std::to_string(400 + 50 * collected));
+    // What the player holds; the level's own coins show apart until a win saves them.
+    EXPECT_EQ(currency->valueTextMesh->text, "400");
+    if (collected > 0) {
+        EXPECT_EQ(currency->pendingTextMesh->text, "+" + std::to_string(50 * collected));
+    }
 
     // Out again: the same offer; this time retry.
     play.PlayToLose();
