@@ -148,9 +148,9 @@ std::optional<fs::path> DefaultAssetsDir(std::string& lookedAt) {
     }
     fs::path programDir = base;
     SDL_free(base);
-    for (const fs::path& candidate : engine::AssetsLocation::Candidates(programDir))
-        lookedAt += (lookedAt.empty() ? "" : ", ") + candidate.string();
-    return engine::AssetsLocation::Find(programDir);
+    for (const fs::path& candidate : engine::AssetsLocation::Candidates(programDir, LEXIDECK_ASSETS_FROM_PROGRAM))
+        lookedAt.append(lookedAt.empty() ? "" : ", ").append(candidate.string());
+    return engine::AssetsLocation::Find(programDir, LEXIDECK_ASSETS_FROM_PROGRAM);
 }
 
 // Picks the assets folder, or tells the player why there is none and returns nullopt.
@@ -253,7 +253,8 @@ int main(int argc, char** argv) {
             std::string fault;
             code = content::SetUpGame(engine, assetsDir.string(), &fault);
             if (code != 0)
-                engine::sdl::PlayerNotice::Error("the game's assets in " + assetsDir.string() + " are damaged: " + fault);
+                engine::sdl::PlayerNotice::Error("the game's assets in " + assetsDir.string() +
+                                                 " are damaged: " + fault);
             else if (screenshot)
                 code = engine::sdl::RunScreenshot(engine, drawer, o.width, o.height, o.after.value_or(0), *o.screenshot);
             else

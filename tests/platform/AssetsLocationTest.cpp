@@ -20,6 +20,7 @@ struct Layout {
     std::vector<const char*> assetFolders;  // relative to the temporary root
     const char* programDir;
     const char* expected;  // relative to the root; empty when nothing should be found
+    const char* installedFromProgram = AssetsLocation::kInstalledFromProgram;
 };
 
 TEST(AssetsLocationTest, FindsTheInstalledShareFolderFirstThenTheBuildFolderCopy) {
@@ -33,6 +34,8 @@ TEST(AssetsLocationTest, FindsTheInstalledShareFolderFirstThenTheBuildFolderCopy
          "p/bin",
          "p/bin/assets"},
         {"nothing there", {}, "usr/bin", ""},
+        {"other install folders", {"usr/share/games/lexideck"}, "usr/games", "usr/share/games/lexideck",
+         "../share/games/lexideck"},
     };
     for (const Layout& layout : layouts) {
         TempDir root;
@@ -41,7 +44,7 @@ TEST(AssetsLocationTest, FindsTheInstalledShareFolderFirstThenTheBuildFolderCopy
         fs::create_directories(root.path / "p/share/lexideck");
         fs::create_directories(root.path / layout.programDir);
 
-        auto found = AssetsLocation::Find(root.path / layout.programDir);
+        auto found = AssetsLocation::Find(root.path / layout.programDir, layout.installedFromProgram);
         if (*layout.expected == '\0') {
             EXPECT_FALSE(found) << layout.name << ": found " << found.value_or("");
         } else {

@@ -42,7 +42,7 @@ std::string PlayerNotice::WrapForBox(const std::string& message, size_t width) {
         if (end == std::string::npos) end = message.size();
         const std::string word = message.substr(start, end - start);
         if (!line.empty() && line.size() + 1 + word.size() > width) flush();
-        line += (line.empty() ? "" : " ") + word;
+        line.append(line.empty() ? "" : " ").append(word);
         start = end + 1;
     }
     flush();

@@ -8,7 +8,7 @@ namespace engine::sdl {
 // that a player who started the game from a launcher sees it. Without a desktop (or with
 // boxes turned off for a run that only draws a picture) stderr is all there is.
 class PlayerNotice {
-  public:
+public:
     enum class Kind { Error, Warning };
 
     static void SetBoxesShown(bool shown);
@@ -22,7 +22,7 @@ class PlayerNotice {
     // whole): a box without a window manager shows each line as it is given.
     static std::string WrapForBox(const std::string& message, size_t width = 64);
 
-  private:
+private:
     static bool& BoxesShown();
 };
 
