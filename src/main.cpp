@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "content/GameSetup.h"
+#include "platform/AssetsLocation.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
@@ -21,19 +22,24 @@
 #include "platform/StderrLog.h"
 #include "platform/draw/FrameDrawer.h"
 #include "platform/sdl/DesktopFrontEnd.h"
+#include "platform/sdl/PlayerNotice.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kIconFile = "icon.png";  // in the assets folder: the window's icon
+
 constexpr const char* kUsage =
     "Usage: lexideck [options]\n"
     "  --help                 show this help and exit\n"
+    "  --version              show the version and exit\n"
     "  --verbose              also print informational messages on stderr\n"
     "  --data-dir DIR         where saved progress and analytics go\n"
     "                         (default: $XDG_DATA_HOME/lexideck or ~/.local/share/lexideck)\n"
-    "  --assets DIR           the game's assets folder (default: assets next to the program)\n"
+    "  --assets DIR           the game's assets folder (default: ../share/lexideck from the\n"
+    "                         program's folder, else assets beside the program)\n"
     "  --seed N               seed the random numbers, for a game that plays out the same\n"
     "  --window WxH           window size (default 540x960)\n"
     "  --screenshot FILE      draw without a window and write the last frame as a PNG\n"
@@ -46,6 +52,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<double> after;
     bool help = false;
+    bool version = false;
     bool verbose = false;
 };
 
@@ -82,6 +89,10 @@ bool ParseArguments(int argc, char** argv, Options& o) {
         }
         if (flag == "--help" || flag == "-h") {
             o.help = true;
+            continue;
+        }
+        if (flag == "--version") {
+            o.version = true;
             continue;
         }
         if (flag == "--verbose") {
@@ -128,15 +139,35 @@ bool ParseArguments(int argc, char** argv, Options& o) {
     return true;
 }
 
-fs::path DefaultAssetsDir() {
-    if (char* base = SDL_GetBasePath()) {
-        fs::path beside = fs::path(base) / "assets";
-        SDL_free(base);
-        std::error_code ec;
-        if (fs::is_directory(beside, ec)) return beside;
+// --- Finding the assets: from the program's own folder, never from where it was built ---
+std::optional<fs::path> DefaultAssetsDir(std::string& lookedAt) {
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        lookedAt = std::string("(the program's own folder is unknown: ") + SDL_GetError() + ")";
+        return std::nullopt;
     }
-    return LEXIDECK_SOURCE_ASSETS;
+    fs::path programDir = base;
+    SDL_free(base);
+    for (const fs::path& candidate : engine::AssetsLocation::Candidates(programDir, LEXIDECK_ASSETS_FROM_PROGRAM))
+        lookedAt.append(lookedAt.empty() ? "" : ", ").append(candidate.string());
+    return engine::AssetsLocation::Find(programDir, LEXIDECK_ASSETS_FROM_PROGRAM);
 }
+
+// Picks the assets folder, or tells the player why there is none and returns nullopt.
+std::optional<fs::path> ChooseAssetsDir(const Options& o) {
+    if (o.assetsDir) {
+        if (engine::AssetsLocation::HoldsAssets(*o.assetsDir)) return *o.assetsDir;
+        engine::sdl::PlayerNotice::Error("no game assets at " + o.assetsDir->string() + " (no " +
+                                         engine::AssetsLocation::kMarkerFile + " there)");
+        return std::nullopt;
+    }
+    std::string lookedAt;
+    if (auto found = DefaultAssetsDir(lookedAt)) return found;
+    engine::sdl::PlayerNotice::Error("no assets folder found (looked at " + lookedAt +
+                                     "); the game may be damaged or partly installed, or use --assets DIR");
+    return std::nullopt;
+}
+// --- end of finding the assets --------------------------------------------------------
 
 // The real services but the saved progress, which opens once the game's data is known good.
 void InstallServices(engine::Engine& engine, const Options& o, const fs::path& dataDir, const fs::path& assetsDir,
@@ -164,7 +195,13 @@ void InstallServices(engine::Engine& engine, const Options& o, const fs::path& d
 // running, an unreadable file); that throws SavedProgressError.
 void OpenSavedProgress(engine::Engine& engine, const fs::path& dataDir) {
     auto& s = engine.services();
-    s.saved = std::make_unique<engine::SqliteSavedIntegers>(dataDir, s.log.get());
+    auto saved = std::make_unique<engine::SqliteSavedIntegers>(dataDir, s.log.get());
+    // The log has told stderr already; a player at the desktop hears it from a box.
+    if (auto aside = saved->SetAsidePath())
+        engine::sdl::PlayerNotice::ShowBox(engine::sdl::PlayerNotice::Kind::Warning,
+                                           "Your saved progress was damaged. It was moved to " + aside->string() +
+                                               " and the game starts with fresh progress.");
+    s.saved = std::move(saved);
 }
 
 }  // namespace
@@ -179,30 +216,39 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("lexideck %s\n", LEXIDECK_VERSION);
+        return 0;
+    }
+    // A run that only draws a picture has nobody at a desktop to answer a box.
+    engine::sdl::PlayerNotice::SetBoxesShown(!o.screenshot);
 
     std::string noHome;
     std::optional<fs::path> chosen =
         o.dataDir ? o.dataDir : engine::DataFolder::Default(engine::DataFolder::Environment::OfThisProcess(), noHome);
     if (!chosen) {
-        std::fprintf(stderr, "lexideck: %s\n", noHome.c_str());
+        engine::sdl::PlayerNotice::Error(noHome);
         return 2;
     }
     const fs::path dataDir = *chosen;
     std::error_code ec;
     if (!engine::DataFolder::Create(dataDir, ec)) {
-        std::fprintf(stderr, "lexideck: cannot make the data folder %s: %s\n", dataDir.string().c_str(),
-                     ec ? ec.message().c_str() : "not a folder");
+        engine::sdl::PlayerNotice::Error("cannot make the data folder " + dataDir.string() + ": " +
+                                         (ec ? ec.message() : std::string("not a folder")));
         return 2;
     }
-    fs::path assetsDir = o.assetsDir ? *o.assetsDir : DefaultAssetsDir();
-    if (!fs::is_directory(assetsDir, ec)) {
-        std::fprintf(stderr, "lexideck: no assets folder at %s (use --assets DIR)\n", assetsDir.string().c_str());
-        return 2;
-    }
+    std::optional<fs::path> chosenAssets = ChooseAssetsDir(o);
+    if (!chosenAssets) return 2;
+    const fs::path assetsDir = *chosenAssets;
 
     bool screenshot = o.screenshot.has_value();
     if (SDL_Init(0) != 0) {
-        std::fprintf(stderr, "lexideck: cannot start SDL: %s\n", SDL_GetError());
+        engine::sdl::PlayerNotice::Error(std::string("cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    // Without a display, stop before anything is opened rather than run unseen.
+    if (!screenshot && !engine::sdl::OpenDisplay()) {
+        SDL_Quit();
         return 1;
     }
     int code = 0;
@@ -210,12 +256,15 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         engine.SetScreenSize(float(o.width), float(o.height));
         InstallServices(engine, o, dataDir, assetsDir, !screenshot);
-        code = content::PrepareGame(engine, assetsDir.string());
+        std::string fault;
+        code = content::PrepareGame(engine, assetsDir.string(), &fault);
+        if (code != 0)
+            engine::sdl::PlayerNotice::Error("the game's assets in " + assetsDir.string() + " are damaged: " + fault);
         if (code == 0) {
             try {
                 OpenSavedProgress(engine, dataDir);
             } catch (const engine::SavedProgressError& e) {
-                std::fprintf(stderr, "lexideck: %s\n", e.what());
+                engine::sdl::PlayerNotice::Error(e.what());
                 code = 1;
             }
         }
@@ -225,7 +274,8 @@ int main(int argc, char** argv) {
             if (screenshot)
                 code = engine::sdl::RunScreenshot(engine, drawer, o.width, o.height, o.after.value_or(0), *o.screenshot);
             else
-                code = engine::sdl::RunWindow(engine, drawer, {o.width, o.height, "Lexideck"});
+                code = engine::sdl::RunWindow(engine, drawer,
+                                              {o.width, o.height, "Lexideck", (assetsDir / kIconFile).string()});
         }
     }
     SDL_Quit();

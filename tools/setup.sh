@@ -6,6 +6,7 @@ PACKAGES=(
   libsdl2-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand
+  appstream dpkg-dev file clang
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

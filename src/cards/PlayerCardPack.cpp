@@ -238,6 +238,6 @@ void PlayerCardPack::GiveExtraCards(int cardsAmount) {
     GameManager* manager = Manager();
     engine::Object* point = packPoint.Get();
     if (manager && point)
-        manager->SpawnFloatingText("+" + std::to_string(cardsAmount), point->rect(), kExtraCardsColor,
-                                   kExtraCardsOffset, false);
+        manager->SpawnFloatingText(std::string(1, '+').append(std::to_string(cardsAmount)), point->rect(),
+                                   kExtraCardsColor, kExtraCardsOffset, false);
 }

@@ -18,6 +18,14 @@ namespace content {
 namespace {
 constexpr int kBadInput = 2;
 
+int Refuse(const std::string& message, std::string* fault) {
+    if (fault)
+        *fault = message;
+    else
+        std::cerr << message << std::endl;
+    return kBadInput;
+}
+
 // The file names complete signs by style; a style content does not know is a fault of the
 // file, named like the loader's own.
 std::string UnknownSignStyle(const GameDesignData& design, const std::string& fileLabel) {
@@ -32,30 +40,26 @@ std::string UnknownSignStyle(const GameDesignData& design, const std::string& fi
 }
 }  // namespace
 
-int SetUpGame(engine::Engine& engine, const std::string& assetsDir) {
-    const int code = PrepareGame(engine, assetsDir);
+int SetUpGame(engine::Engine& engine, const std::string& assetsDir, std::string* fault) {
+    const int code = PrepareGame(engine, assetsDir, fault);
     if (code == 0) StartGame(engine);
     return code;
 }
 
-int PrepareGame(engine::Engine& engine, const std::string& assetsDir) {
+int PrepareGame(engine::Engine& engine, const std::string& assetsDir, std::string* fault) {
     const std::filesystem::path assets(assetsDir);
     const std::string designPath = (assets / "design.json").string();
     GameDesignData design;
     try {
         design = DesignDataLoader::LoadFile(designPath);
     } catch (const DesignDataError& e) {
-        std::cerr << e.what() << std::endl;
-        return kBadInput;
+        return Refuse(e.what(), fault);
     }
     WireCardTemplates(design);
     WireLevelTemplates(design);
     WireTutorialTemplates(design);
 
-    if (std::string fault = UnknownSignStyle(design, designPath); !fault.empty()) {
-        std::cerr << fault << std::endl;
-        return kBadInput;
-    }
+    if (std::string unknown = UnknownSignStyle(design, designPath); !unknown.empty()) return Refuse(unknown, fault);
 
     engine::ErrorLog& log = *engine.services().log;
     for (const std::string& name : DesignDataLoader::UnwiredTemplates(design))
@@ -63,10 +67,7 @@ int PrepareGame(engine::Engine& engine, const std::string& assetsDir) {
     for (const std::string& message : DesignDataLoader::MissingPictures(design, (assets / "art").string(), designPath))
         log.Warning(message);
 
-    if (auto error = GameDictionary::Preload(*engine.services().text, &log)) {
-        std::cerr << *error << std::endl;
-        return kBadInput;
-    }
+    if (auto error = GameDictionary::Preload(*engine.services().text, &log)) return Refuse(*error, fault);
     GameDesignData::Install(std::move(design));
     return 0;
 }

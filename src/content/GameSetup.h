@@ -10,14 +10,16 @@ namespace content {
 // Everything before the first frame: loads and checks <assetsDir>/design.json and the word
 // lists, wires the templates, registers the scenes in build order ("Startup", "MainMenu",
 // "Level") and builds the start-up scene. Returns 0; on bad design data or a missing word
-// list it prints one message naming the fault to standard error and returns 2, having
-// saved nothing. The engine's services (text resources, log, saved integers) must be set.
-int SetUpGame(engine::Engine& engine, const std::string& assetsDir);
+// list it returns 2 with one message naming the fault, having saved nothing: the message goes
+// into *fault when given (for the program to show the player), else to standard error.
+// The engine's services (text resources, log, saved integers) must be set.
+int SetUpGame(engine::Engine& engine, const std::string& assetsDir, std::string* fault = nullptr);
 
 // SetUpGame in its two steps, for a program that opens its saved progress only once the
 // data is known to be good, so that bad data leaves no file behind. PrepareGame needs the
-// text resources and the log, not the saved integers; it returns 0 or 2 as SetUpGame does.
-int PrepareGame(engine::Engine& engine, const std::string& assetsDir);
+// text resources and the log, not the saved integers; it returns 0 or 2 and reports the
+// fault as SetUpGame does.
+int PrepareGame(engine::Engine& engine, const std::string& assetsDir, std::string* fault = nullptr);
 // After PrepareGame returned 0: registers the scenes and builds the start-up scene.
 void StartGame(engine::Engine& engine);
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "content/CreditsScreen.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/RankTemplates.h"
@@ -27,6 +28,9 @@ constexpr const char* kTitle = "Lexideck";
 constexpr const char* kTagline = "Build words, one card at a time";
 constexpr const char* kPlay = "Play";
 constexpr const char* kNextLevel = "Next up: Level ";
+constexpr const char* kCredits = "Credits";
+constexpr const char* kCreditsResource = "Text/credits";
+constexpr const char* kCreditsMissing = "Lexideck\nThe credits file is missing from this copy of the game.";
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
@@ -75,6 +79,21 @@ void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
     pulse->defaultState = "Pulse";
 }
 
+void OpenCredits(Object* canvasRoot) {
+    auto* text = engine::World().services().text.get();
+    auto loaded = text ? text->Load(kCreditsResource) : std::nullopt;
+    BuildCreditsScreen(canvasRoot, loaded.value_or(kCreditsMissing));
+}
+
+// A quiet control under the play button that opens the credits over the menu.
+void CreditsControl(Object* frame, Object* canvasRoot) {
+    engine::Ref<Object> root = canvasRoot;
+    kit::MakeButton("CreditsButton", frame, {0, -800}, {360, 110}, look::kArtPanel, look::kTopBar.WithAlpha(0.6f),
+                    kCredits, look::kSmallSize, [root] {
+                        if (root) OpenCredits(root.Get());
+                    });
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -94,6 +113,7 @@ void BuildMainMenuScene() {
     Object* rank = MakeRankPanel(frame);
     rank->rect().anchoredPosition = {0, 120};
     PlayArea(frame, menu);
+    CreditsControl(frame, root);
     MakeSaveBanner(nullptr);
 }
 

@@ -24,7 +24,7 @@ void GameOverUI::OnCreated() {
 
 void GameOverUI::OnStart() {
     if (auto* label = cardsAmountTextMesh.Get())
-        label->text = "+" + std::to_string(designData->gameOverCardsBuyAmount) + " Cards";
+        label->text = std::string(1, '+').append(std::to_string(designData->gameOverCardsBuyAmount)).append(" Cards");
     if (auto* label = cardsBuyPriceTextMesh.Get()) label->text = std::to_string(designData->gameOverCardsPrice);
 }
 

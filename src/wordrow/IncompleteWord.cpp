@@ -297,7 +297,8 @@ void IncompleteWord::FlyingScoreEffect(const std::string& word, int points) {
     if (!manager) return;
     const GameElements* level = manager->AllGameElements();
     if (IncompleteWordCounter* counter = _wordCounter.Get())
-        manager->SpawnFloatingText("+" + std::to_string(points), counter->rect(), color, kAboveCounter, true);
+        manager->SpawnFloatingText(std::string(1, '+').append(std::to_string(points)), counter->rect(), color,
+                                   kAboveCounter, true);
     const auto& praise = PraiseWords();
     const std::string& chosen = praise[static_cast<size_t>(engine::Random().Range(0, static_cast<int>(praise.size())))];
     if (UI_LevelProgressDisplayer* progress = level ? level->levelProgressDisplayer.Get() : nullptr)

@@ -1,5 +1,5 @@
 // Start-up through content::SetUpGame on the shipped assets: where a fresh and a returning
-// player land, the menu's play control, and a bad design file stopping everything.
+// player land, the menu's play and credits controls, and a bad design file stopping everything.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "flow/GameCanvas.h"
 #include "flow/GameManager.h"
 #include "platform/Object.h"
+#include "platform/ui/TextLabel.h"
 #include "words/GameDictionary.h"
 
 namespace {
@@ -22,6 +23,23 @@ namespace {
 void UseShippedAssets(engine::Engine& e) {
     e.SetScreenSize(1080, 1920);
     e.services().text = std::make_unique<engine::FileTextResources>(LEXIDECK_TEST_ASSETS);
+}
+
+engine::Object* FindNamed(engine::Engine& e, const std::string& name) {
+    std::vector<engine::Object*> todo = e.Roots();
+    while (!todo.empty()) {
+        engine::Object* o = todo.back();
+        todo.pop_back();
+        if (o->name == name && !o->IsDestroyed()) return o;
+        for (engine::Object* c : o->Children()) todo.push_back(c);
+    }
+    return nullptr;
+}
+
+std::string AllText(engine::Object* root) {
+    std::string all;
+    for (auto* label : root->FindAllInDescendants<engine::TextLabel>()) all += label->text + "\n";
+    return all;
 }
 
 class Startup : public ::testing::Test {
@@ -113,6 +131,34 @@ TEST_F(Startup, TheLevelsRestartControlReplaysTheSameLevelWithProgressUnchanged)
     EXPECT_EQ(GameData::TotalPlayerCurrency(), 120);
 }
 
+TEST_F(Startup, TheMenusCreditsControlShowsTheCreditsAndBackClosesThem) {
+    saved->values[GameData::LEVELS_FINISHED_KEY] = 1;
+    ASSERT_EQ(content::SetUpGame(eng, LEXIDECK_TEST_ASSETS), 0);
+    engine::HeadlessRunner run(eng);
+    run.Step(2);
+    ASSERT_EQ(eng.ActiveSceneName(), "MainMenu");
+    engine::Object* button = FindNamed(eng, "CreditsButton");
+    ASSERT_TRUE(button);
+    engine::Vec3 at = button->rect().WorldPosition();
+    run.Tap({at.x, at.y});
+    run.Step(2);
+
+    engine::Object* credits = FindNamed(eng, "CreditsScreen");
+    ASSERT_TRUE(credits);
+    const std::string shown = AllText(credits);
+    for (const char* credit : {"SCOWL", "Quicksand", "SIL Open Font License", "SDL2", "SQLite", "nlohmann", "stb_"})
+        EXPECT_NE(shown.find(credit), std::string::npos) << credit << " is not credited in:\n" << shown;
+
+    engine::Object* back = FindNamed(eng, "BackButton");
+    ASSERT_TRUE(back);
+    run.RunSeconds(0.5f);  // the card has grown to its size
+    at = back->rect().WorldPosition();
+    run.Tap({at.x, at.y});
+    run.Step(2);
+    EXPECT_FALSE(FindNamed(eng, "CreditsScreen"));
+    EXPECT_EQ(eng.ActiveSceneName(), "MainMenu");
+}
+
 TEST_F(Startup, BadDesignDataStopsBeforeAnySceneAndSavesNothing) {
     TempDir dir;
     std::ofstream(dir.path / "design.json")
@@ -142,6 +188,17 @@ TEST_F(Startup, AnUnknownSignStyleIsAFaultOfTheFile) {
               0u)
         << err;
     EXPECT_EQ(eng.SceneCount(), 0);
+}
+
+TEST_F(Startup, AFaultGoesToTheCallerInsteadOfStderrWhenAsked) {
+    eng.services().text = std::make_unique<engine::MemoryTextResources>();
+    std::string fault;
+    testing::internal::CaptureStderr();
+    int code = content::SetUpGame(eng, LEXIDECK_TEST_ASSETS, &fault);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(err, "");
+    EXPECT_NE(fault.find("\"Text/words\""), std::string::npos) << fault;
 }
 
 TEST_F(Startup, AMissingWordListStopsBeforeAnyScene) {

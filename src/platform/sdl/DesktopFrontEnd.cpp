@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "platform/Engine.h"
 #include "platform/draw/FrameDrawer.h"
+#include "platform/sdl/PlayerNotice.h"
 #include "platform/sdl/PointerFeed.h"
 #include "platform/sdl/SdlDrawListRenderer.h"
 
@@ -40,15 +45,49 @@ int PacingRate(Engine& engine, bool vsync) {
     return vsync ? 0 : 60;
 }
 
+// SDL's drivers that draw nowhere a person can see.
+bool IsInvisibleDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool DriverAskedFor(const char* driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && driver && std::strstr(asked, driver) != nullptr;
+}
+
+void SetWindowIcon(SDL_Window* window, const std::string& pngPath) {
+    if (pngPath.empty()) return;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(pngPath.c_str(), &w, &h, &channels, 4);
+    if (!pixels) return;  // the game runs the same with the desktop's default icon
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(pixels);
+}
+
 }  // namespace
+
+bool OpenDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        PlayerNotice::Error(std::string("cannot start the display: ") + SDL_GetError() +
+                            " (to draw without one, use --screenshot FILE)");
+        return false;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); IsInvisibleDriver(driver) && !DriverAskedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        PlayerNotice::Error("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is usable); "
+                            "to draw without one, use --screenshot FILE");
+        return false;
+    }
+    return true;
+}
 
 int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as finger events only
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "lexideck: cannot start the display: %s\n", SDL_GetError());
-        return 1;
-    }
+    if (!OpenDisplay()) return 1;
     // On a desktop shorter than the window, shrink it to fit, keeping its shape.
     int width = options.width, height = options.height;
     SDL_Rect usable;
@@ -60,13 +99,14 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
     w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.window) {
-        std::fprintf(stderr, "lexideck: cannot open the window: %s\n", SDL_GetError());
+        PlayerNotice::Error(std::string("cannot open the window: ") + SDL_GetError());
         return 1;
     }
+    SetWindowIcon(w.window, options.iconPath);
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) {
-        std::fprintf(stderr, "lexideck: cannot draw in the window: %s\n", SDL_GetError());
+        PlayerNotice::Error(std::string("cannot draw in the window: ") + SDL_GetError());
         return 1;
     }
     bool vsync = HasVsync(w.renderer);
