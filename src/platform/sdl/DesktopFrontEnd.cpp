@@ -70,7 +70,7 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
         return 1;
     }
     bool vsync = HasVsync(w.renderer);
-    SdlDrawListRenderer out(w.renderer, drawer.Textures());
+    SdlDrawListRenderer out(w.renderer, drawer.Textures(), SDL_GetWindowPixelFormat(w.window));
     PointerFeed pointer(engine.input());
 
     auto updateScreenSize = [&] {
@@ -127,13 +127,15 @@ int RunScreenshot(Engine& engine, draw::FrameDrawer& drawer, int width, int heig
     }
     int code = 0;
     {
-        SdlDrawListRenderer out(renderer, drawer.Textures());
+        SdlDrawListRenderer out(renderer, drawer.Textures(), surface->format->format);
         engine.SetScreenSize(float(width), float(height));
         engine.RefreshLayout();
         const float step = 1.0f / 60.0f;
         long frames = std::lround(seconds * 60.0);
         for (long i = 0; i < frames; ++i) engine.Frame(step, step);
-        out.Render(drawer.Build(engine), Color::FromHex(kClearColor));
+        // Drawn twice: the first time prepares the pictures at their drawn size, as the
+        // first frames in a window do.
+        for (int pass = 0; pass < 2; ++pass) out.Render(drawer.Build(engine), Color::FromHex(kClearColor));
         SDL_RenderFlush(renderer);
         if (!stbi_write_png(pngPath.c_str(), width, height, 4, surface->pixels, surface->pitch)) {
             std::fprintf(stderr, "lexideck: cannot write the screenshot %s\n", pngPath.c_str());
