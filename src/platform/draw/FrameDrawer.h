@@ -23,6 +23,8 @@ public:
     FrameDrawer(const std::string& assetsDir, ErrorLog* log);
 
     const DrawList& Build(Engine& engine);
+    // Every picture ready before the first frame rather than when first drawn.
+    void PreparePictures(ErrorLog* log) { _textures.PrepareAll(log); }
     const DrawList& LastList() const { return _list; }
     TextureStore& Textures() { return _textures; }
     Font& GameFont() { return _font; }

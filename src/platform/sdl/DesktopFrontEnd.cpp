@@ -70,6 +70,9 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
         return 1;
     }
     bool vsync = HasVsync(w.renderer);
+    // At start-up rather than in the frame that first shows each picture (the first level
+    // frame would pay for all of its pictures at once).
+    drawer.PreparePictures(engine.services().log.get());
     SdlDrawListRenderer out(w.renderer, drawer.Textures(), SDL_GetWindowPixelFormat(w.window));
     PointerFeed pointer(engine.input());
 
@@ -137,6 +140,8 @@ int RunScreenshot(Engine& engine, draw::FrameDrawer& drawer, int width, int heig
         // first frames in a window do.
         for (int pass = 0; pass < 2; ++pass) out.Render(drawer.Build(engine), Color::FromHex(kClearColor));
         SDL_RenderFlush(renderer);
+        // A quick compression: the file is a little larger, written several times faster.
+        stbi_write_png_compression_level = 1;
         if (!stbi_write_png(pngPath.c_str(), width, height, 4, surface->pixels, surface->pitch)) {
             std::fprintf(stderr, "lexideck: cannot write the screenshot %s\n", pngPath.c_str());
             code = 1;

@@ -40,9 +40,10 @@ PreparedPictures::Prepared PreparedPictures::Find(int textureId, const draw::Tex
     Copy& copy = it->second;
     const bool seenLastFrame = !fresh && copy.lastFrame >= _frame - 1;
     copy.lastFrame = _frame;
-    if (copy.prepared.texture || !seenLastFrame || _madeThisFrame >= kMadePerFrame) return copy.prepared;
-    ++_madeThisFrame;
+    if (copy.prepared.texture || !seenLastFrame || _makingSeconds >= kMakingBudgetSeconds) return copy.prepared;
+    const Uint64 start = SDL_GetPerformanceCounter();
     copy.prepared = Make(texture, key);
+    _makingSeconds += double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
     return copy.prepared;
 }
 
@@ -75,7 +76,7 @@ void PreparedPictures::EndFrame() {
             return true;
         });
     ++_frame;
-    _madeThisFrame = 0;
+    _makingSeconds = 0;
 }
 
 }  // namespace engine::sdl

@@ -39,7 +39,8 @@ public:
     size_t Size() const { return _copies.size(); }
 
     static constexpr int kKeptFrames = 120;
-    static constexpr int kMadePerFrame = 48;  // bounds the cost of a frame full of new pictures
+    // Bounds the cost of a frame full of new pictures; the rest wait for the next frames.
+    static constexpr double kMakingBudgetSeconds = 0.004;
 
 private:
     struct Key {
@@ -63,7 +64,7 @@ private:
     uint32_t _format;
     std::unordered_map<Key, Copy, KeyHash> _copies;
     long _frame = 1;
-    int _madeThisFrame = 0;
+    double _makingSeconds = 0;  // spent making copies this frame
 };
 
 }  // namespace engine::sdl
