@@ -14,6 +14,13 @@
 
 namespace {
 
+// Capitals for a to z only; every other byte stays.
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
 std::string Join(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& w : lines) text += w + "\n";
@@ -98,9 +105,7 @@ std::vector<std::string> Prefixes() {
         for (size_t cut : {size_t(1), size_t(11), size_t(12), size_t(13), size_t(23), size_t(24), size_t(25)})
             if (cut <= base.size()) out.push_back(base.substr(0, cut));
         out.push_back(base + "a");
-        std::string upper = base;
-        std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-        out.push_back(upper);
+        out.push_back(Upper(base));
     }
     return out;
 }
@@ -125,7 +130,7 @@ TEST_F(PackedIndex, ValidityMatchesThePlainRules) {
     for (const std::string& w : CommonList()) words.push_back(w);
     for (const std::string& w : Prefixes()) words.push_back(w);
     for (std::string w : std::vector<std::string>(words)) {
-        std::transform(w.begin(), w.end(), w.begin(), ::toupper);
+        w = Upper(w);
         words.push_back(w);
         words.push_back(w.substr(0, 1) + "a" + w.substr(std::min<size_t>(1, w.size())));
     }
