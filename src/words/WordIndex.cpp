@@ -244,15 +244,19 @@ uint32_t WordIndex::PlainPassingIn(const Group& g, uint32_t lo, uint32_t hi) {
 }
 
 void WordIndex::Unpack(const Group& g, uint32_t i, char* out) {
-    uint64_t words[2];
+    uint64_t words[2] = {0, 0};
     if (g.keys.empty()) {
         words[0] = g.wideKeys[i].head;
         words[1] = g.wideKeys[i].tail;
     } else {
         words[0] = g.keys[i];
     }
-    for (size_t j = 0; j < static_cast<size_t>(g.length); ++j)
-        out[j] = static_cast<char>('a' + ((words[j / kLettersPerKey] >> ShiftOf(j)) & 31));
+    const size_t length = static_cast<size_t>(g.length);
+    const size_t head = std::min(length, static_cast<size_t>(kLettersPerKey));
+    int shift = ShiftOf(0);
+    for (size_t j = 0; j < head; ++j, shift -= 5) out[j] = static_cast<char>('a' + ((words[0] >> shift) & 31));
+    shift = ShiftOf(0);
+    for (size_t j = head; j < length; ++j, shift -= 5) out[j] = static_cast<char>('a' + ((words[1] >> shift) & 31));
 }
 
 std::pair<size_t, size_t> WordIndex::GroupRange(int minLength, int maxLength) const {
@@ -274,8 +278,13 @@ const WordIndex::Group* WordIndex::GroupOfLength(int length) const {
 // The prefix's letters (either case) as a key, the rest zero.
 void WordIndex::PackPrefix(std::string_view prefix, uint64_t (&key)[2]) {
     key[0] = key[1] = 0;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        key[i / kLettersPerKey] |= static_cast<uint64_t>(Fold(static_cast<unsigned char>(prefix[i])) - 'a') << ShiftOf(i);
+    const size_t head = std::min(prefix.size(), static_cast<size_t>(kLettersPerKey));
+    int shift = ShiftOf(0);
+    for (size_t i = 0; i < head; ++i, shift -= 5)
+        key[0] |= static_cast<uint64_t>(Fold(static_cast<unsigned char>(prefix[i])) - 'a') << shift;
+    shift = ShiftOf(0);
+    for (size_t i = head; i < prefix.size(); ++i, shift -= 5)
+        key[1] |= static_cast<uint64_t>(Fold(static_cast<unsigned char>(prefix[i])) - 'a') << shift;
 }
 
 // Narrows [lo, hi) to the keys that share the prefix's first letters as far as the tables
