@@ -74,6 +74,7 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
     // frame would pay for all of its pictures at once).
     drawer.PreparePictures(engine.services().log.get());
     SdlDrawListRenderer out(w.renderer, drawer.Textures(), SDL_GetWindowPixelFormat(w.window));
+    out.UploadAll();
     PointerFeed pointer(engine.input());
 
     auto updateScreenSize = [&] {

@@ -152,6 +152,10 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(int id) {
     return u.texture;
 }
 
+void SdlDrawListRenderer::UploadAll() {
+    for (int id = 0; id < _textures.Count(); ++id) TextureFor(id);
+}
+
 void SdlDrawListRenderer::Render(const draw::DrawList& list, Color clear) {
     _counts = {};
     SDL_RenderSetClipRect(_renderer, nullptr);

@@ -34,6 +34,9 @@ public:
     // Clears to the colour and draws the list; the caller presents.
     void Render(const draw::DrawList& list, Color clear);
 
+    // Hands every texture of the store to the renderer now rather than when first drawn.
+    void UploadAll();
+
     // Everything as triangles, also on the software renderer (to measure against).
     void SetTrianglesOnly(bool on) { _trianglesOnly = on; }
     // How the software renderer drew the last frame.
