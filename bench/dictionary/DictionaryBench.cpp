@@ -1,7 +1,8 @@
 // Times the dictionary's questions on the shipped word lists, once with the index the game
 // uses and once the plain way (filter a whole list per query, copy the full list on the
 // fall-back), on the same queries. Prints the median of each and their ratio per kind of
-// query, the time to load and index both lists, and the index's memory per word.
+// query, the time to load and index both lists and the memory per word, each against the
+// plain way (a hash set and a list of strings) measured in the same run.
 //
 //   bench_dictionary [--assets DIR] [google benchmark flags]
 #include <benchmark/benchmark.h>
@@ -10,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,25 @@ void BM_Load(benchmark::State& state) {
     }
 }
 
+void BM_PlainLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::FileTextResources text(g_assets);
+        PlainDictionary plain;
+        plain.Load(*text.Load(WordLists::kAllWordsPath), *text.Load(WordLists::kCommonWordsPath));
+        benchmark::DoNotOptimize(plain.allWords);
+    }
+}
+
+// Heap bytes that building a dictionary keeps, read from the allocator before and after.
+template <class Make>
+size_t HeapKept(Make make) {
+    size_t before = mallinfo2().uordblks;
+    auto kept = make();
+    size_t after = mallinfo2().uordblks;
+    benchmark::DoNotOptimize(kept);
+    return after - before;
+}
+
 template <bool Indexed>
 void BM_Query(benchmark::State& state, const std::string& kind) {
     engine::RandomSource random(7u);
@@ -169,6 +191,8 @@ int main(int argc, char** argv) {
     LoadFixture();
 
     benchmark::RegisterBenchmark("load", BM_Load)->Repetitions(9)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("plainload", BM_PlainLoad)
+        ->Repetitions(9)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
     for (const char* kind : kKinds) {
         std::string k = kind;
         benchmark::RegisterBenchmark(("index/" + k).c_str(), [k](benchmark::State& s) { BM_Query<true>(s, k); })
@@ -192,16 +216,28 @@ int main(int argc, char** argv) {
     }
     const WordIndex& all = g->index.AllWords();
     const WordIndex& common = g->index.CommonWords();
-    size_t entries = all.EntryCount() + common.EntryCount();
-    double bytesPerWord = double(all.IndexBytes() + common.IndexBytes()) / double(entries);
-    std::printf("words: %zu full, %zu common; text %zu bytes, index %zu bytes\n", all.EntryCount(),
-                common.EntryCount(), all.TextBytes() + common.TextBytes(), all.IndexBytes() + common.IndexBytes());
+    const double entries = double(all.EntryCount() + common.EntryCount());
+    const size_t indexBytes = HeapKept([] {
+        auto lists = std::make_unique<WordLists>();
+        lists->Build(g->allText, g->commonText);
+        return lists;
+    });
+    const size_t plainBytes = HeapKept([] {
+        auto plain = std::make_unique<PlainDictionary>();
+        plain->Load(g->allText, g->commonText);
+        return plain;
+    });
+    std::printf("words: %zu full, %zu common; index %zu bytes (words included, %zu of them plain text)\n",
+                all.EntryCount(), common.EntryCount(), all.MemoryBytes() + common.MemoryBytes(),
+                all.PlainTextBytes() + common.PlainTextBytes());
     double fallbackIndex = reporter.medianNs["index/fallback"];
     double fallbackPlain = reporter.medianNs["plain/fallback"];
     std::printf("ratio fallback: %.0f x\n", fallbackIndex > 0 ? fallbackPlain / fallbackIndex : 0.0);
     std::printf("slowest median: %.0f ns\n", slowest);
-    std::printf("load: %.1f ms\n", reporter.medianNs["load"] / 1e6);
-    std::printf("bytes per word: %.1f\n", bytesPerWord);
+    double load = reporter.medianNs["load"] / 1e6, plainLoad = reporter.medianNs["plainload"] / 1e6;
+    std::printf("load: %.1f ms (plain %.1f ms, ratio %.1fx)\n", load, plainLoad, load > 0 ? plainLoad / load : 0.0);
+    std::printf("bytes per word: %.1f (plain %.1f, ratio %.1fx)\n", double(indexBytes) / entries,
+                double(plainBytes) / entries, indexBytes > 0 ? double(plainBytes) / double(indexBytes) : 0.0);
     benchmark::Shutdown();
     delete g;
     return 0;

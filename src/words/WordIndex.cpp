@@ -3,25 +3,83 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <type_traits>
 
 namespace {
 
 inline unsigned char Fold(unsigned char b) { return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b + 32) : b; }
 
-// Compares two texts by their case-folded bytes.
-int FoldedCompare(std::string_view a, std::string_view b) {
-    size_t n = std::min(a.size(), b.size());
+// The place of letter i of a word in its 64-bit key: the first letter in the top bits, so
+// keys order like the words; the low 4 bits stay zero.
+inline int ShiftOf(size_t i) { return 59 - 5 * static_cast<int>(i % WordIndex::kLettersPerKey); }
+constexpr int kTableLetters = 26;
+
+// Compares the start of an entry (as long as the prefix) with the prefix, both case-folded.
+int ComparePrefixFolded(std::string_view entry, std::string_view prefix) {
+    size_t n = std::min(entry.size(), prefix.size());
     for (size_t i = 0; i < n; ++i) {
-        unsigned char x = Fold(static_cast<unsigned char>(a[i]));
-        unsigned char y = Fold(static_cast<unsigned char>(b[i]));
+        unsigned char x = Fold(static_cast<unsigned char>(entry[i]));
+        unsigned char y = Fold(static_cast<unsigned char>(prefix[i]));
         if (x != y) return x < y ? -1 : 1;
     }
+    return entry.size() < prefix.size() ? -1 : 0;
+}
+
+// Orders two texts by their case-folded bytes.
+int FoldedCompare(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    if (int c = ComparePrefixFolded(a.substr(0, n), b.substr(0, n)); c != 0) return c;
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// Compares the start of an entry (as long as the folded prefix) with the prefix.
-int ComparePrefix(std::string_view entry, std::string_view foldedPrefix) {
-    return FoldedCompare(entry.substr(0, foldedPrefix.size()), foldedPrefix);
+// Whether every byte is a letter a to z once capitals are lowered (when lowering).
+template <bool Lowering>
+bool AllLetters(std::string_view s) {
+    for (unsigned char b : s) {
+        unsigned char c = Lowering ? Fold(b) : b;
+        if (c < 'a' || c > 'z') return false;
+    }
+    return true;
+}
+
+// The first index in [lo, hi) whose projected key is not below x, without a branch on the
+// comparison: the range halves by a conditional move each step.
+template <class T, class Proj>
+uint32_t LowerBound(const T* keys, uint32_t lo, uint32_t hi, uint64_t x, Proj proj) {
+    uint32_t n = hi - lo;
+    if (n == 0) return lo;
+    const T* base = keys + lo;
+    while (n > 1) {
+        uint32_t half = n / 2;
+        __builtin_prefetch(base + half / 2);
+        __builtin_prefetch(base + half + half / 2);
+        base = proj(base[half]) < x ? base + half : base;
+        n -= half;
+    }
+    return static_cast<uint32_t>(base - keys) + (proj(*base) < x ? 1u : 0u);
+}
+
+// Both bounds at once, [first not below a, first not below b) with a <= b: the two searches
+// run side by side so their memory reads overlap.
+template <class T, class Proj>
+void BoundsOf(const T* keys, uint32_t& lo, uint32_t& hi, uint64_t a, uint64_t b, Proj proj) {
+    uint32_t n = hi - lo;
+    if (n == 0) return;
+    const T* x = keys + lo;
+    const T* y = x;
+    while (n > 1) {
+        uint32_t half = n / 2;
+        // The next step reads a quarter or three quarters in; ask for both early.
+        __builtin_prefetch(x + half / 2);
+        __builtin_prefetch(x + half + half / 2);
+        __builtin_prefetch(y + half / 2);
+        __builtin_prefetch(y + half + half / 2);
+        x = proj(x[half]) < a ? x + half : x;
+        y = proj(y[half]) < b ? y + half : y;
+        n -= half;
+    }
+    lo = static_cast<uint32_t>(x - keys) + (proj(*x) < a ? 1u : 0u);
+    hi = static_cast<uint32_t>(y - keys) + (proj(*y) < b ? 1u : 0u);
 }
 
 }  // namespace
@@ -35,12 +93,7 @@ int WordIndex::Utf16Length(std::string_view s) {
     return n;
 }
 
-bool WordIndex::PassesPattern(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < 'a' || c > 'z') return false;
-    return true;
-}
+bool WordIndex::PassesPattern(std::string_view s) { return !s.empty() && AllLetters<false>(s); }
 
 std::string WordIndex::FoldCase(std::string_view s) {
     std::string out(s);
@@ -48,112 +101,172 @@ std::string WordIndex::FoldCase(std::string_view s) {
     return out;
 }
 
-int WordIndex::ClassOf(std::string_view text, size_t i) {
-    if (i >= text.size()) return 0;
-    unsigned char b = Fold(static_cast<unsigned char>(text[i]));
-    if (b < 'a') return 1;
-    if (b <= 'z') return 2 + (b - 'a');
-    return 28;
-}
-
-uint32_t WordIndex::KeyOf(std::string_view text, size_t count) {
-    uint32_t key = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        unsigned char b = (i < count && 2 + i < text.size()) ? Fold(static_cast<unsigned char>(text[2 + i])) : 0;
-        key = (key << 8) | b;
-    }
-    return key;
-}
+// Lines of one length while the list is read.
+struct WordIndex::Pending {
+    std::vector<uint64_t> keys;
+    std::vector<WideKey> wideKeys;
+    std::vector<std::string_view> plain;
+};
 
 void WordIndex::Build(std::string_view text, bool asSet) {
     *this = WordIndex{};
-    // Lines by length, each group in file order.
-    std::map<int, std::vector<std::string_view>> byLength;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
+    constexpr int kDirect = kDirectLengths;  // lengths kept in a plain array; longer ones are rare
+    std::vector<Pending> shortLines(kDirect + 1);
+    std::map<int, Pending> longLines;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (!nl) nl = end;
+        size_t n = static_cast<size_t>(nl - p);
         // A list saved with CRLF line ends is the same list: its carriage returns go.
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+        if (n > 0 && p[n - 1] == '\r') {
+            --n;
             ++_carriageReturns;
         }
-        if (!line.empty()) byLength[Utf16Length(line)].push_back(line);
-        start = end + 1;
-    }
-
-    _text.reserve(text.size());
-    for (auto& [length, lines] : byLength) {
-        auto less = [](std::string_view a, std::string_view b) { return FoldedCompare(a, b) < 0; };
-        // The shipped lists come sorted; sorting is only needed for lists that are not.
-        if (!std::is_sorted(lines.begin(), lines.end(), less)) std::stable_sort(lines.begin(), lines.end(), less);
-        if (asSet) {
-            // Exact duplicates sit within a run of equal folded text; keep the first.
-            std::vector<std::string_view> unique;
-            unique.reserve(lines.size());
-            size_t runStart = 0;
-            for (std::string_view w : lines) {
-                if (!unique.empty() && FoldedCompare(unique.back(), w) != 0) runStart = unique.size();
-                if (std::find(unique.begin() + static_cast<std::ptrdiff_t>(runStart), unique.end(), w) == unique.end())
-                    unique.push_back(w);
-            }
-            lines.swap(unique);
+        const std::string_view line(p, n);
+        p = nl + 1;
+        if (n == 0) continue;
+        uint64_t key[2] = {0, 0};
+        bool packed = n <= static_cast<size_t>(kMaxPackedLength);
+        for (size_t i = 0; i < n && packed; ++i) {
+            const unsigned c = static_cast<unsigned char>(line[i]) - static_cast<unsigned>('a');
+            packed = c < 26;
+            key[i / kLettersPerKey] |= static_cast<uint64_t>(c) << ShiftOf(i);
         }
-
+        const int length = packed ? static_cast<int>(n) : Utf16Length(line);
+        Pending& into = length <= kDirect ? shortLines[static_cast<size_t>(length)] : longLines[length];
+        if (!packed) {
+            into.plain.push_back(line);
+        } else if (n <= static_cast<size_t>(kLettersPerKey)) {
+            into.keys.push_back(key[0]);
+        } else {
+            into.wideKeys.push_back({key[0], key[1]});
+        }
+    }
+    auto add = [&](int length, Pending& pending) {
+        if (pending.keys.empty() && pending.wideKeys.empty() && pending.plain.empty()) return;
         Group g;
         g.length = length;
-        g.textStart = static_cast<uint32_t>(_text.size());
-        g.offsets.reserve(lines.size() + 1);
-        g.offsets.push_back(0);
-        bool allPass = true;
-        for (std::string_view w : lines) {
-            _text.append(w);
-            g.offsets.push_back(static_cast<uint32_t>(_text.size() - g.textStart));
-            allPass = allPass && PassesPattern(w);
-            if (g.lowerOnly && std::any_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-                g.lowerOnly = false;
-        }
-        size_t passing = lines.size();
-        if (!allPass) {
-            g.passBefore.reserve(lines.size() + 1);
-            g.passBefore.push_back(0);
-            for (std::string_view w : lines) g.passBefore.push_back(g.passBefore.back() + (PassesPattern(w) ? 1 : 0));
-            passing = g.passBefore.back();
-        }
-        // First index of each cell of the first two letter classes. The rows of the first
-        // class come in order; within a row the cells do too when its first class is one
-        // letter, but not in the lumped classes (Find searches those as a whole).
-        g.twoLetter.assign(kClasses * kClasses + 1, 0);
-        std::vector<uint32_t> counts(kClasses * kClasses, 0);
-        for (std::string_view w : lines) ++counts[ClassOf(w, 0) * kClasses + ClassOf(w, 1)];
-        uint32_t sum = 0;
-        for (size_t c = 0; c < counts.size(); ++c) {
-            g.twoLetter[c] = sum;
-            sum += counts[c];
-        }
-        g.twoLetter.back() = sum;
-        g.keys.reserve(lines.size());
-        for (std::string_view w : lines) g.keys.push_back(KeyOf(w, 4));
-
-        _entryCount += lines.size();
-        _passingCount += passing;
+        BuildGroup(g, pending, asSet);
+        _entryCount += g.PackedCount() + g.PlainCount();
+        _passingCount += g.PackedCount() + PlainPassingIn(g, 0, g.PlainCount());
         _groups.push_back(std::move(g));
+    };
+    for (int length = 1; length <= kDirect; ++length) add(length, shortLines[static_cast<size_t>(length)]);
+    for (auto& [length, pending] : longLines) add(length, pending);
+    _groups.shrink_to_fit();
+    size_t group = 0;
+    for (int length = 0; length <= kDirectLengths + 1; ++length) {
+        while (group < _groups.size() && _groups[group].length < length) ++group;
+        _firstGroupFrom[static_cast<size_t>(length)] = static_cast<uint16_t>(group);
     }
-    _text.shrink_to_fit();
 }
 
-std::string_view WordIndex::Entry(const Group& g, size_t i) const {
-    return std::string_view(_text).substr(g.textStart + g.offsets[i], g.offsets[i + 1] - g.offsets[i]);
+void WordIndex::BuildGroup(Group& g, Pending& p, bool asSet) {
+    // The shipped lists come sorted; sorting is only needed for lists that are not. Equal
+    // keys are equal words, so their order among themselves does not matter.
+    auto sortKeys = [asSet](auto& keys) {
+        if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
+        if (asSet) keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        keys.shrink_to_fit();
+    };
+    sortKeys(p.keys);
+    sortKeys(p.wideKeys);
+    g.keys = std::move(p.keys);
+    g.wideKeys = std::move(p.wideKeys);
+    BuildFirstTwo(g);
+    BuildPlain(g, p.plain, asSet);
 }
 
-size_t WordIndex::PassingIn(const Group& g, uint32_t lo, uint32_t hi) const {
-    if (g.passBefore.empty()) return hi - lo;
-    return g.passBefore[hi] - g.passBefore[lo];
+void WordIndex::BuildFirstTwo(Group& g) {
+    // Small groups are searched whole; the table would outweigh them.
+    constexpr uint32_t kMinEntries = 256;
+    if (g.length < 2 || g.PackedCount() < kMinEntries || g.PackedCount() > kCellStartMask) return;
+    std::vector<uint32_t> starts(kTableLetters * kTableLetters + 1, 0);
+    auto headOf = [&g](uint32_t i) { return g.keys.empty() ? g.wideKeys[i].head : g.keys[i]; };
+    for (uint32_t i = 0; i < g.PackedCount(); ++i) ++starts[CellOf(headOf(i)) + 1];
+    for (size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
+    // Large cells get the start of each third letter within them, so a longer prefix
+    // searches a few keys rather than the whole cell.
+    constexpr uint32_t kMinThird = 48;
+    g.firstTwo = starts;
+    for (size_t c = 0; c + 1 < starts.size(); ++c) {
+        const uint32_t size = starts[c + 1] - starts[c];
+        const uint32_t slot = static_cast<uint32_t>(g.third.size() / (kTableLetters + 1));
+        if (g.length < 3 || size < kMinThird || size > 0xFFFF || slot + 1 > (0xFFFFFFFFu >> kCellStartBits)) continue;
+        g.firstTwo[c] |= (slot + 1) << kCellStartBits;
+        const size_t at = g.third.size();
+        g.third.resize(at + kTableLetters + 1, 0);
+        for (uint32_t i = starts[c]; i < starts[c + 1]; ++i) ++g.third[at + 1 + ((headOf(i) >> ShiftOf(2)) & 31)];
+        for (size_t t = 1; t <= static_cast<size_t>(kTableLetters); ++t) g.third[at + t] += g.third[at + t - 1];
+    }
+    g.third.shrink_to_fit();
+}
+
+size_t WordIndex::CellOf(uint64_t head) {
+    return static_cast<size_t>((head >> ShiftOf(0)) * kTableLetters + ((head >> ShiftOf(1)) & 31));
+}
+
+void WordIndex::BuildPlain(Group& g, std::vector<std::string_view>& lines, bool asSet) {
+    if (lines.empty()) return;
+    auto less = [](std::string_view a, std::string_view b) { return FoldedCompare(a, b) < 0; };
+    if (!std::is_sorted(lines.begin(), lines.end(), less)) std::stable_sort(lines.begin(), lines.end(), less);
+    if (asSet) {
+        // Exact duplicates sit within a run of equal folded text; keep the first.
+        std::vector<std::string_view> unique;
+        unique.reserve(lines.size());
+        size_t runStart = 0;
+        for (std::string_view w : lines) {
+            if (!unique.empty() && FoldedCompare(unique.back(), w) != 0) runStart = unique.size();
+            if (std::find(unique.begin() + static_cast<std::ptrdiff_t>(runStart), unique.end(), w) == unique.end())
+                unique.push_back(w);
+        }
+        lines.swap(unique);
+    }
+    g.plainOffsets.reserve(lines.size() + 1);
+    g.plainOffsets.push_back(0);
+    bool anyPasses = false;
+    for (std::string_view w : lines) {
+        g.plainText.append(w);
+        g.plainOffsets.push_back(static_cast<uint32_t>(g.plainText.size()));
+        anyPasses = anyPasses || PassesPattern(w);
+    }
+    if (!anyPasses) return;
+    g.plainPassBefore.reserve(lines.size() + 1);
+    g.plainPassBefore.push_back(0);
+    for (std::string_view w : lines) g.plainPassBefore.push_back(g.plainPassBefore.back() + (PassesPattern(w) ? 1 : 0));
+}
+
+std::string_view WordIndex::PlainEntry(const Group& g, uint32_t i) {
+    return std::string_view(g.plainText).substr(g.plainOffsets[i], g.plainOffsets[i + 1] - g.plainOffsets[i]);
+}
+
+uint32_t WordIndex::PlainPassingIn(const Group& g, uint32_t lo, uint32_t hi) {
+    if (g.plainPassBefore.empty()) return 0;
+    return g.plainPassBefore[hi] - g.plainPassBefore[lo];
+}
+
+void WordIndex::Unpack(const Group& g, uint32_t i, char* out) {
+    uint64_t words[2] = {0, 0};
+    if (g.keys.empty()) {
+        words[0] = g.wideKeys[i].head;
+        words[1] = g.wideKeys[i].tail;
+    } else {
+        words[0] = g.keys[i];
+    }
+    const size_t length = static_cast<size_t>(g.length);
+    const size_t head = std::min(length, static_cast<size_t>(kLettersPerKey));
+    int shift = ShiftOf(0);
+    for (size_t j = 0; j < head; ++j, shift -= 5) out[j] = static_cast<char>('a' + ((words[0] >> shift) & 31));
+    shift = ShiftOf(0);
+    for (size_t j = head; j < length; ++j, shift -= 5) out[j] = static_cast<char>('a' + ((words[1] >> shift) & 31));
 }
 
 std::pair<size_t, size_t> WordIndex::GroupRange(int minLength, int maxLength) const {
     if (minLength > maxLength) return {0, 0};
+    auto firstFrom = [this](int length) -> size_t { return _firstGroupFrom[static_cast<size_t>(std::max(length, 0))]; };
+    if (maxLength <= kDirectLengths) return {firstFrom(minLength), firstFrom(maxLength + 1)};
     auto first = std::lower_bound(_groups.begin(), _groups.end(), minLength,
                                   [](const Group& g, int len) { return g.length < len; });
     auto last = std::upper_bound(first, _groups.end(), maxLength,
@@ -161,127 +274,203 @@ std::pair<size_t, size_t> WordIndex::GroupRange(int minLength, int maxLength) co
     return {static_cast<size_t>(first - _groups.begin()), static_cast<size_t>(last - _groups.begin())};
 }
 
-namespace {
-// Byte order of the entry's start against the folded prefix; a group without capitals
-// compares its bytes as they are.
-inline int ComparePrefixFast(std::string_view entry, std::string_view foldedPrefix, bool lowerOnly) {
-    if (!lowerOnly) return ComparePrefix(entry, foldedPrefix);
-    size_t n = std::min(entry.size(), foldedPrefix.size());
-    int c = std::memcmp(entry.data(), foldedPrefix.data(), n);
-    if (c != 0) return c;
-    return entry.size() < foldedPrefix.size() ? -1 : 0;
+const WordIndex::Group* WordIndex::GroupOfLength(int length) const {
+    auto [first, last] = GroupRange(length, length);
+    return first == last ? nullptr : &_groups[first];
 }
-}  // namespace
 
-WordIndex::Span WordIndex::Find(const Group& g, std::string_view prefix) const {
-    const uint32_t n = static_cast<uint32_t>(g.Size());
-    if (prefix.empty()) return {&g, 0, n};
-    auto isLetter = [](int cls) { return cls >= 2 && cls <= 27; };
-    const int c0 = ClassOf(prefix, 0);
-    uint32_t lo, hi;
-    bool exact;  // the cell holds exactly the entries that begin with the prefix
-    int c1 = 0;
-    if (!isLetter(c0) || prefix.size() == 1) {
-        // The span of the whole first class: exact for one letter. A first class that lumps
-        // several bytes is sorted by byte, not by the second class, so only its whole span
-        // is contiguous; it is searched within below.
-        lo = g.twoLetter[c0 * kClasses];
-        hi = g.twoLetter[(c0 + 1) * kClasses];
-        exact = isLetter(c0);
-    } else {
-        c1 = ClassOf(prefix, 1);
-        lo = g.twoLetter[c0 * kClasses + c1];
-        hi = g.twoLetter[c0 * kClasses + c1 + 1];
-        exact = prefix.size() == 2 && isLetter(c1);
+// The prefix's letters (either case) as a key, the rest zero.
+void WordIndex::PackPrefix(std::string_view prefix, uint64_t (&key)[2]) {
+    key[0] = key[1] = 0;
+    const size_t head = std::min(prefix.size(), static_cast<size_t>(kLettersPerKey));
+    int shift = ShiftOf(0);
+    for (size_t i = 0; i < head; ++i, shift -= 5)
+        key[0] |= static_cast<uint64_t>(Fold(static_cast<unsigned char>(prefix[i])) - 'a') << shift;
+    shift = ShiftOf(0);
+    for (size_t i = head; i < prefix.size(); ++i, shift -= 5)
+        key[1] |= static_cast<uint64_t>(Fold(static_cast<unsigned char>(prefix[i])) - 'a') << shift;
+}
+
+// Narrows [lo, hi) to the keys that share the prefix's first letters as far as the tables
+// reach; returns how many letters that settled.
+size_t WordIndex::NarrowByTable(const Group& g, uint64_t head, size_t count, uint32_t& lo, uint32_t& hi) {
+    if (g.firstTwo.empty()) return 0;
+    const size_t c0 = static_cast<size_t>(head >> ShiftOf(0));
+    if (count == 1) {
+        lo = g.firstTwo[c0 * kTableLetters] & kCellStartMask;
+        hi = g.firstTwo[(c0 + 1) * kTableLetters] & kCellStartMask;
+        return 1;
     }
-    if (exact || lo == hi) return {&g, lo, hi};
-    if (prefix.size() > 2 && isLetter(c0) && isLetter(c1) && prefix.find('\0') == std::string_view::npos) {
-        // The cell's entries share the prefix's first two letters; its next (up to four)
-        // letters are found among the packed keys.
-        const size_t q = std::min<size_t>(4, prefix.size() - 2);
-        const uint32_t key = KeyOf(prefix, q);
-        const uint32_t mask = q == 4 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> (8 * q));
-        const uint32_t* k = g.keys.data();
-        lo = static_cast<uint32_t>(std::partition_point(k + lo, k + hi, [&](uint32_t e) { return (e & mask) < key; }) - k);
-        hi = static_cast<uint32_t>(std::partition_point(k + lo, k + hi, [&](uint32_t e) { return (e & mask) <= key; }) - k);
-        if (prefix.size() <= 6 || lo == hi) return {&g, lo, hi};
+    const size_t cell = CellOf(head);
+    const uint32_t entry = g.firstTwo[cell];
+    lo = entry & kCellStartMask;
+    hi = g.firstTwo[cell + 1] & kCellStartMask;
+    const uint32_t slot = entry >> kCellStartBits;
+    if (count == 2 || slot == 0) return 2;
+    const uint16_t* third = g.third.data() + (slot - 1) * (kTableLetters + 1);
+    const size_t c2 = static_cast<size_t>((head >> ShiftOf(2)) & 31);
+    hi = lo + third[c2 + 1];
+    lo = lo + third[c2];
+    return 3;
+}
+
+// The run of packed keys that begin with the prefix (letters of either case, no longer
+// than the group's words).
+void WordIndex::FindPacked(const Group& g, std::string_view prefix, uint32_t& lo, uint32_t& hi) {
+    lo = 0;
+    hi = g.PackedCount();
+    const size_t count = prefix.size();
+    if (count == 0 || hi == 0) return;
+    uint64_t key[2];
+    PackPrefix(prefix, key);
+    if (NarrowByTable(g, key[0], count, lo, hi) == count) return;
+    // Keys beginning with the prefix lie in [prefix, prefix with its last letter one up).
+    const uint64_t step = uint64_t{1} << ShiftOf(count - 1);
+    auto head = [](const auto& k) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(k)>, uint64_t>) return k; else return k.head;
+    };
+    if (!g.keys.empty()) {
+        BoundsOf(g.keys.data(), lo, hi, key[0], key[0] + step, head);
+        return;
     }
-    // Binary search in the text: first entry not below the prefix, then first above it.
-    uint32_t a = lo, b = hi;
+    const WideKey* wide = g.wideKeys.data();
+    if (count <= static_cast<size_t>(kLettersPerKey)) {
+        BoundsOf(wide, lo, hi, key[0], key[0] + step, head);
+        return;
+    }
+    // The first twelve letters all match the head; the rest are found among the tails.
+    BoundsOf(wide, lo, hi, key[0], key[0] + 1, head);
+    BoundsOf(wide, lo, hi, key[1], key[1] + step, [](const WideKey& k) { return k.tail; });
+}
+
+// Whether a packed key spells the word (letters of either case, as long as the group's).
+bool WordIndex::HoldsPacked(const Group& g, std::string_view word) {
+    if (g.PackedCount() == 0) return false;
+    uint64_t key[2];
+    PackPrefix(word, key);
+    uint32_t lo = 0, hi = g.PackedCount();
+    NarrowByTable(g, key[0], word.size(), lo, hi);
+    if (!g.keys.empty()) {
+        const uint32_t at = LowerBound(g.keys.data(), lo, hi, key[0], [](uint64_t k) { return k; });
+        return at < hi && g.keys[at] == key[0];
+    }
+    const WideKey wanted{key[0], key[1]};
+    const WideKey* first = g.wideKeys.data() + lo;
+    const WideKey* at = std::lower_bound(first, g.wideKeys.data() + hi, wanted);
+    return at != g.wideKeys.data() + hi && *at == wanted;
+}
+
+void WordIndex::FindPlain(const Group& g, std::string_view prefix, uint32_t& lo, uint32_t& hi) {
+    uint32_t a = 0, b = g.PlainCount();
     while (a < b) {
         uint32_t m = a + (b - a) / 2;
-        if (ComparePrefixFast(Entry(g, m), prefix, g.lowerOnly) < 0) a = m + 1; else b = m;
+        if (ComparePrefixFolded(PlainEntry(g, m), prefix) < 0) a = m + 1; else b = m;
     }
-    uint32_t c = a, d = hi;
+    uint32_t c = a, d = g.PlainCount();
     while (c < d) {
         uint32_t m = c + (d - c) / 2;
-        if (ComparePrefixFast(Entry(g, m), prefix, g.lowerOnly) <= 0) c = m + 1; else d = m;
+        if (ComparePrefixFolded(PlainEntry(g, m), prefix) <= 0) c = m + 1; else d = m;
     }
-    return {&g, a, c};
+    lo = a;
+    hi = c;
 }
 
-bool WordIndex::Contains(std::string_view word) const {
-    const int length = Utf16Length(word);
-    auto [first, last] = GroupRange(length, length);
-    if (first == last || word.empty()) return false;
-    const Group& g = _groups[first];
-    std::string folded = FoldCase(word);
-    // Every entry of the group has the word's length, so "begins with the folded word"
-    // means "equals it folded"; among those, look for the exact text.
-    Span s = Find(g, folded);
-    for (uint32_t i = s.lo; i < s.hi; ++i)
-        if (Entry(g, i) == word) return true;
+WordIndex::Span WordIndex::Find(const Group& g, std::string_view prefix) const {
+    Span s{&g, 0, 0, 0, 0};
+    // Packed keys are words of a to z: only a prefix of letters can begin one.
+    if (g.PackedCount() > 0 && AllLetters<true>(prefix)) FindPacked(g, prefix, s.lo, s.hi);
+    if (g.PlainCount() > 0) FindPlain(g, prefix, s.plainLo, s.plainHi);
+    return s;
+}
+
+template <bool Lowered>
+bool WordIndex::Holds(std::string_view word) const {
+    if (word.empty()) return false;
+    if (word.size() <= static_cast<size_t>(kMaxPackedLength) && AllLetters<Lowered>(word)) {
+        // Only a packed key can equal a word of letters this short.
+        const Group* g = GroupOfLength(static_cast<int>(word.size()));
+        if (!g) return false;
+        return HoldsPacked(*g, word);
+    }
+    const Group* g = GroupOfLength(Utf16Length(word));
+    if (!g || g->PlainCount() == 0) return false;
+    // Every plain entry of the group has the word's length, so "begins with the word,
+    // regardless of case" means "equals it folded"; among those, look for the exact text.
+    uint32_t lo, hi;
+    FindPlain(*g, word, lo, hi);
+    for (uint32_t i = lo; i < hi; ++i) {
+        std::string_view e = PlainEntry(*g, i);
+        bool same = e.size() == word.size();
+        for (size_t j = 0; same && j < e.size(); ++j) {
+            unsigned char w = static_cast<unsigned char>(word[j]);
+            same = static_cast<unsigned char>(e[j]) == (Lowered ? Fold(w) : w);
+        }
+        if (same) return true;
+    }
     return false;
 }
 
+bool WordIndex::Contains(std::string_view word) const { return Holds<false>(word); }
+bool WordIndex::ContainsLowered(std::string_view word) const { return Holds<true>(word); }
+
 void WordIndex::Matches::Add(Span s) {
-    if (s.lo == s.hi) return;
+    if (s.lo == s.hi && s.plainLo == s.plainHi) return;
     if (_inlineCount < _inline.size()) _inline[_inlineCount++] = s; else _more.push_back(s);
 }
 
 WordIndex::Matches WordIndex::Match(int minLength, int maxLength, std::string_view prefix) const {
     Matches m;
-    std::string folded = FoldCase(prefix);
     // No entry shorter than the prefix can begin with it.
-    auto [first, last] = GroupRange(std::max(minLength, Utf16Length(folded)), maxLength);
+    auto [first, last] = GroupRange(std::max(minLength, Utf16Length(prefix)), maxLength);
     for (size_t i = first; i < last; ++i) {
-        Span s = Find(_groups[i], folded);
-        m._count += s.hi - s.lo;
-        m._passing += PassingIn(*s.group, s.lo, s.hi);
+        Span s = Find(_groups[i], prefix);
+        m._count += (s.hi - s.lo) + (s.plainHi - s.plainLo);
+        m._passing += (s.hi - s.lo) + PlainPassingIn(*s.group, s.plainLo, s.plainHi);
         m.Add(s);
     }
     return m;
 }
 
-std::string_view WordIndex::PickPassing(const Matches& matches, size_t k) const {
-    std::string_view found;
+std::string WordIndex::PickPassing(const Matches& matches, size_t k) const {
+    std::string found;
     bool done = false;
+    // Within a group the packed keys come first; plain entries that pass (words too long
+    // to pack) only occur in groups without keys, so the order is the words' order.
     matches.Each([&](const Span& s) {
         if (done) return;
         const Group& g = *s.group;
-        size_t here = PassingIn(g, s.lo, s.hi);
+        const size_t packed = s.hi - s.lo;
+        const size_t here = packed + PlainPassingIn(g, s.plainLo, s.plainHi);
         if (k >= here) {
             k -= here;
             return;
         }
         done = true;
-        if (g.passBefore.empty()) {
-            found = Entry(g, s.lo + k);
+        if (k < packed) {
+            found.resize(static_cast<size_t>(g.length));
+            Unpack(g, s.lo + static_cast<uint32_t>(k), found.data());
             return;
         }
-        // The entry j with passBefore[j] == passBefore[lo] + k that passes itself.
-        uint32_t target = g.passBefore[s.lo] + static_cast<uint32_t>(k);
-        auto it = std::upper_bound(g.passBefore.begin() + s.lo + 1, g.passBefore.begin() + s.hi + 1, target);
-        found = Entry(g, static_cast<size_t>(it - g.passBefore.begin()) - 1);
+        // The plain entry j with passBefore[j] == passBefore[lo] + k that passes itself.
+        uint32_t target = g.plainPassBefore[s.plainLo] + static_cast<uint32_t>(k - packed);
+        auto it = std::upper_bound(g.plainPassBefore.begin() + s.plainLo + 1, g.plainPassBefore.begin() + s.plainHi + 1,
+                                   target);
+        found = PlainEntry(g, static_cast<uint32_t>(it - g.plainPassBefore.begin()) - 1);
     });
     return found;
 }
 
 void WordIndex::ForEach(const Matches& matches, bool passingOnly,
                         const std::function<void(std::string_view)>& visit) const {
+    char buffer[kMaxPackedLength];
     matches.Each([&](const Span& s) {
+        const Group& g = *s.group;
         for (uint32_t j = s.lo; j < s.hi; ++j) {
-            std::string_view e = Entry(*s.group, j);
+            Unpack(g, j, buffer);
+            visit(std::string_view(buffer, static_cast<size_t>(g.length)));
+        }
+        for (uint32_t j = s.plainLo; j < s.plainHi; ++j) {
+            std::string_view e = PlainEntry(g, j);
             if (!passingOnly || PassesPattern(e)) visit(e);
         }
     });
@@ -297,10 +486,19 @@ void WordIndex::ForEach(int minLength, int maxLength, std::string_view prefix, b
     ForEach(Match(minLength, maxLength, prefix), passingOnly, visit);
 }
 
-size_t WordIndex::IndexBytes() const {
+size_t WordIndex::MemoryBytes() const {
     size_t bytes = sizeof(*this) + _groups.capacity() * sizeof(Group);
-    for (const Group& g : _groups)
-        bytes += (g.offsets.capacity() + g.passBefore.capacity() + g.twoLetter.capacity() + g.keys.capacity()) *
-                 sizeof(uint32_t);
+    for (const Group& g : _groups) {
+        bytes += g.keys.capacity() * sizeof(uint64_t) + g.wideKeys.capacity() * sizeof(WideKey);
+        bytes += (g.firstTwo.capacity() + g.plainOffsets.capacity() + g.plainPassBefore.capacity()) * sizeof(uint32_t);
+        bytes += g.third.capacity() * sizeof(uint16_t);
+        if (g.plainText.capacity() > sizeof(std::string)) bytes += g.plainText.capacity();
+    }
+    return bytes;
+}
+
+size_t WordIndex::PlainTextBytes() const {
+    size_t bytes = 0;
+    for (const Group& g : _groups) bytes += g.plainText.size();
     return bytes;
 }

@@ -8,11 +8,14 @@
 #include <vector>
 
 // One word list, indexed for the dictionary's questions. Entries are grouped by length
-// (in 16-bit text units, as the game counts letters) and sorted within a group by their
-// case-folded text, so every prefix is one contiguous range found by binary search; a
-// table on the first two letters narrows that search to a handful of entries, and the next
-// four letters of every entry, packed into one number, let it run without touching the text. Entries
-// with equal folded text keep their file order, and a list read with duplicates keeps
+// (in 16-bit text units, as the game counts letters). Within a group, every entry of a to z
+// only (nearly all of them) is kept as a packed key of 5 bits a letter, big-endian, so the
+// keys sort like the words and every prefix is one contiguous run of keys: one 64-bit key
+// holds 12 letters, words of 13 to 24 letters take a second one. The keys are the words,
+// no text is kept for them. A table on the first two letters narrows the search to a
+// handful of keys before a branch-free binary search. Anything else (capitals, marks,
+// digits, longer words) is kept as plain text beside the keys, sorted by
+// its case-folded text, file order kept among equals. A list read with duplicates keeps
 // them (each counts once more in a random pick) unless it is built as a set.
 class WordIndex {
 public:
@@ -30,13 +33,16 @@ public:
 
     // Whether the list holds exactly this text.
     bool Contains(std::string_view word) const;
+    // Whether the list holds this text with its capitals A to Z lowered, without a copy.
+    bool ContainsLowered(std::string_view word) const;
 
     // The entries of length minLength..maxLength (inclusive) that begin with prefix,
     // compared without regard to case: found once, then counted, picked from or listed.
     class Matches;
     Matches Match(int minLength, int maxLength, std::string_view prefix) const;
-    // The k-th (0-based) entry of a to z among the matches.
-    std::string_view PickPassing(const Matches& matches, size_t k) const;
+    // The k-th (0-based) entry of a to z among the matches, in the order of the groups'
+    // lengths and then of the words; empty when k is past the end.
+    std::string PickPassing(const Matches& matches, size_t k) const;
     void ForEach(const Matches& matches, bool passingOnly, const std::function<void(std::string_view)>& visit) const;
 
     // The same in one call each.
@@ -44,20 +50,25 @@ public:
     void ForEach(int minLength, int maxLength, std::string_view prefix, bool passingOnly,
                  const std::function<void(std::string_view)>& visit) const;
 
-    // Memory of the index itself (groups, offsets, tables), not of the words' text.
-    size_t IndexBytes() const;
-    size_t TextBytes() const { return _text.size(); }
+    // Memory the index holds, the words themselves included.
+    size_t MemoryBytes() const;
+    // Of which plain text, for the entries that could not be packed.
+    size_t PlainTextBytes() const;
 
     // Helpers shared with anything that must count and compare the same way.
     static int Utf16Length(std::string_view s);
     static bool PassesPattern(std::string_view s);  // "^[a-z]+$"
     static std::string FoldCase(std::string_view s);  // ASCII letters to lower case
 
+    static constexpr int kLettersPerKey = 12;
+    static constexpr int kMaxPackedLength = 2 * kLettersPerKey;
+
 private:
     struct Group;
     struct Span {
         const Group* group;
-        uint32_t lo, hi;
+        uint32_t lo, hi;            // packed keys
+        uint32_t plainLo, plainHi;  // plain entries
     };
 
 public:
@@ -69,7 +80,7 @@ public:
     private:
         friend class WordIndex;
         void Add(Span s);
-        std::array<Span, 8> _inline{};
+        std::array<Span, 4> _inline;
         size_t _inlineCount = 0;
         std::vector<Span> _more;  // only for queries over many lengths
         size_t _count = 0, _passing = 0;
@@ -81,26 +92,56 @@ public:
     };
 
 private:
-    static constexpr int kClasses = 29;  // end of text, below 'a', 'a'..'z', above 'z'
+    // Letters 13 to 24 of a word, for groups of longer words.
+    struct WideKey {
+        uint64_t head = 0, tail = 0;
+        bool operator==(const WideKey&) const = default;
+        bool operator<(const WideKey& o) const { return head < o.head || (head == o.head && tail < o.tail); }
+    };
     struct Group {
         int length = 0;
-        bool lowerOnly = true;  // no capital A to Z: entries compare as their own folded text
-        uint32_t textStart = 0;  // entry i is _text[textStart + offsets[i], textStart + offsets[i+1])
-        std::vector<uint32_t> offsets;      // entries + 1
-        std::vector<uint32_t> passBefore;   // entries + 1; empty when every entry passes
-        std::vector<uint32_t> twoLetter;    // kClasses^2 + 1 first indices, by the first two classes
-        std::vector<uint32_t> keys;         // folded letters 3 to 6 of each entry, big-endian, 0 past the end
-        size_t Size() const { return offsets.size() - 1; }
+        std::vector<uint64_t> keys;      // groups of up to 12 letters
+        std::vector<WideKey> wideKeys;   // groups of 13 to 24 letters
+        // By the first two letters (26 * 26 + 1 cells): the first index into the keys in the
+        // low bits, and 1 + the cell's slot in third (0: none) in the high bits. Empty for
+        // small groups.
+        std::vector<uint32_t> firstTwo;
+        std::vector<uint16_t> third;     // per slot, 27 starts by the third letter, from the cell's start
+        std::string plainText;           // entry i is plainText[plainOffsets[i], plainOffsets[i+1])
+        std::vector<uint32_t> plainOffsets;
+        std::vector<uint32_t> plainPassBefore;  // plain entries + 1; empty when no plain entry passes
+        uint32_t PackedCount() const { return static_cast<uint32_t>(keys.size() + wideKeys.size()); }
+        uint32_t PlainCount() const {
+            return plainOffsets.empty() ? 0 : static_cast<uint32_t>(plainOffsets.size() - 1);
+        }
     };
-    std::string_view Entry(const Group& g, size_t i) const;
-    size_t PassingIn(const Group& g, uint32_t lo, uint32_t hi) const;
-    Span Find(const Group& g, std::string_view foldedPrefix) const;
-    std::pair<size_t, size_t> GroupRange(int minLength, int maxLength) const;
-    static int ClassOf(std::string_view folded, size_t i);
-    static uint32_t KeyOf(std::string_view text, size_t count);  // folded bytes 2..2+count, big-endian
+    struct Pending;
 
-    std::string _text;
+    static void BuildGroup(Group& g, Pending& p, bool asSet);
+    static void BuildFirstTwo(Group& g);
+    static constexpr int kCellStartBits = 20;
+    static constexpr uint32_t kCellStartMask = (1u << kCellStartBits) - 1;
+    static size_t CellOf(uint64_t head);
+    static void PackPrefix(std::string_view prefix, uint64_t (&key)[2]);
+    static size_t NarrowByTable(const Group& g, uint64_t head, size_t count, uint32_t& lo, uint32_t& hi);
+    static void BuildPlain(Group& g, std::vector<std::string_view>& lines, bool asSet);
+
+    Span Find(const Group& g, std::string_view prefix) const;
+    static void FindPacked(const Group& g, std::string_view prefix, uint32_t& lo, uint32_t& hi);
+    static bool HoldsPacked(const Group& g, std::string_view word);
+    static void FindPlain(const Group& g, std::string_view prefix, uint32_t& lo, uint32_t& hi);
+    template <bool Lowered>
+    bool Holds(std::string_view word) const;
+    const Group* GroupOfLength(int length) const;
+    std::pair<size_t, size_t> GroupRange(int minLength, int maxLength) const;
+    static std::string_view PlainEntry(const Group& g, uint32_t i);
+    static uint32_t PlainPassingIn(const Group& g, uint32_t lo, uint32_t hi);
+    static void Unpack(const Group& g, uint32_t i, char* out);
+
     std::vector<Group> _groups;  // by increasing length
+    // The first group of at least each short length, so that a query finds its group at once.
+    static constexpr int kDirectLengths = 64;
+    std::array<uint16_t, kDirectLengths + 2> _firstGroupFrom{};
     size_t _entryCount = 0;
     size_t _passingCount = 0;
     size_t _carriageReturns = 0;

@@ -52,7 +52,7 @@ void WordLists::Build(std::string_view allWordsText, std::string_view commonWord
 
 bool WordLists::IsWordValid(std::string_view word) const {
     // Lower-cased for the full list only; the common list is asked for the word as given.
-    return _allWords.Contains(WordIndex::FoldCase(word)) || _commonWords.Contains(word);
+    return _allWords.ContainsLowered(word) || _commonWords.Contains(word);
 }
 
 WordLists::Source WordLists::CandidateSource(int minLength, int maxLength, std::string_view startingWith) const {
@@ -64,16 +64,16 @@ WordLists::Source WordLists::CandidateSource(int minLength, int maxLength, std::
 std::string WordLists::GetRandomWordOfLengthOrEmpty(int minLengthInclusive, int maxLengthInclusive,
                                                     std::string_view startingWith,
                                                     engine::RandomSource& random) const {
-    const WordIndex* list = &_commonWords;
-    WordIndex::Matches m = _commonWords.Match(minLengthInclusive, maxLengthInclusive, startingWith);
-    if (m.Count() == 0) {  // the fall-back, decided before the a-to-z filter
-        list = &_allWords;
-        m = _allWords.Match(minLengthInclusive, maxLengthInclusive, startingWith);
-    }
-    if (m.PassingCount() == 0) return {};
-    int k = random.Range(0, static_cast<int>(m.PassingCount()));
-    // Entries of a to z are lower case already.
-    return std::string(list->PickPassing(m, static_cast<size_t>(k)));
+    auto pick = [&random](const WordIndex& list, const WordIndex::Matches& m) -> std::string {
+        if (m.PassingCount() == 0) return {};
+        int k = random.Range(0, static_cast<int>(m.PassingCount()));
+        // Entries of a to z are lower case already.
+        return list.PickPassing(m, static_cast<size_t>(k));
+    };
+    const WordIndex::Matches common = _commonWords.Match(minLengthInclusive, maxLengthInclusive, startingWith);
+    if (common.Count() > 0) return pick(_commonWords, common);
+    // The fall-back, decided before the a-to-z filter.
+    return pick(_allWords, _allWords.Match(minLengthInclusive, maxLengthInclusive, startingWith));
 }
 
 void WordLists::ForEachCandidate(int minLength, int maxLength, std::string_view startingWith,

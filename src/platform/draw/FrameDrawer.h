@@ -24,6 +24,8 @@ public:
 
     // The frame's draw list; while the active scene has not started, the last one again.
     const DrawList& Build(Engine& engine);
+    // Every picture ready before the first frame rather than when first drawn.
+    void PreparePictures(ErrorLog* log) { _textures.PrepareAll(log); }
     const DrawList& LastList() const { return _list; }
     TextureStore& Textures() { return _textures; }
     Font& GameFont() { return _font; }

@@ -1,6 +1,7 @@
 #include "platform/draw/TextureStore.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +56,21 @@ const Picture* TextureStore::Find(const std::string& name, ErrorLog* log) {
         return nullptr;
     }
     return &_pictures.emplace(name, std::move(p)).first->second;
+}
+
+int TextureStore::PrepareAll(ErrorLog* log) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_assetsDir + "/art", ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+        std::string name = std::filesystem::relative(entry.path(), _assetsDir + "/art", ec).replace_extension().generic_string();
+        if (!ec) names.push_back(std::move(name));
+    }
+    // In name order, so texture ids do not depend on the folder's listing order.
+    std::sort(names.begin(), names.end());
+    int count = 0;
+    for (const std::string& name : names) count += Find(name, log) ? 1 : 0;
+    return count;
 }
 
 bool TextureStore::Load(const std::string& name, Picture& out) {

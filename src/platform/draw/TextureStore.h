@@ -46,6 +46,9 @@ public:
 
     // The picture, or nullptr when it cannot be read; each missing name is logged once.
     const Picture* Find(const std::string& name, ErrorLog* log);
+    // Decodes every picture under art/ with its bled edges and smaller copies now, so that
+    // no frame pays for one the first time it shows it. Returns how many there are.
+    int PrepareAll(ErrorLog* log);
     // The smallest copy that still has at least one texel per screen pixel.
     static int LevelFor(const Picture& picture, float screenPixelsPerPicturePixel);
 

@@ -110,7 +110,11 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
         return 1;
     }
     bool vsync = HasVsync(w.renderer);
-    SdlDrawListRenderer out(w.renderer, drawer.Textures());
+    // At start-up rather than in the frame that first shows each picture (the first level
+    // frame would pay for all of its pictures at once).
+    drawer.PreparePictures(engine.services().log.get());
+    SdlDrawListRenderer out(w.renderer, drawer.Textures(), SDL_GetWindowPixelFormat(w.window));
+    out.UploadAll();
     PointerFeed pointer(engine.input());
 
     auto updateScreenSize = [&] {
@@ -167,14 +171,18 @@ int RunScreenshot(Engine& engine, draw::FrameDrawer& drawer, int width, int heig
     }
     int code = 0;
     {
-        SdlDrawListRenderer out(renderer, drawer.Textures());
+        SdlDrawListRenderer out(renderer, drawer.Textures(), surface->format->format);
         engine.SetScreenSize(float(width), float(height));
         engine.RefreshLayout();
         const float step = 1.0f / 60.0f;
         long frames = std::lround(seconds * 60.0);
         for (long i = 0; i < frames; ++i) engine.Frame(step, step);
-        out.Render(drawer.Build(engine), Color::FromHex(kClearColor));
+        // Drawn twice: the first time prepares the pictures at their drawn size, as the
+        // first frames in a window do.
+        for (int pass = 0; pass < 2; ++pass) out.Render(drawer.Build(engine), Color::FromHex(kClearColor));
         SDL_RenderFlush(renderer);
+        // A quick compression: the file is a little larger, written several times faster.
+        stbi_write_png_compression_level = 1;
         if (!stbi_write_png(pngPath.c_str(), width, height, 4, surface->pixels, surface->pitch)) {
             std::fprintf(stderr, "lexideck: cannot write the screenshot %s\n", pngPath.c_str());
             code = 1;

@@ -6,14 +6,32 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/draw/AxisQuad.h"
 #include "platform/draw/TextureStore.h"
+#include "platform/sdl/PreparedPictures.h"
 
 namespace engine::sdl {
 
-SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, draw::TextureStore& textures)
+namespace {
+// A format with alpha in the same byte order as the target, so copies blit straight on.
+uint32_t CopyFormatFor(uint32_t target) {
+    switch (target) {
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+        case SDL_PIXELFORMAT_RGBA8888:
+        case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+        case SDL_PIXELFORMAT_BGRA8888:
+        case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+        default: return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+}  // namespace
+
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, draw::TextureStore& textures, uint32_t targetFormat)
     : _renderer(renderer), _textures(textures) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (_software) _prepared = std::make_unique<PreparedPictures>(renderer, CopyFormatFor(targetFormat));
 }
 
 namespace {
@@ -45,16 +63,67 @@ void Split(const draw::DrawVertex& a, const draw::DrawVertex& b, const draw::Dra
 
 }  // namespace
 
-void SdlDrawListRenderer::RenderSplit(const draw::DrawList& list, const draw::DrawBatch& batch, SDL_Texture* texture,
-                                      int texSize) {
-    _splitVertices.clear();
-    for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
-        Split(list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]], list.vertices[list.indices[i + 2]],
-              texSize, kSoftwareTriangleLimit, _splitVertices);
+void SdlDrawListRenderer::SplitInto(const draw::DrawList& list, uint32_t i, int texSize) {
+    Split(list.vertices[static_cast<size_t>(list.indices[i])], list.vertices[static_cast<size_t>(list.indices[i + 1])],
+          list.vertices[static_cast<size_t>(list.indices[i + 2])], texSize, kSoftwareTriangleLimit, _splitVertices);
+}
+
+void SdlDrawListRenderer::FlushTriangles(SDL_Texture* texture) {
+    if (_splitVertices.empty()) return;
+    _counts.triangles += static_cast<int>(_splitVertices.size() / 3);
     const draw::DrawVertex* v = _splitVertices.data();
     SDL_RenderGeometryRaw(_renderer, texture, &v->x, sizeof(draw::DrawVertex), reinterpret_cast<const SDL_Color*>(&v->r),
                           sizeof(draw::DrawVertex), &v->u, sizeof(draw::DrawVertex),
                           static_cast<int>(_splitVertices.size()), nullptr, 0, 0);
+    _splitVertices.clear();
+}
+
+void SdlDrawListRenderer::RenderSplit(const draw::DrawList& list, const draw::DrawBatch& batch, SDL_Texture* texture,
+                                      int texSize) {
+    _splitVertices.clear();
+    for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) SplitInto(list, i, texSize);
+    FlushTriangles(texture);
+}
+
+void SdlDrawListRenderer::RenderSoftware(const draw::DrawList& list, const draw::DrawBatch& batch,
+                                         SDL_Texture* texture) {
+    const draw::Texture& t = _textures.Get(batch.texture);
+    const int texSize = std::max(t.width, t.height);
+    const bool plain = batch.texture == draw::TextureStore::kWhite;
+    const size_t end = batch.firstIndex + batch.indexCount;
+    _splitVertices.clear();
+    draw::AxisQuad q;
+    for (uint32_t i = batch.firstIndex; i + 2 < end; i += 3) {
+        if (!draw::FindAxisQuad(list, i, end, q)) {
+            SplitInto(list, i, texSize);
+            continue;
+        }
+        const PreparedPictures::Prepared copy = plain ? PreparedPictures::Prepared{} : _prepared->Find(batch.texture, t, q);
+        if (!plain && !copy.texture) {
+            // Not ready at this size yet (or changing size): as triangles this frame.
+            SplitInto(list, i, texSize);
+            SplitInto(list, i + 3, texSize);
+            i += 3;
+            continue;
+        }
+        // Earlier triangles lie under this quad: they go first.
+        FlushTriangles(texture);
+        const SDL_Rect dst{q.x0, q.y0, q.PixelWidth(), q.PixelHeight()};
+        if (plain) {
+            SDL_SetRenderDrawBlendMode(_renderer, q.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer, q.r, q.g, q.b, q.a);
+            SDL_RenderFillRect(_renderer, &dst);
+            ++_counts.boxes;
+        } else {
+            // The copy carries its tint, so it blends without SDL's slower tinting blits;
+            // something wholly opaque covers what is under it: a plain copy, no blending.
+            SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(_renderer, copy.texture, nullptr, &dst);
+            ++_counts.copies;
+        }
+        i += 3;
+    }
+    FlushTriangles(texture);
 }
 
 SdlDrawListRenderer::~SdlDrawListRenderer() {
@@ -83,7 +152,12 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(int id) {
     return u.texture;
 }
 
+void SdlDrawListRenderer::UploadAll() {
+    for (int id = 0; id < _textures.Count(); ++id) TextureFor(id);
+}
+
 void SdlDrawListRenderer::Render(const draw::DrawList& list, Color clear) {
+    _counts = {};
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
     SDL_RenderClear(_renderer);
@@ -95,6 +169,10 @@ void SdlDrawListRenderer::Render(const draw::DrawList& list, Color clear) {
         SDL_Rect clip{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
         SDL_RenderSetClipRect(_renderer, whole ? nullptr : &clip);
         SDL_Texture* texture = TextureFor(b.texture);
+        if (_software && !_trianglesOnly) {
+            RenderSoftware(list, b, texture);
+            continue;
+        }
         if (_software) {
             const draw::Texture& t = _textures.Get(b.texture);
             RenderSplit(list, b, texture, std::max(t.width, t.height));
@@ -106,6 +184,7 @@ void SdlDrawListRenderer::Render(const draw::DrawList& list, Color clear) {
                               list.indices.data() + b.firstIndex, static_cast<int>(b.indexCount), sizeof(int));
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_prepared) _prepared->EndFrame();
 }
 
 }  // namespace engine::sdl

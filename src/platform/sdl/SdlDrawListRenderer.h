@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Math.h"
@@ -14,17 +15,35 @@ class TextureStore;
 
 namespace engine::sdl {
 
+class PreparedPictures;
+
 // Puts a draw list on an SDL renderer: uploads textures when they are new or changed,
-// then submits each batch with its clip rectangle.
+// then submits each batch with its clip rectangle. On SDL's software renderer, whose
+// triangle filling is slow, upright quads are drawn as filled boxes or as one-to-one
+// copies of pictures made at the size they are drawn at; only what is turned or shaped
+// otherwise goes through triangles.
 class SdlDrawListRenderer {
 public:
-    SdlDrawListRenderer(SDL_Renderer* renderer, draw::TextureStore& textures);
+    // The target format is that of the surface drawn onto (the window's or a picture's);
+    // the software renderer's copies are made in it, so they blit without conversion.
+    SdlDrawListRenderer(SDL_Renderer* renderer, draw::TextureStore& textures, uint32_t targetFormat = 0);
     ~SdlDrawListRenderer();
     SdlDrawListRenderer(const SdlDrawListRenderer&) = delete;
     SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
 
     // Clears to the colour and draws the list; the caller presents.
     void Render(const draw::DrawList& list, Color clear);
+
+    // Hands every texture of the store to the renderer now rather than when first drawn.
+    void UploadAll();
+
+    // Everything as triangles, also on the software renderer (to measure against).
+    void SetTrianglesOnly(bool on) { _trianglesOnly = on; }
+    // How the software renderer drew the last frame.
+    struct SoftwareCounts {
+        int copies = 0, boxes = 0, triangles = 0;
+    };
+    const SoftwareCounts& LastCounts() const { return _counts; }
 
     // SDL's software renderer overflows (draws garbage or crashes) on textured triangles
     // that are large on screen and in the texture at once; such triangles are cut into
@@ -34,6 +53,9 @@ public:
 private:
     SDL_Texture* TextureFor(int id);
     void RenderSplit(const draw::DrawList& list, const draw::DrawBatch& batch, SDL_Texture* texture, int texSize);
+    void RenderSoftware(const draw::DrawList& list, const draw::DrawBatch& batch, SDL_Texture* texture);
+    void SplitInto(const draw::DrawList& list, uint32_t index, int texSize);
+    void FlushTriangles(SDL_Texture* texture);
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -44,7 +66,10 @@ private:
     std::vector<Uploaded> _uploaded;
     bool _reportedFailure = false;
     bool _software = false;
+    bool _trianglesOnly = false;
+    SoftwareCounts _counts;
     std::vector<draw::DrawVertex> _splitVertices;
+    std::unique_ptr<PreparedPictures> _prepared;
 };
 
 }  // namespace engine::sdl
