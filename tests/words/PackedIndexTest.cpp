@@ -60,8 +60,9 @@ std::vector<std::string> FullList() {
         }
         words.push_back(std::string(static_cast<size_t>(length), 'z'));
     }
-    // Entries no key holds, beside packed words of their length.
-    for (const char* w : {"Zaa", "zA", "za'", "z1a", "\xC3\xA9za", "zz\r", "Aaa", "aaa", "ZZZ"}) words.push_back(w);
+    // Entries no key holds, beside packed words of their length (a carriage return inside a
+    // line stays part of it; only one ending a line is dropped).
+    for (const char* w : {"Zaa", "zA", "za'", "z1a", "\xC3\xA9za", "z\rz", "Aaa", "aaa", "ZZZ"}) words.push_back(w);
     std::reverse(words.begin(), words.end());  // not in order, so the index must sort
     return words;
 }
