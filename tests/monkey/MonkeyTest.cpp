@@ -1,0 +1,77 @@
+// Random play of the whole game through the engine's input, checked after every gesture.
+//
+//   LEXIDECK_MONKEY_EVENTS  pointer events to feed in all (default 4000: a few seconds)
+//   LEXIDECK_MONKEY_SEED    seed of the first session; each further session takes the next
+//                           number. A fault prints the seed of its session: run with that
+//                           seed to replay it from its start.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "monkey/MonkeySession.h"
+
+namespace {
+
+constexpr long kDefaultEvents = 4000;
+constexpr uint32_t kDefaultSeed = 1;
+
+long EnvNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end && *end == '\0' && value >= 0 ? value : fallback;
+}
+
+// Each session plays from one seed for a length drawn from it, so a seed alone replays it.
+long SessionLength(uint32_t seed) {
+    std::mt19937 rng(seed ^ 0x9e3779b9u);
+    return std::uniform_int_distribution<long>(1500, 4000)(rng);
+}
+
+struct Totals {
+    long events = 0, gestures = 0;
+    int sessions = 0, levels = 0, wins = 0, blackouts = 0;
+};
+
+// Plays sessions until the event budget is spent; stops at the first fault.
+void PlayMonkey(bool overlappingPresses, const std::vector<uint32_t>& knownSeeds) {
+    const long budget = EnvNumber("LEXIDECK_MONKEY_EVENTS", kDefaultEvents);
+    uint32_t seed = static_cast<uint32_t>(EnvNumber("LEXIDECK_MONKEY_SEED", kDefaultSeed));
+    const std::vector<uint32_t>& seeds = knownSeeds;
+    Totals t;
+    for (size_t k = 0; t.events < budget; ++k) {
+        const uint32_t sessionSeed = k < seeds.size() ? seeds[k] : seed++;
+        monkey::MonkeySession session(sessionSeed, overlappingPresses);
+        const monkey::SessionResult r = session.Run(std::min(SessionLength(sessionSeed), budget - t.events));
+        t.events += r.events;
+        t.gestures += r.gestures;
+        t.levels += r.levels;
+        t.wins += r.wins;
+        t.blackouts += r.blackouts;
+        ++t.sessions;
+        if (!r.faults.empty()) {
+            std::string report;
+            for (const std::string& f : r.faults) report += "  " + f + "\n";
+            FAIL() << "session seed " << sessionSeed << ", after " << r.events << " events of that session:\n"
+                   << report << "last gestures:\n"
+                   << r.recentGestures << "replay: LEXIDECK_MONKEY_SEED=" << sessionSeed
+                   << " LEXIDECK_MONKEY_EVENTS=" << r.events << " and this test alone";
+        }
+    }
+    std::printf("monkey: %ld events in %ld gestures, %d sessions, %d levels played, %d won, %d cards blacked out\n",
+                t.events, t.gestures, t.sessions, t.levels, t.wins, t.blackouts);
+}
+
+}  // namespace
+
+TEST(Monkey, RandomGesturesKeepEveryCardAccountedFor) { PlayMonkey(false, {}); }
+
+// A second press while a drag is held can put two cards in one slot. Enable once a new
+// press ends the old drag; seed 1 finds it within its first session.
+TEST(Monkey, DISABLED_SecondPressWhileDraggingKeepsEveryCardAccountedFor) { PlayMonkey(true, {}); }
