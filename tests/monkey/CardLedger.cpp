@@ -36,6 +36,7 @@ void CardLedger::StartLevel(GameManager* manager) {
     _managerKey = manager ? KeyOf(*manager) : 0;
     _lastState = manager ? static_cast<int>(manager->state) : 0;
     _extraCards = 0;
+    _framesInLevel = 0;
     _blackoutsBefore += Blackouts();
     _blackoutsSeen.clear();
     if (manager) ++_levelsSeen;
@@ -45,6 +46,7 @@ void CardLedger::Observe() {
     GameManager* manager = GameManager::Instance().Get();
     if (manager != _manager || (manager && KeyOf(*manager) != _managerKey)) StartLevel(manager);
     if (!manager) return;
+    ++_framesInLevel;
     const auto state = manager->state;
     // Only a purchase on the game-over screen takes a lost level back to play.
     if (_lastState == static_cast<int>(State::Over) && state == State::Playing && manager->designData)
@@ -134,7 +136,10 @@ void CardLedger::CheckRow(const IncompleteWord& row, size_t index, Located& at, 
     if (full && !(row.IsLockedForCollecting() && !words.empty() && words.back() == row.CurrentWordAsString()))
         faults.push_back(name + " is full with \"" + row.CurrentWordAsString() + "\" and not being collected");
     if (!full) at.onRows += std::max(0, filled - 1);
+}
 
+void CardLedger::CheckCounter(const IncompleteWord& row, size_t index, std::vector<std::string>& faults) const {
+    const std::string name = RowName(index);
     const IncompleteWordCounter* counter = row.WordCounter();
     const engine::TextLabel* label = counter ? counter->textMesh.Get() : nullptr;
     const std::string shown = std::to_string(row.CollectedWordsCount()) + "/" + std::to_string(row.TargetWordCount());
@@ -191,9 +196,10 @@ std::vector<std::string> CardLedger::Check() const {
     Located at;
     CheckHand(*pack, at, faults);
     for (size_t i = 0; i < level->incompleteWords.size(); ++i) {
-        if (const IncompleteWord* row = level->incompleteWords[i].Get())
+        if (const IncompleteWord* row = level->incompleteWords[i].Get()) {
             CheckRow(*row, i, at, faults);
-        else
+            if (_framesInLevel > 1) CheckCounter(*row, i, faults);
+        } else
             faults.push_back(RowName(i) + " is gone");
     }
     CheckHeld(at, faults);

@@ -42,6 +42,7 @@ private:
     };
     void CheckHand(const PlayerCardPack& pack, Located& at, std::vector<std::string>& faults) const;
     void CheckRow(const IncompleteWord& row, size_t index, Located& at, std::vector<std::string>& faults) const;
+    void CheckCounter(const IncompleteWord& row, size_t index, std::vector<std::string>& faults) const;
     void CheckHeld(Located& at, std::vector<std::string>& faults) const;
     void CheckStrays(const Located& at, std::vector<std::string>& faults) const;
     void CheckTotals(const GameManager& manager, const Located& at, std::vector<std::string>& faults) const;
@@ -51,6 +52,7 @@ private:
     const GameManager* _manager = nullptr;
     uint64_t _managerKey = 0;
     int _lastState = 0;
+    int _framesInLevel = 0;  // the level's components start on its second frame
     int _extraCards = 0;
     int _levelsSeen = 0;
     int _blackoutsBefore = 0;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
@@ -12,6 +11,7 @@
 #include "data/GameData.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
+#include "monkey/CarefulChoice.h"
 #include "platform/Doubles.h"
 #include "platform/FileTextResources.h"
 #include "platform/ui/Button.h"
@@ -45,26 +45,6 @@ const GameElements* Level() {
     return m ? m->AllGameElements() : nullptr;
 }
 
-// A row the hand card can still go to, and whether the letter keeps its word alive there.
-bool Playable(const IncompleteWord& row) {
-    if (row.IsLockedForCollecting() || row.HasReachedTarget()) return false;
-    for (const auto& slot : row.EmptyCardSlots())
-        if (slot && !slot->HasCard()) return true;
-    return false;
-}
-bool KeepsAlive(const IncompleteWord& row, char16_t letter) {
-    const GameDictionary* d = GameDictionary::Instance().Get();
-    if (!d) return false;
-    if (letter == PlayerCard::kJoker) return true;
-    const std::string word = row.CurrentWordAsString() + static_cast<char>(std::tolower(static_cast<int>(letter)));
-    if (static_cast<int>(word.size()) == row.MaxLength()) return d->IsWordValid(word);
-    return !d->GetRandomWordOfLengthOrEmpty(row.MaxLength(), row.MaxLength(), word).empty();
-}
-PlayerCardEmptySlot* NextFreeSlot(const IncompleteWord& row) {
-    for (const auto& slot : row.EmptyCardSlots())
-        if (slot && !slot->HasCard()) return slot.Get();
-    return nullptr;
-}
 }  // namespace
 
 MonkeySession::MonkeySession(uint32_t seed, bool overlappingPresses)
@@ -159,23 +139,11 @@ std::optional<Vec2> MonkeySession::AnyRowSlot() {
     return ScreenPos(slot->object());
 }
 
-// The careful player's choice: the first row where the hand letter keeps a word alive,
-// else the first row that takes a card at all.
 std::optional<Vec2> MonkeySession::GoodSlotForHand() const {
     const GameElements* level = Level();
-    const PlayerCardPack* pack = level ? level->playerCardPack.Get() : nullptr;
-    const PlayerCardEmptySlot* hand = pack ? pack->EmptySlot() : nullptr;
-    const PlayerCard* card = hand ? hand->CurrentCard() : nullptr;
-    if (!card) return std::nullopt;
-    const IncompleteWord* fallback = nullptr;
-    for (const auto& ref : level->incompleteWords) {
-        const IncompleteWord* row = ref.Get();
-        if (!row || !Playable(*row)) continue;
-        if (KeepsAlive(*row, card->Letter())) return ScreenPos(NextFreeSlot(*row)->object());
-        if (!fallback) fallback = row;
-    }
-    if (!fallback) return std::nullopt;
-    return ScreenPos(NextFreeSlot(*fallback)->object());
+    const IncompleteWord* row = level ? CarefulRow(*level) : nullptr;
+    if (!row) return std::nullopt;
+    return ScreenPos(NextFreeSlot(*row)->object());
 }
 
 bool MonkeySession::TapButtonNamed(const std::string& name) {
