@@ -48,8 +48,10 @@ void CardLedger::Observe() {
     if (!manager) return;
     ++_framesInLevel;
     const auto state = manager->state;
-    // Only a purchase on the game-over screen takes a lost level back to play.
-    if (_lastState == static_cast<int>(State::Over) && state == State::Playing && manager->designData)
+    // Only a purchase on the game-over screen takes a lost level back to play (and, in the
+    // same frame, on to a win when the target was reached meanwhile).
+    if (_lastState == static_cast<int>(State::Over) && (state == State::Playing || state == State::Finished) &&
+        manager->designData)
         _extraCards += manager->designData->gameOverCardsBuyAmount;
     _lastState = static_cast<int>(state);
     for (engine::Object* blackout : _world.FindAllWithTag("BlackedOutCard")) _blackoutsSeen.insert(KeyOf(*blackout));
@@ -180,10 +182,12 @@ void CardLedger::CheckTotals(const GameManager& manager, const Located& at, std:
                          ", blacked out " + std::to_string(Blackouts()) + ")");
     if (manager.state == State::Playing && level.CollectedWordsCount() >= level.TargetWordsCount())
         faults.push_back("the level's target is reached and it is still being played");
+    if (manager.state == State::Over && level.CollectedWordsCount() >= level.TargetWordsCount())
+        faults.push_back("the level's target is reached and the level is lost");
     if (manager.state == State::Playing && pack.RemainingCardsAmount() < 0)
         faults.push_back("the deck ran out and the level is still being played");
-    if (manager.state == State::Over && pack.RemainingCardsAmount() >= 0)
-        faults.push_back("the level is lost with cards still to come");
+    if (manager.state == State::Over && (pack.RemainingCardsAmount() >= 0 || at.hand + at.held > 0))
+        faults.push_back("the level is lost with cards still to play");
 }
 
 std::vector<std::string> CardLedger::Check() const {

@@ -75,3 +75,16 @@ TEST(Monkey, RandomGesturesKeepEveryCardAccountedFor) { PlayMonkey(false, {}); }
 // A second press while a drag is held can put two cards in one slot. Enable once a new
 // press ends the old drag; seed 1 finds it within its first session.
 TEST(Monkey, DISABLED_SecondPressWhileDraggingKeepsEveryCardAccountedFor) { PlayMonkey(true, {}); }
+
+// A row that clears while the deck's last card is being dragged asks the deck for a card:
+// the empty deck's counter drops below zero and the level is lost with that card still in
+// the player's finger; dropping it then completes the level's last word, and buying extra
+// cards wins at once. Seed 5047 shows it after 641 events. Enable once a refill waits for
+// the dragged card to land.
+TEST(Monkey, DISABLED_ARowClearingDuringTheLastCardsDragDoesNotLoseTheLevel) {
+    monkey::MonkeySession session(5047, false);
+    const monkey::SessionResult r = session.Run(700);
+    std::string report;
+    for (const std::string& f : r.faults) report += "  " + f + "\n";
+    EXPECT_TRUE(r.faults.empty()) << report << r.recentGestures;
+}
