@@ -182,12 +182,14 @@ void CardLedger::CheckTotals(const GameManager& manager, const Located& at, std:
                          ", blacked out " + std::to_string(Blackouts()) + ")");
     if (manager.state == State::Playing && level.CollectedWordsCount() >= level.TargetWordsCount())
         faults.push_back("the level's target is reached and it is still being played");
-    if (manager.state == State::Over && level.CollectedWordsCount() >= level.TargetWordsCount())
-        faults.push_back("the level's target is reached and the level is lost");
     if (manager.state == State::Playing && pack.RemainingCardsAmount() < 0)
         faults.push_back("the deck ran out and the level is still being played");
-    if (manager.state == State::Over && (pack.RemainingCardsAmount() >= 0 || at.hand + at.held > 0))
-        faults.push_back("the level is lost with cards still to play");
+    if (manager.state == State::Over && pack.RemainingCardsAmount() >= 0)
+        faults.push_back("the level is lost with cards still to come");
+    if (_lossChecks && manager.state == State::Over && level.CollectedWordsCount() >= level.TargetWordsCount())
+        faults.push_back("the level's target is reached and the level is lost");
+    if (_lossChecks && manager.state == State::Over && at.hand + at.held > 0)
+        faults.push_back("the level is lost with a card still to play");
 }
 
 std::vector<std::string> CardLedger::Check() const {

@@ -21,7 +21,9 @@ namespace monkey {
 
 class CardLedger {
 public:
-    explicit CardLedger(engine::Engine& world) : _world(world) {}
+    // lossChecks: also that a level is never lost with its target reached or with a card
+    // still to play (a row clearing while the deck's last card is dragged does both).
+    CardLedger(engine::Engine& world, bool lossChecks) : _world(world), _lossChecks(lossChecks) {}
 
     // After every frame: notes what happens between the checks (blackouts, which live
     // for about a second; purchases of extra cards; a new level replacing the old one).
@@ -49,6 +51,7 @@ private:
     static void Place(const PlayerCard* card, const std::string& where, Located& at, std::vector<std::string>& faults);
 
     engine::Engine& _world;
+    bool _lossChecks;
     const GameManager* _manager = nullptr;
     uint64_t _managerKey = 0;
     int _lastState = 0;

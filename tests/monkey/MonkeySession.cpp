@@ -47,8 +47,8 @@ const GameElements* Level() {
 
 }  // namespace
 
-MonkeySession::MonkeySession(uint32_t seed, bool overlappingPresses)
-    : _seed(seed), _overlapping(overlappingPresses), _rng(seed) {
+MonkeySession::MonkeySession(uint32_t seed, Options options)
+    : _seed(seed), _overlapping(options.overlappingPresses), _rng(seed), _ledger(_world, options.lossChecks) {
     SetUp();
 }
 

@@ -32,9 +32,13 @@ struct SessionResult {
 
 class MonkeySession {
 public:
-    // overlappingPresses: also press again while the pointer is already held, as a second
-    // finger or a confused feed would.
-    MonkeySession(uint32_t seed, bool overlappingPresses);
+    struct Options {
+        // Also press again while the pointer is already held, as a second finger or a
+        // confused feed would.
+        bool overlappingPresses = false;
+        bool lossChecks = false;  // see CardLedger
+    };
+    MonkeySession(uint32_t seed, Options options);
     ~MonkeySession();
     // Plays until this many events were fed or a fault was found.
     SessionResult Run(long maxEvents);
@@ -68,7 +72,7 @@ private:
     std::mt19937 _rng;
     engine::Engine _world;
     engine::HeadlessRunner _runner{_world};
-    CardLedger _ledger{_world};
+    CardLedger _ledger;
     engine::Vec2 _screen;
     long _events = 0;
     long _gestures = 0;

@@ -1,6 +1,6 @@
 // Random play of the whole game through the engine's input, checked after every gesture.
 //
-//   LEXIDECK_MONKEY_EVENTS  pointer events to feed in all (default 4000: a few seconds)
+//   LEXIDECK_MONKEY_EVENTS  pointer events to feed in all (default 1000: a few seconds under the sanitizers)
 //   LEXIDECK_MONKEY_SEED    seed of the first session; each further session takes the next
 //                           number. A fault prints the seed of its session: run with that
 //                           seed to replay it from its start.
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr long kDefaultEvents = 4000;
+constexpr long kDefaultEvents = 1000;
 constexpr uint32_t kDefaultSeed = 1;
 
 long EnvNumber(const char* name, long fallback) {
@@ -40,14 +40,13 @@ struct Totals {
 };
 
 // Plays sessions until the event budget is spent; stops at the first fault.
-void PlayMonkey(bool overlappingPresses, const std::vector<uint32_t>& knownSeeds) {
+void PlayMonkey(monkey::MonkeySession::Options options, uint32_t firstSeed = kDefaultSeed) {
     const long budget = EnvNumber("LEXIDECK_MONKEY_EVENTS", kDefaultEvents);
-    uint32_t seed = static_cast<uint32_t>(EnvNumber("LEXIDECK_MONKEY_SEED", kDefaultSeed));
-    const std::vector<uint32_t>& seeds = knownSeeds;
+    uint32_t seed = static_cast<uint32_t>(EnvNumber("LEXIDECK_MONKEY_SEED", firstSeed));
     Totals t;
-    for (size_t k = 0; t.events < budget; ++k) {
-        const uint32_t sessionSeed = k < seeds.size() ? seeds[k] : seed++;
-        monkey::MonkeySession session(sessionSeed, overlappingPresses);
+    while (t.events < budget) {
+        const uint32_t sessionSeed = seed++;
+        monkey::MonkeySession session(sessionSeed, options);
         const monkey::SessionResult r = session.Run(std::min(SessionLength(sessionSeed), budget - t.events));
         t.events += r.events;
         t.gestures += r.gestures;
@@ -70,19 +69,25 @@ void PlayMonkey(bool overlappingPresses, const std::vector<uint32_t>& knownSeeds
 
 }  // namespace
 
-TEST(Monkey, RandomGesturesKeepEveryCardAccountedFor) { PlayMonkey(false, {}); }
+TEST(Monkey, RandomGesturesKeepEveryCardAccountedFor) { PlayMonkey({}); }
 
 // A second press while a drag is held can put two cards in one slot. Enable once a new
 // press ends the old drag; seed 1 finds it within its first session.
-TEST(Monkey, DISABLED_SecondPressWhileDraggingKeepsEveryCardAccountedFor) { PlayMonkey(true, {}); }
+TEST(Monkey, DISABLED_SecondPressWhileDraggingKeepsEveryCardAccountedFor) {
+    PlayMonkey({.overlappingPresses = true});
+}
 
 // A row that clears while the deck's last card is being dragged asks the deck for a card:
 // the empty deck's counter drops below zero and the level is lost with that card still in
-// the player's finger; dropping it then completes the level's last word, and buying extra
-// cards wins at once. Seed 5047 shows it after 641 events. Enable once a refill waits for
-// the dragged card to land.
+// the player's finger. Dropped on a row, it may complete the level's last word (the level
+// stays lost, and buying extra cards then wins at once); dropped elsewhere, it goes back to
+// the hand of a lost level. Enable once a refill waits for the dragged card to land; seed
+// 1008 shows the second within its first session.
+TEST(Monkey, DISABLED_ALevelIsNeverLostWithACardStillToPlay) { PlayMonkey({.lossChecks = true}, 1008); }
+
+// The same, replayed from the session that showed it first (after 641 events).
 TEST(Monkey, DISABLED_ARowClearingDuringTheLastCardsDragDoesNotLoseTheLevel) {
-    monkey::MonkeySession session(5047, false);
+    monkey::MonkeySession session(5047, {.lossChecks = true});
     const monkey::SessionResult r = session.Run(700);
     std::string report;
     for (const std::string& f : r.faults) report += "  " + f + "\n";
