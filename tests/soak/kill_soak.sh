@@ -27,6 +27,7 @@ known="totalplayercurrency totalplayerscorekey levelsfinishedkey lastbackgroundk
 lastknownscoreinrankprogresskey tutorialbasicskey tutorialearlycollectkey tutorialjokerkey
 tutorialtargetkey tutorialunknownwordkey lastfirstletterusedkey"
 declare -A before=()
+after_win=0 at_random=0 advanced=0
 
 # Runs the winner until it is killed: after a random time, or just after a winning tap.
 run_and_kill() {
@@ -38,6 +39,7 @@ run_and_kill() {
       [[ $line == WINTAP ]] || continue
       (( RANDOM % 4 == 0 )) || continue  # not always the first win of the run
       (( RANDOM % 3 )) && sleep "0.00$(( RANDOM % 10 ))"
+      after_win=$(( after_win + 1 ))
       break
     done
     kill -9 "$pid" 2>/dev/null || fail "the winner had stopped by itself: $(cat "$log")"
@@ -45,6 +47,7 @@ run_and_kill() {
   else
     "$winner" --data-dir "$data" --assets "$assets" --seed "$RANDOM" >/dev/null 2>"$log" &
     local pid=$!
+    at_random=$(( at_random + 1 ))
     sleep "$(( RANDOM % 2 )).$(( RANDOM % 1000 ))"
     kill -9 "$pid" 2>/dev/null || fail "the winner had stopped by itself: $(cat "$log")"
     wait "$pid" 2>/dev/null || true
@@ -84,6 +87,7 @@ check_save() {
     fail "went backwards: levels $was_levels -> $levels, score $was_score -> $score"
   (( (levels > was_levels) == (score > was_score) )) ||
     fail "a win landed in part: levels $was_levels -> $levels, score $was_score -> $score"
+  (( levels > was_levels )) && advanced=$(( advanced + 1 ))
   before=()
   for key in "${!now[@]}"; do before[$key]=${now[$key]}; done
 }
@@ -92,4 +96,5 @@ for (( i = 1; i <= kills; i++ )); do
   run_and_kill
   check_save
 done
-echo "soak: $kills kills, save sound after each: $(sqlite3 "$db" "SELECT value FROM kv WHERE key='levelsfinishedkey';") levels finished, score ${before[totalplayerscorekey]:-0}"
+echo "soak: $kills kills ($after_win just after a winning tap, $at_random at a random moment), save sound after" \
+  "each; $advanced runs saved progress, ${before[levelsfinishedkey]:-0} levels finished in all, score ${before[totalplayerscorekey]:-0}"
