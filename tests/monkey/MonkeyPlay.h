@@ -2,7 +2,7 @@
 // One run of the real game, set up as the program sets it up (the shipped design and word
 // lists, the start-up scene, the hints), played by random presses, drags, releases and
 // taps through the engine's own input, level after level. After every gesture the card
-// ledger is checked; the first fault stops the session.
+// ledger is checked; the first fault stops the play.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -20,7 +20,7 @@ class MemorySavedIntegers;
 
 namespace monkey {
 
-struct SessionResult {
+struct PlayResult {
     long events = 0;    // pointer events fed: presses, moves and releases
     long gestures = 0;
     int levels = 0;     // level scenes played
@@ -30,7 +30,7 @@ struct SessionResult {
     std::string recentGestures;      // the last few, oldest first, for the fault report
 };
 
-class MonkeySession {
+class MonkeyPlay {
 public:
     struct Options {
         // Also press again while the pointer is already held, as a second finger or a
@@ -38,10 +38,10 @@ public:
         bool overlappingPresses = false;
         bool lossChecks = false;  // see CardLedger
     };
-    MonkeySession(uint32_t seed, Options options);
-    ~MonkeySession();
+    MonkeyPlay(uint32_t seed, Options options);
+    ~MonkeyPlay();
     // Plays until this many events were fed or a fault was found.
-    SessionResult Run(long maxEvents);
+    PlayResult Run(long maxEvents);
 
 private:
     void SetUp();

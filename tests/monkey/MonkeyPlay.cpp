@@ -1,4 +1,4 @@
-#include "monkey/MonkeySession.h"
+#include "monkey/MonkeyPlay.h"
 
 #include <array>
 #include <cstdio>
@@ -47,16 +47,16 @@ const GameElements* Level() {
 
 }  // namespace
 
-MonkeySession::MonkeySession(uint32_t seed, Options options)
+MonkeyPlay::MonkeyPlay(uint32_t seed, Options options)
     : _seed(seed), _overlapping(options.overlappingPresses), _rng(seed), _ledger(_world, options.lossChecks) {
     SetUp();
 }
 
-MonkeySession::~MonkeySession() = default;
+MonkeyPlay::~MonkeyPlay() = default;
 
 // As the program starts, with a seeded random source and progress kept in memory; the
 // saved progress starts somewhere along the levels, with or without the hints done.
-void MonkeySession::SetUp() {
+void MonkeyPlay::SetUp() {
     _screen = kScreens[static_cast<size_t>(Chance(static_cast<int>(kScreens.size())))];
     _world.SetScreenSize(_screen.x, _screen.y);
     auto& s = _world.services();
@@ -73,7 +73,7 @@ void MonkeySession::SetUp() {
     Frame();
 }
 
-void MonkeySession::Frame() {
+void MonkeyPlay::Frame() {
     _runner.Step();
     _ledger.Observe();
     GameManager* m = Manager();
@@ -82,33 +82,33 @@ void MonkeySession::Frame() {
     _lastState = state;
 }
 
-void MonkeySession::Idle(int frames) {
+void MonkeyPlay::Idle(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
 }
 
-void MonkeySession::Press(Vec2 p) {
+void MonkeyPlay::Press(Vec2 p) {
     _world.input().FeedPress(p);
     _held = true;
     ++_events;
     Frame();
 }
-void MonkeySession::MoveTo(Vec2 p) {
+void MonkeyPlay::MoveTo(Vec2 p) {
     _world.input().FeedMove(p);
     ++_events;
     Frame();
 }
-void MonkeySession::Release(Vec2 p) {
+void MonkeyPlay::Release(Vec2 p) {
     _world.input().FeedRelease(p);
     _held = false;
     ++_events;
     Frame();
 }
-void MonkeySession::Tap(Vec2 p) {
+void MonkeyPlay::Tap(Vec2 p) {
     Press(p);
     if (Chance(4) == 0) Idle(1 + Chance(20));
     Release(p);
 }
-void MonkeySession::DragAlong(Vec2 a, Vec2 b, int steps, int holdFrames) {
+void MonkeyPlay::DragAlong(Vec2 a, Vec2 b, int steps, int holdFrames) {
     Press(a);
     for (int i = 1; i <= steps; ++i) {
         MoveTo(engine::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps)));
@@ -117,10 +117,10 @@ void MonkeySession::DragAlong(Vec2 a, Vec2 b, int steps, int holdFrames) {
     Release(b);
 }
 
-Vec2 MonkeySession::AnyPoint() { return {Uniform(0, _screen.x), Uniform(0, _screen.y)}; }
-Vec2 MonkeySession::Jitter(Vec2 p, float radius) { return {p.x + Uniform(-radius, radius), p.y + Uniform(-radius, radius)}; }
+Vec2 MonkeyPlay::AnyPoint() { return {Uniform(0, _screen.x), Uniform(0, _screen.y)}; }
+Vec2 MonkeyPlay::Jitter(Vec2 p, float radius) { return {p.x + Uniform(-radius, radius), p.y + Uniform(-radius, radius)}; }
 
-std::optional<Vec2> MonkeySession::HandPoint() const {
+std::optional<Vec2> MonkeyPlay::HandPoint() const {
     const GameElements* level = Level();
     const PlayerCardPack* pack = level ? level->playerCardPack.Get() : nullptr;
     const PlayerCardEmptySlot* hand = pack ? pack->EmptySlot() : nullptr;
@@ -128,7 +128,7 @@ std::optional<Vec2> MonkeySession::HandPoint() const {
     return ScreenPos(hand->CurrentCard()->object());
 }
 
-std::optional<Vec2> MonkeySession::AnyRowSlot() {
+std::optional<Vec2> MonkeyPlay::AnyRowSlot() {
     const GameElements* level = Level();
     if (!level || level->incompleteWords.empty()) return std::nullopt;
     const IncompleteWord* row = level->incompleteWords[static_cast<size_t>(Chance(level->incompleteWords.size()))].Get();
@@ -139,14 +139,14 @@ std::optional<Vec2> MonkeySession::AnyRowSlot() {
     return ScreenPos(slot->object());
 }
 
-std::optional<Vec2> MonkeySession::GoodSlotForHand() const {
+std::optional<Vec2> MonkeyPlay::GoodSlotForHand() const {
     const GameElements* level = Level();
     const IncompleteWord* row = level ? CarefulRow(*level) : nullptr;
     if (!row) return std::nullopt;
     return ScreenPos(NextFreeSlot(*row)->object());
 }
 
-bool MonkeySession::TapButtonNamed(const std::string& name) {
+bool MonkeyPlay::TapButtonNamed(const std::string& name) {
     for (engine::Object* root : _world.Roots())
         for (auto* button : root->FindAllInDescendants<engine::Button>())
             if (button->object().name == name) {
@@ -158,12 +158,12 @@ bool MonkeySession::TapButtonNamed(const std::string& name) {
     return false;
 }
 
-void MonkeySession::Note(const std::string& gesture) {
+void MonkeyPlay::Note(const std::string& gesture) {
     _recent.push_back(gesture);
     if (_recent.size() > kRecentKept) _recent.pop_front();
 }
 
-void MonkeySession::PlayGesture() {
+void MonkeyPlay::PlayGesture() {
     const int roll = Chance(100);
     const std::optional<Vec2> hand = HandPoint();
     const std::optional<Vec2> good = GoodSlotForHand();
@@ -217,7 +217,7 @@ void MonkeySession::PlayGesture() {
 }
 
 // A second press while the first is held: a drag in progress is pressed again elsewhere.
-void MonkeySession::OverlappingPressGesture() {
+void MonkeyPlay::OverlappingPressGesture() {
     const std::optional<Vec2> hand = HandPoint();
     const std::optional<Vec2> good = GoodSlotForHand();
     if (!hand) return Idle(1);
@@ -232,7 +232,7 @@ void MonkeySession::OverlappingPressGesture() {
     if (Chance(2)) Release(end);
 }
 
-void MonkeySession::OneGesture() {
+void MonkeyPlay::OneGesture() {
     ++_gestures;
     if (Chance(5) < 3 && TapButtonNamed("ContinueButton")) return;
     GameManager* m = Manager();
@@ -255,8 +255,8 @@ void MonkeySession::OneGesture() {
     PlayGesture();
 }
 
-SessionResult MonkeySession::Run(long maxEvents) {
-    SessionResult r;
+PlayResult MonkeyPlay::Run(long maxEvents) {
+    PlayResult r;
     while (_events < maxEvents && r.faults.empty()) {
         OneGesture();
         if (_held) Release(_world.input().PointerPosition());
