@@ -350,6 +350,9 @@ SqliteSavedIntegers::Check SqliteSavedIntegers::LoadValues(std::string& detail, 
 }
 
 void SqliteSavedIntegers::MoveAside(const std::string& detail) {
+    // Closing would merge the journal into the damaged file and delete it; both go aside
+    // as they are.
+    if (_db) sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CloseDatabase();
     _values.clear();
     fs::path aside = _dbPath;

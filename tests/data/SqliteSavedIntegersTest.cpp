@@ -1,6 +1,8 @@
 // The SQLite store of saved integers, on a real file in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -94,6 +96,39 @@ TEST(SqliteSavedIntegers, ADatabaseWithBrokenPagesIsSetAsideToo) {
     EXPECT_FALSE(store.Has("key1"));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find(store.SetAsidePath()->string()), std::string::npos);
+}
+
+// Found by fuzzing the open path: closing the damaged file before moving it used to merge
+// its journal into it and delete the journal, so what was set aside was no longer the save.
+TEST(SqliteSavedIntegers, ADamagedFileIsSetAsideWithItsJournalUnmerged) {
+    TempDir dir;
+    const fs::path db = dir.path / "progress.db", wal = dir.path / "progress.db-wal";
+    {  // a save whose last writes are still in its journal, as a killed game leaves it
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA wal_autocheckpoint=0",
+                                "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID",
+                                "PRAGMA wal_checkpoint(TRUNCATE)", "INSERT INTO kv VALUES('levelsfinishedkey', 3)"})
+            ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(raw);
+    }
+    // The header's payload fractions must read 64, 32, 32.
+    std::string bytes = ReadAll(db);
+    ASSERT_GT(bytes.size(), 24u);
+    bytes[21] = '\xf8';
+    bytes[22] = bytes[23] = '\xff';
+    WriteAll(db, bytes);
+    const std::string journal = ReadAll(wal);
+    ASSERT_FALSE(journal.empty());
+
+    engine::RecordingLog log;
+    SqliteSavedIntegers store(dir.path, &log);
+    ASSERT_TRUE(store.SetAsidePath());
+    EXPECT_TRUE(ReadAll(*store.SetAsidePath()) == bytes) << "the file set aside was changed";
+    fs::path asideWal = *store.SetAsidePath();
+    asideWal += "-wal";
+    EXPECT_TRUE(ReadAll(asideWal) == journal) << "the journal set aside was changed or lost";
 }
 
 TEST(SqliteSavedIntegers, AProgressFileThatCannotBeOpenedIsRefusedAndLeftAlone) {

@@ -1,0 +1,65 @@
+#pragma once
+// Keeps the books of one level's cards while it is played by anyone: every card the level
+// was given (the deck, the extra cards bought, the jokers bought) must be somewhere (still
+// in the deck, in the hand or under it, held by the pointer, on a row, inside a collected
+// word, or blacked out), no row slot holds two cards, no card is in two places, and each
+// row's counter shows what the row has collected.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+class GameManager;
+class IncompleteWord;
+class PlayerCard;
+class PlayerCardPack;
+
+namespace monkey {
+
+class CardLedger {
+public:
+    // lossChecks: also that a level is never lost with its target reached or with a card
+    // still to play (a row clearing while the deck's last card is dragged does both).
+    CardLedger(engine::Engine& world, bool lossChecks) : _world(world), _lossChecks(lossChecks) {}
+
+    // After every frame: notes what happens between the checks (blackouts, which live
+    // for about a second; purchases of extra cards; a new level replacing the old one).
+    void Observe();
+    // After a gesture has settled: every fault found, one line each (empty when sound).
+    std::vector<std::string> Check() const;
+
+    int Blackouts() const { return static_cast<int>(_blackoutsSeen.size()); }
+    int BlackoutsInAllLevels() const { return _blackoutsBefore + Blackouts(); }
+    int ExtraCards() const { return _extraCards; }
+    int LevelsSeen() const { return _levelsSeen; }
+
+private:
+    void StartLevel(GameManager* manager);
+    struct Located {
+        std::set<const PlayerCard*> cards;
+        int hand = 0, held = 0, onRows = 0, collected = 0;
+    };
+    void CheckHand(const PlayerCardPack& pack, Located& at, std::vector<std::string>& faults) const;
+    void CheckRow(const IncompleteWord& row, size_t index, Located& at, std::vector<std::string>& faults) const;
+    void CheckCounter(const IncompleteWord& row, size_t index, std::vector<std::string>& faults) const;
+    void CheckHeld(Located& at, std::vector<std::string>& faults) const;
+    void CheckStrays(const Located& at, std::vector<std::string>& faults) const;
+    void CheckTotals(const GameManager& manager, const Located& at, std::vector<std::string>& faults) const;
+    static void Place(const PlayerCard* card, const std::string& where, Located& at, std::vector<std::string>& faults);
+
+    engine::Engine& _world;
+    bool _lossChecks;
+    const GameManager* _manager = nullptr;
+    uint64_t _managerKey = 0;
+    int _lastState = 0;
+    int _framesInLevel = 0;  // the level's components start on its second frame
+    int _extraCards = 0;
+    int _levelsSeen = 0;
+    int _blackoutsBefore = 0;
+    std::set<uint64_t> _blackoutsSeen;  // handle keys of the blacked-out copies of this level
+};
+
+}  // namespace monkey
