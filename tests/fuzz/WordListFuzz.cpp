@@ -35,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text.files[WordLists::kCommonWordsPath] = split == std::string_view::npos ? "" : std::string(bytes.substr(split + 1));
     engine::RecordingLog log;
     WordLists::LoadResult loaded = WordLists::Load(text, &log);
-    if (!loaded.lists) std::abort();  // both lists are there, so they must load
+    // Both lists are there, so the only refusal is a list that can offer no word, and it says so.
+    if (!loaded.lists) {
+        if (loaded.error.empty()) std::abort();
+        return 0;
+    }
     const WordLists& lists = *loaded.lists;
     engine::RandomSource random(static_cast<uint32_t>(size));
 

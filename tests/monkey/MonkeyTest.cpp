@@ -71,22 +71,20 @@ void PlayMonkey(monkey::MonkeyPlay::Options options, uint32_t firstSeed = kDefau
 
 TEST(Monkey, RandomGesturesKeepEveryCardAccountedFor) { PlayMonkey({}); }
 
-// A second press while a drag is held can put two cards in one slot. Enable once a new
-// press ends the old drag; seed 1 finds it within its first play.
-TEST(Monkey, DISABLED_SecondPressWhileDraggingKeepsEveryCardAccountedFor) {
+// A second press while a drag is held once put two cards in one slot: a new press must end
+// the old drag first. Seed 1 found it within its first play.
+TEST(Monkey, SecondPressWhileDraggingKeepsEveryCardAccountedFor) {
     PlayMonkey({.overlappingPresses = true});
 }
 
-// A row that clears while the deck's last card is being dragged asks the deck for a card:
-// the empty deck's counter drops below zero and the level is lost with that card still in
-// the player's finger. Dropped on a row, it may complete the level's last word (the level
-// stays lost, and buying extra cards then wins at once); dropped elsewhere, it goes back to
-// the hand of a lost level. Enable once a refill waits for the dragged card to land; seed
-// 1008 shows the second after 2599 events of its first play.
-TEST(Monkey, DISABLED_ALevelIsNeverLostWithACardStillToPlay) { PlayMonkey({.lossChecks = true}, 1008, 3000); }
+// A row that clears while the deck's last card is being dragged asks the deck for a card;
+// it must wait for the dragged card to land, or the empty deck's counter drops below zero
+// and the level is lost with that card still in the player's finger. Seed 1008 showed that
+// after 2599 events of its first play.
+TEST(Monkey, ALevelIsNeverLostWithACardStillToPlay) { PlayMonkey({.lossChecks = true}, 1008, 3000); }
 
 // The same, replayed from the play that showed it first (after 641 events).
-TEST(Monkey, DISABLED_ARowClearingDuringTheLastCardsDragDoesNotLoseTheLevel) {
+TEST(Monkey, ARowClearingDuringTheLastCardsDragDoesNotLoseTheLevel) {
     monkey::MonkeyPlay play(5047, {.lossChecks = true});
     const monkey::PlayResult r = play.Run(700);
     std::string report;
