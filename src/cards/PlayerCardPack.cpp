@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/PlusSign.h"
 #include "cards/CardTravel.h"
 #include "cards/DraggableCard.h"
 #include "cards/PlayerCard.h"
@@ -238,6 +239,6 @@ void PlayerCardPack::GiveExtraCards(int cardsAmount) {
     GameManager* manager = Manager();
     engine::Object* point = packPoint.Get();
     if (manager && point)
-        manager->SpawnFloatingText(std::string(1, '+').append(std::to_string(cardsAmount)), point->rect(),
+        manager->SpawnFloatingText(engine::PlusSign(cardsAmount), point->rect(),
                                    kExtraCardsColor, kExtraCardsOffset, false);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/PlusSign.h"
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
@@ -24,7 +25,7 @@ void GameOverUI::OnCreated() {
 
 void GameOverUI::OnStart() {
     if (auto* label = cardsAmountTextMesh.Get())
-        label->text = std::string(1, '+').append(std::to_string(designData->gameOverCardsBuyAmount)).append(" Cards");
+        label->text = engine::PlusSign(designData->gameOverCardsBuyAmount).append(" Cards");
     if (auto* label = cardsBuyPriceTextMesh.Get()) label->text = std::to_string(designData->gameOverCardsPrice);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/PlusSign.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/GameManager.h"
@@ -40,11 +41,11 @@ void UI_CurrencyDisplayer::OnUpdate() {
 namespace {
 // nearbyint rounds a half to the even neighbour under the default rounding mode. A float
 // cannot hold the 32-bit maximum exactly, so the figure is held to the range it shows.
-std::string Rounded(float value) {
-    const double shown = std::clamp<double>(std::nearbyint(value), std::numeric_limits<int32_t>::min(),
-                                            std::numeric_limits<int32_t>::max());
-    return std::to_string(static_cast<long long>(shown));
+long long RoundedToInt(float value) {
+    return static_cast<long long>(std::clamp<double>(std::nearbyint(value), std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
 }
+std::string Rounded(float value) { return std::to_string(RoundedToInt(value)); }
 }  // namespace
 
 void UI_CurrencyDisplayer::Show() {
@@ -53,6 +54,6 @@ void UI_CurrencyDisplayer::Show() {
         label->text = Rounded(pending ? _currentCurrencyDisplayed - _pendingCurrencyDisplayed : _currentCurrencyDisplayed);
     if (!pending) return;
     const bool any = std::nearbyint(_pendingCurrencyDisplayed) > 0;
-    pending->text = "+" + Rounded(_pendingCurrencyDisplayed);
+    pending->text = engine::PlusSign(RoundedToInt(_pendingCurrencyDisplayed));
     if (pending->object().ActiveSelf() != any) pending->object().SetActive(any);
 }

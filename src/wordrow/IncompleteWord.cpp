@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/PlusSign.h"
 #include "cards/CardDeparture.h"
 #include "cards/CardTravel.h"
 #include "cards/LetterText.h"
@@ -297,7 +298,7 @@ void IncompleteWord::FlyingScoreEffect(const std::string& word, int points) {
     if (!manager) return;
     const GameElements* level = manager->AllGameElements();
     if (IncompleteWordCounter* counter = _wordCounter.Get())
-        manager->SpawnFloatingText(std::string(1, '+').append(std::to_string(points)), counter->rect(), color,
+        manager->SpawnFloatingText(engine::PlusSign(points), counter->rect(), color,
                                    kAboveCounter, true);
     const auto& praise = PraiseWords();
     const std::string& chosen = praise[static_cast<size_t>(engine::Random().Range(0, static_cast<int>(praise.size())))];
