@@ -11,6 +11,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "wordrow/BlackoutHint.h"
 #include "wordrow/CardCollectable.h"
 #include "wordrow/CardNail.h"
 #include "wordrow/CollectWordParticles.h"
@@ -42,6 +43,9 @@ engine::Object* BuildIncompleteWord(engine::Object* parent) {
     auto* collected = row->AddComponent<engine::AudioSource>();
     collected->clip = look::kClipWordCollected;
     word->collectWordAudio = collected;
+    auto* hint = row->AddComponent<BlackoutHint>();
+    hint->fontSize = look::kSmallSize;
+    hint->outlineColor = look::kTextOutline;
     return row;
 }
 
