@@ -43,7 +43,7 @@ def base_forms(word, pos, lemmas, exceptions):
         if base in lemmas[pos] and base not in found:
             found.append(base)
     for ending, replacement in DETACHMENT[pos]:
-        if word.endswith(ending) and len(word) > len(ending):
+        if word.endswith(ending) and len(word) - len(ending) + len(replacement) > 0:
             base = word[: len(word) - len(ending)] + replacement
             if base in lemmas[pos] and base not in found:
                 found.append(base)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/CardTemplates.h"
+#include "content/LevelTemplates.h"
 #include "content/Look.h"
 #include "data/GameDesignData.h"
 #include "effects/EnableLerpScale.h"
@@ -46,6 +47,7 @@ engine::Object* BuildIncompleteWord(engine::Object* parent) {
     auto* hint = row->AddComponent<BlackoutHint>();
     hint->fontSize = look::kSmallSize;
     hint->outlineColor = look::kTextOutline;
+    hint->feedbackHalfHeight = FloatingTextSize().y / 2;
     return row;
 }
 

@@ -1,12 +1,17 @@
 #include "wordrow/BlackoutHint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdint>
 
 #include "cards/PlayerCardEmptySlot.h"
+#include "flow/GameElements.h"
+#include "flow/GameManager.h"
 #include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/TextOutline.h"
+#include "ui/UI_LevelProgressDisplayer.h"
 #include "wordrow/IncompleteWord.h"
 #include "words/GameDictionary.h"
 
@@ -79,7 +84,8 @@ engine::TextLabel* BlackoutHint::MakeLine(IncompleteWord& row) {
     return label;
 }
 
-// Centred over the row's slots, its bottom just above their tops.
+// Centred over the row's slots, its bottom just above their tops; or its top just below
+// their bottoms when above would cover the feedback line.
 void BlackoutHint::PlaceAbove(const IncompleteWord& row) {
     engine::Object* line = _line.Get();
     const auto& slots = row.EmptyCardSlots();
@@ -89,8 +95,20 @@ void BlackoutHint::PlaceAbove(const IncompleteWord& row) {
     const float height = first->rect().Size().y;
     const float scale = height > 0 ? (TopOf(first->rect()) - BottomOf(first->rect())) / height : 1.0f;
     const float x = (first->rect().WorldPosition().x + last->rect().WorldPosition().x) / 2;
-    const float y = TopOf(first->rect()) + (gapAboveRow + lineHeight / 2) * scale;
+    const float offset = (gapAboveRow + lineHeight / 2) * scale;
+    float y = TopOf(first->rect()) + offset;
+    if (CoversFeedback(y, lineHeight / 2 * scale)) y = BottomOf(first->rect()) - offset;
     line->rect().SetWorldPosition({x, y, row.rect().WorldPosition().z});
+}
+
+bool BlackoutHint::CoversFeedback(float centreY, float halfHeight) const {
+    const GameElements* level = GameManager::LiveElements();
+    const UI_LevelProgressDisplayer* bar = level ? level->levelProgressDisplayer.Get() : nullptr;
+    if (!bar) return false;
+    const auto* canvas = bar->object().FindInAncestors<engine::Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const float feedback = bar->rect().WorldPosition().y + feedbackOffsetY * scale;
+    return std::abs(centreY - feedback) < halfHeight + feedbackHalfHeight * scale;
 }
 
 void BlackoutHint::OnUpdate() {

@@ -9,7 +9,8 @@
 class GameDictionary;
 class IncompleteWord;
 
-// Says why a letter was blacked out: for a moment, above its row and in the row's colour, a
+// Says why a letter was blacked out: for a moment, above its row (below it where the feedback
+// line leaves no room above) and in the row's colour, a
 // word the row could have made from the letters before it ("TIP would fit"), or, when no
 // word at all begins with the row's letters, that nothing does ("nothing starts with TIQ").
 // It lives on the row's object; its line hangs under the row's counter, which the row's
@@ -24,6 +25,11 @@ public:
     engine::Color outlineColor{0.07f, 0.05f, 0.2f, 0.92f};
     float gapAboveRow = 4;  // between the row's top and the line's bottom, in row units
     float lineHeight = 56;
+    // Where the rules put the feedback texts ("Unknown Word!", praise) under the progress
+    // bar, and half their height: a line above the top row would cover them, so it goes
+    // below that row instead.
+    float feedbackOffsetY = -300;
+    float feedbackHalfHeight = 75;
 
     // Whether blackouts are explained at all: the one place that decides it.
     static bool ShouldShow();
@@ -43,6 +49,7 @@ protected:
 private:
     engine::TextLabel* MakeLine(IncompleteWord& row);
     void PlaceAbove(const IncompleteWord& row);
+    bool CoversFeedback(float centreY, float halfHeight) const;
 
     engine::Ref<engine::Object> _line;
     engine::Ref<engine::TextLabel> _label;

@@ -24,22 +24,31 @@ std::string Folded(std::string_view word) {
     return folded;
 }
 
-std::unique_ptr<Meanings>& Shared() {
-    static std::unique_ptr<Meanings> table;
-    return table;
+struct SharedTable {
+    std::unique_ptr<Meanings> table;
+    const engine::TextResources* readFrom = nullptr;  // a new set of services reads it anew
+};
+SharedTable& Shared() {
+    static SharedTable shared;
+    return shared;
 }
 
 }  // namespace
 
 std::optional<Meaning> Meanings::Lookup(std::string_view word) {
-    if (!Shared()) {
-        auto& services = engine::World().services();
-        Shared() = std::make_unique<Meanings>(Load(*services.text, services.log.get()));
+    auto& services = engine::World().services();
+    SharedTable& shared = Shared();
+    if (!shared.table || shared.readFrom != services.text.get()) {
+        shared.table = std::make_unique<Meanings>(Load(*services.text, services.log.get()));
+        shared.readFrom = services.text.get();
     }
-    return Shared()->Find(word);
+    return shared.table->Find(word);
 }
 
-bool Meanings::IsLoaded() { return Shared() != nullptr; }
+bool Meanings::IsLoaded() {
+    const SharedTable& shared = Shared();
+    return shared.table && shared.readFrom == engine::World().services().text.get();
+}
 
 Meanings Meanings::Load(engine::TextResources& text, engine::ErrorLog* log) {
     Meanings table;

@@ -31,6 +31,7 @@ public:
     // resources on first use; none for a word it does not know, or when the file is missing
     // (said once in the log: the game plays on without meanings).
     static std::optional<Meaning> Lookup(std::string_view word);
+    // Whether the running engine's table has been read: not before the first look-up.
     static bool IsLoaded();
 
     // Reads the table from the file's text: sorted lines, see tools/meanings.py for the form.
