@@ -62,15 +62,16 @@ MeaningCard* MeaningCardOver(Object* root) {
         if (card) card->Close();
     };
     Object* frame = kit::Frame(catcher);
-    Object* panel = kit::At("Card", frame, {540, 1000}, {900, 480});
+    // Over the lower half of the finish card, so the tapped word stays in sight above it.
+    Object* panel = kit::At("Card", frame, {540, 640}, {900, 420});
     kit::Picture(panel, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(panel, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     panel->AddComponent<engine::Button>();  // a tap on the card itself keeps it open
-    meaning->wordLabel = kit::Label(kit::Node("Word", panel, {0, 160}, {800, 100}), "", look::kHeadingSize,
+    meaning->wordLabel = kit::Label(kit::Node("Word", panel, {0, 115}, {800, 96}), "", look::kHeadingSize,
                                     look::kTextDark);
-    meaning->partOfSpeechLabel = kit::Label(kit::Node("PartOfSpeech", panel, {0, 85}, {800, 56}), "",
+    meaning->partOfSpeechLabel = kit::Label(kit::Node("PartOfSpeech", panel, {0, 40}, {800, 56}), "",
                                             look::kSmallSize, look::kTextOnPanelDim);
-    auto* gloss = kit::Label(kit::Node("Meaning", panel, {0, -75}, {800, 240}), "", 50, look::kTextDark);
+    auto* gloss = kit::Label(kit::Node("Meaning", panel, {0, -85}, {800, 190}), "", 50, look::kTextDark);
     gloss->wrap = true;
     meaning->meaningLabel = gloss;
     catcher->SetActive(false);
