@@ -45,6 +45,7 @@ inline constexpr Color kPrimaryButton = Color::FromHex(0x2EC4B6);
 inline constexpr Color kSecondaryButton = Color::FromHex(0xFB8B24);
 inline constexpr Color kButtonText{1, 1, 1, 1};
 inline constexpr Color kDim{0.02f, 0.01f, 0.08f, 0.62f};
+inline constexpr Color kMeaningDim{0.02f, 0.01f, 0.08f, 0.35f};  // under a word's meaning card
 inline constexpr Color kFade = Color::FromHex(0x1C1B4A);
 // Rings the floating texts, so a white or coloured message reads over cream cards too.
 inline constexpr Color kTextOutline{0.07f, 0.05f, 0.2f, 0.92f};

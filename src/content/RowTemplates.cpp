@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/CardTemplates.h"
+#include "content/LevelTemplates.h"
 #include "content/Look.h"
 #include "data/GameDesignData.h"
 #include "effects/EnableLerpScale.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "wordrow/BlackoutHint.h"
 #include "wordrow/CardCollectable.h"
 #include "wordrow/CardNail.h"
 #include "wordrow/CollectWordParticles.h"
@@ -42,6 +44,10 @@ engine::Object* BuildIncompleteWord(engine::Object* parent) {
     auto* collected = row->AddComponent<engine::AudioSource>();
     collected->clip = look::kClipWordCollected;
     word->collectWordAudio = collected;
+    auto* hint = row->AddComponent<BlackoutHint>();
+    hint->fontSize = look::kSmallSize;
+    hint->outlineColor = look::kTextOutline;
+    hint->feedbackHalfHeight = FloatingTextSize().y / 2;
     return row;
 }
 

@@ -11,10 +11,12 @@
 #include "effects/EnableLerpScale.h"
 #include "platform/Engine.h"
 #include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/DropShadow.h"
 #include "platform/ui/Image.h"
 #include "ui/FinishCanvas.h"
 #include "ui/GameOverUI.h"
+#include "ui/MeaningCard.h"
 #include "ui/UI_CurrentLevelDisplayer.h"
 
 namespace content {
@@ -47,6 +49,33 @@ Object* CoinLine(Object* card) {
     coins->earnedLabel = earned;
     coins->balanceLabel = balance;
     return line;
+}
+
+// The card that tells what a tapped word means, over a light dim that closes it when tapped.
+MeaningCard* MeaningCardOver(Object* root) {
+    Object* catcher = kit::Node("MeaningCard", root, {0, 0}, {0, 0});
+    kit::Fill(catcher);
+    kit::Picture(catcher, look::kArtWhite, look::kMeaningDim)->raycastTarget = true;
+    auto* meaning = catcher->AddComponent<MeaningCard>();
+    engine::Ref<MeaningCard> card = meaning;
+    catcher->AddComponent<engine::Button>()->onClick = [card] {
+        if (card) card->Close();
+    };
+    Object* frame = kit::Frame(catcher);
+    // Over the lower half of the finish card, so the tapped word stays in sight above it.
+    Object* panel = kit::At("Card", frame, {540, 640}, {900, 420});
+    kit::Picture(panel, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
+    kit::Shadow(panel, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
+    panel->AddComponent<engine::Button>();  // a tap on the card itself keeps it open
+    meaning->wordLabel = kit::Label(kit::Node("Word", panel, {0, 115}, {800, 96}), "", look::kHeadingSize,
+                                    look::kTextDark);
+    meaning->partOfSpeechLabel = kit::Label(kit::Node("PartOfSpeech", panel, {0, 40}, {800, 56}), "",
+                                            look::kSmallSize, look::kTextOnPanelDim);
+    auto* gloss = kit::Label(kit::Node("Meaning", panel, {0, -85}, {800, 190}), "", 50, look::kTextDark);
+    gloss->wrap = true;
+    meaning->meaningLabel = gloss;
+    catcher->SetActive(false);
+    return meaning;
 }
 
 Object* BuildFinishCanvas(Object* parent) {
@@ -91,12 +120,14 @@ Object* BuildFinishCanvas(Object* parent) {
                       {coins, 80, 40},
                       {rank, RankPanelSize().y, 44, rank->FindChild("Description"), RankDescriptionDrop()},
                       {next, look::kPrimaryButtonSize.y, 60}};
+    finish->meaningCard = MeaningCardOver(root);
     return root;
 }
 
 Object* BuildWordFound(Object* parent) {
     Object* root = kit::Node("WordFound", parent, {0, 0}, {250, 84});
-    kit::Picture(root, look::kArtPanel, look::kRowColors[0], true);
+    kit::Picture(root, look::kArtPanel, look::kRowColors[0], true)->raycastTarget = true;
+    root->AddComponent<engine::Button>();  // the finish screen makes a tap open the word's meaning
     Object* text = kit::Node("Word", root, {0, 2}, {0, 0});
     kit::Fill(text);
     text->rect().sizeDelta = {-24, -10};

@@ -6,6 +6,7 @@
 #include "effects/EnableLerpScale.h"
 #include "platform/Engine.h"
 #include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -33,6 +34,10 @@ void FinishCanvas::OnStart() {
     if (_wordsFound) StartSequence(Co_WordsFoundSequence(*_wordsFound));
 }
 
+void FinishCanvas::ShowMeaningOf(const std::string& word) {
+    if (auto* card = meaningCard.Get()) card->Show(word);
+}
+
 void FinishCanvas::NextLevel() { engine::World().LoadScene(engine::World().ActiveSceneBuildIndex()); }
 
 engine::Sequence FinishCanvas::Co_WordsFoundSequence(std::vector<std::string> wordsFound) {
@@ -40,8 +45,15 @@ engine::Sequence FinishCanvas::Co_WordsFoundSequence(std::vector<std::string> wo
     for (const std::string& word : wordsFound) {
         co_await engine::WaitSeconds{0.2f};
         engine::Object* entry = designData ? designData->wordFoundPrefab.Instantiate(wordsDiscoveredParent.Get()) : nullptr;
-        if (entry)
+        if (entry) {
             if (auto* label = entry->FindInDescendants<engine::TextLabel>()) label->text = UpperCased(word);
+            if (auto* button = entry->GetComponent<engine::Button>()) {
+                engine::Ref<FinishCanvas> self = this;
+                button->onClick = [self, word] {
+                    if (self) self->ShowMeaningOf(word);
+                };
+            }
+        }
         if (auto* audio = wordShowAudio.Get()) {
             audio->pitch = 1.0f + engine::Random().Range(-0.1f, 0.1f);
             audio->Play();

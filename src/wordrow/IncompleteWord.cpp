@@ -20,6 +20,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/UI_LevelProgressDisplayer.h"
+#include "wordrow/BlackoutHint.h"
 #include "wordrow/CardCollectable.h"
 #include "wordrow/CardNail.h"
 #include "wordrow/IncompleteWordCounter.h"
@@ -88,6 +89,16 @@ std::string IncompleteWord::CurrentWordAsString() const {
         if (slot && slot->HasCard()) word += LetterText::ToUtf8(LetterText::ToLower(slot->CurrentCard()->Letter()));
     }
     return word;
+}
+
+std::string IncompleteWord::LettersUpTo(const PlayerCardEmptySlot* lastSlot) const {
+    std::string letters;
+    for (const auto& slotRef : _emptyCardSlots) {
+        PlayerCardEmptySlot* slot = slotRef.Get();
+        if (slot && slot->HasCard()) letters += LetterText::ToUtf8(LetterText::ToLower(slot->CurrentCard()->Letter()));
+        if (slot == lastSlot) break;
+    }
+    return letters;
 }
 
 IncompleteWordCounter* IncompleteWord::WordCounter() const { return _wordCounter.Get(); }
@@ -245,6 +256,7 @@ void IncompleteWord::DestroyCardFromSlot(PlayerCardEmptySlot* emptySlot, bool bl
             if (auto* label = copy->FindInDescendants<engine::TextLabel>(true); label && card)
                 label->text = LetterText::ToUtf8(LetterText::ToUpper(card->Letter()));
         }
+        if (auto* hint = GetComponent<BlackoutHint>(); hint && card) hint->Explain(LettersUpTo(emptySlot));
         const GameElements* level = GameManager::LiveElements();
         UI_LevelProgressDisplayer* progress = level ? level->levelProgressDisplayer.Get() : nullptr;
         if (progress)

@@ -78,6 +78,8 @@ private:
     engine::Vec2 CollectedCardsGoTo() const;
     PlayerCardEmptySlot* SlotAt(int index) const;
     PlayerCardEmptySlot* LastFilledSlot() const;
+    // The letters of the filled slots up to and with this one.
+    std::string LettersUpTo(const PlayerCardEmptySlot* lastSlot) const;
     static bool IsNailed(const PlayerCard& card);
 
     std::vector<engine::Ref<PlayerCardEmptySlot>> _emptyCardSlots;

@@ -1,6 +1,7 @@
 #include "words/GameDictionary.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -61,4 +62,18 @@ char16_t GameDictionary::GetBestLetterForIncompleteWord(const std::string& curre
     // past the end.
     if (word.empty() || prefix.size() >= word.size()) return u'?';
     return static_cast<char16_t>(static_cast<unsigned char>(word[prefix.size()]));
+}
+
+bool GameDictionary::AnyWordStartsWith(const std::string& prefix) const {
+    constexpr int kLongest = 1 << 16;
+    return Lists().AllWords().Count(1, kLongest, prefix, true) > 0;
+}
+
+std::string GameDictionary::GetWordOfLengthOrEmpty(int length, const std::string& startingWith, uint32_t pick) const {
+    std::vector<std::string_view> candidates;
+    Lists().ForEachCandidate(length, length, startingWith, [&](std::string_view w) {
+        if (Lists().IsWordValid(w)) candidates.push_back(w);
+    });
+    if (candidates.empty()) return {};
+    return std::string(candidates[pick % candidates.size()]);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,13 @@ public:
     char16_t GetBestLetterForIncompleteWord(const Row& incompleteWord) const {
         return GetBestLetterForIncompleteWord(incompleteWord.CurrentWordAsString(), incompleteWord.MaxLength());
     }
+
+    // Whether any word of the lists, of any length, begins with the letters (any case).
+    bool AnyWordStartsWith(const std::string& prefix) const;
+    // A word of exactly this length beginning with the letters, among those a random pick
+    // would choose from (the common list first), chosen by `pick` rather than by the random
+    // stream, so showing one changes nothing that is dealt; empty when there is none.
+    std::string GetWordOfLengthOrEmpty(int length, const std::string& startingWith, uint32_t pick) const;
 
     // Reads the lists before the first scene so that a missing one stops the program with
     // a message; the first dictionary created takes them. Returns the error, if any.

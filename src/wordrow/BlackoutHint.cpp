@@ -1,0 +1,126 @@
+#include "wordrow/BlackoutHint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <cstdint>
+
+#include "cards/PlayerCardEmptySlot.h"
+#include "flow/GameElements.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextOutline.h"
+#include "ui/UI_LevelProgressDisplayer.h"
+#include "wordrow/IncompleteWord.h"
+#include "words/GameDictionary.h"
+
+namespace {
+
+std::string UpperCased(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The same mistake names the same word, without a draw from the game's random stream.
+uint32_t PickFor(const std::string& letters) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : letters) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+float TopOf(const engine::RectTransform& r) {
+    float top = -1e9f;
+    for (engine::Vec2 c : r.WorldCorners()) top = std::max(top, c.y);
+    return top;
+}
+
+float BottomOf(const engine::RectTransform& r) {
+    float bottom = 1e9f;
+    for (engine::Vec2 c : r.WorldCorners()) bottom = std::min(bottom, c.y);
+    return bottom;
+}
+
+}  // namespace
+
+bool BlackoutHint::ShouldShow() { return true; }
+
+std::string BlackoutHint::TextFor(const GameDictionary& dictionary, const std::string& letters, int rowLength) {
+    if (letters.size() < 2) return {};
+    if (!dictionary.AnyWordStartsWith(letters)) return kNothingStarts + UpperCased(letters);
+    const std::string before = letters.substr(0, letters.size() - 1);
+    const std::string word = dictionary.GetWordOfLengthOrEmpty(rowLength, before, PickFor(letters));
+    return word.empty() ? std::string() : UpperCased(word) + kWouldFit;
+}
+
+void BlackoutHint::Explain(const std::string& letters) {
+    auto* row = GetComponent<IncompleteWord>();
+    const GameDictionary* dictionary = GameDictionary::Instance().Get();
+    if (!row || !dictionary || !ShouldShow()) return;
+    const std::string text = TextFor(*dictionary, letters, row->MaxLength());
+    if (text.empty()) return;
+    engine::TextLabel* label = _label.Get() ? _label.Get() : MakeLine(*row);
+    if (!label) return;
+    label->text = text;
+    label->color = row->RowColor(row->MaxLength());
+    _line->SetActive(true);
+    _secondsLeft = kShowSeconds;
+    PlaceAbove(*row);
+}
+
+engine::TextLabel* BlackoutHint::MakeLine(IncompleteWord& row) {
+    IncompleteWordCounter* counter = row.WordCounter();
+    if (!counter) return nullptr;
+    engine::Object* line = engine::World().CreateObject("BlackoutHint", &counter->object());
+    line->rect().sizeDelta = {900, lineHeight};
+    auto* label = line->AddComponent<engine::TextLabel>();
+    label->fontSize = fontSize;
+    label->bestFit = true;
+    label->minFontSize = fontSize * 0.6f;
+    label->wrap = false;
+    line->AddComponent<engine::TextOutline>()->effectColor = outlineColor;
+    _line = line;
+    _label = label;
+    return label;
+}
+
+// Centred over the row's slots, its bottom just above their tops; or its top just below
+// their bottoms when above would cover the feedback line.
+void BlackoutHint::PlaceAbove(const IncompleteWord& row) {
+    engine::Object* line = _line.Get();
+    const auto& slots = row.EmptyCardSlots();
+    const PlayerCardEmptySlot* first = slots.empty() ? nullptr : slots.front().Get();
+    const PlayerCardEmptySlot* last = slots.empty() ? nullptr : slots.back().Get();
+    if (!line || !first || !last) return;
+    const float height = first->rect().Size().y;
+    const float scale = height > 0 ? (TopOf(first->rect()) - BottomOf(first->rect())) / height : 1.0f;
+    const float x = (first->rect().WorldPosition().x + last->rect().WorldPosition().x) / 2;
+    const float offset = (gapAboveRow + lineHeight / 2) * scale;
+    float y = TopOf(first->rect()) + offset;
+    if (CoversFeedback(y, lineHeight / 2 * scale)) y = BottomOf(first->rect()) - offset;
+    line->rect().SetWorldPosition({x, y, row.rect().WorldPosition().z});
+}
+
+bool BlackoutHint::CoversFeedback(float centreY, float halfHeight) const {
+    const GameElements* level = GameManager::LiveElements();
+    const UI_LevelProgressDisplayer* bar = level ? level->levelProgressDisplayer.Get() : nullptr;
+    if (!bar) return false;
+    const auto* canvas = bar->object().FindInAncestors<engine::Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const float feedback = bar->rect().WorldPosition().y + feedbackOffsetY * scale;
+    return std::abs(centreY - feedback) < halfHeight + feedbackHalfHeight * scale;
+}
+
+void BlackoutHint::OnUpdate() {
+    if (!IsShowing()) return;
+    _secondsLeft -= engine::Time().deltaTime;
+    if (_secondsLeft <= 0) {
+        _line->SetActive(false);
+        return;
+    }
+    if (auto* row = GetComponent<IncompleteWord>()) PlaceAbove(*row);
+}
+
+bool BlackoutHint::IsShowing() const { return _line && _line->ActiveSelf() && _secondsLeft > 0; }
+
+std::string BlackoutHint::ShownText() const { return IsShowing() && _label ? _label->text : std::string(); }

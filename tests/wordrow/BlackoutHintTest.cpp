@@ -1,0 +1,81 @@
+// A blacked-out letter explains itself above its row: a word the row could have made from
+// the letters before it, or that nothing at all begins with its letters.
+#include <gtest/gtest.h>
+
+#include "cards/PlayFixture.h"
+#include "wordrow/BlackoutHint.h"
+#include "words/GameDictionary.h"
+#include "words/Meanings.h"
+
+using playtest::PlayFixture;
+
+namespace {
+
+std::string WordBefore(const std::string& shown, const std::string& suffix) {
+    return shown.size() > suffix.size() && shown.ends_with(suffix) ? shown.substr(0, shown.size() - suffix.size())
+                                                                      : std::string();
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+TEST(BlackoutHint, NamesAWordOfTheRowsLengthThatTheLettersBeforeCouldHaveMade) {
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    auto& hint = *play.Row().GetComponent<BlackoutHint>();
+    EXPECT_FALSE(hint.IsShowing());
+    // "trai" begins "train" but no word of four letters: the "a" row could have gone on.
+    play.PlaceWord(0, u"rai");
+    ASSERT_EQ(play.BlackedOutCount(), 1);
+    const std::string word = Lower(WordBefore(hint.ShownText(), BlackoutHint::kWouldFit));
+    ASSERT_FALSE(word.empty()) << hint.ShownText();
+    EXPECT_EQ(word.size(), 4u);
+    EXPECT_TRUE(word.starts_with("tra")) << word;
+    EXPECT_TRUE(GameDictionary::Instance()->IsWordValid(word)) << word;
+    // In the row's colour, and the rules' own feedback is still there.
+    EXPECT_EQ(hint.Line()->GetComponent<engine::TextLabel>()->color, play.Row().RowColor(4));
+    EXPECT_EQ(play.FeedbackTexts(), std::vector<std::string>{"Unknown Word!"});
+    // Nothing about it reads the meanings.
+    EXPECT_FALSE(Meanings::IsLoaded());
+
+    // It stays for about one and a half seconds of game time.
+    play.runner.RunSeconds(1.2f);
+    EXPECT_TRUE(hint.IsShowing());
+    play.runner.RunSeconds(0.5f);
+    EXPECT_FALSE(hint.IsShowing());
+}
+
+TEST(BlackoutHint, SaysWhenNothingBeginsWithTheRowsLetters) {
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    play.Place(0, 1, u'x');
+    EXPECT_EQ(play.Row().GetComponent<BlackoutHint>()->ShownText(), "nothing starts with TX");
+}
+
+TEST(BlackoutHint, SitsOnItsRowClearOfTheFeedbackLine) {
+    PlayFixture play({.wordLengths = {4, 4, 4}, .targetCounts = {1, 1, 1}, .firstLetters = u"TSO"});
+    play.runner.Step();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        play.Place(row, 1, u'x');
+        play.runner.Step();
+        auto& hint = *play.Row(row).GetComponent<BlackoutHint>();
+        ASSERT_TRUE(hint.IsShowing());
+        const auto line = hint.Line()->rect().WorldCorners();
+        const auto slot = play.Slot(row, 0).rect().WorldCorners();
+        // Right above the row, or right below it where the feedback line is in the way.
+        const bool above = line[0].y >= slot[1].y - 0.5f && line[0].y <= slot[1].y + 20;
+        const bool below = line[1].y <= slot[0].y + 0.5f && line[1].y >= slot[0].y - 20;
+        EXPECT_TRUE(above || below) << line[0].y << ".." << line[1].y;
+        auto texts = PlayFixture::TextsUnder(play.Level().levelProgressDisplayer->object());
+        ASSERT_FALSE(texts.empty());
+        const auto feedback = texts.back()->rect().WorldCorners();
+        const bool apart = line[1].y <= feedback[0].y || line[0].y >= feedback[1].y;
+        EXPECT_TRUE(apart) << "hint " << line[0].y << ".." << line[1].y << ", feedback " << feedback[0].y << ".."
+                           << feedback[1].y;
+    }
+}
