@@ -306,7 +306,7 @@ void IncompleteWord::PlayCollectWordFX() {
         if (engine::Object* burst = _designData->collectWordParticlesPrefab.Instantiate(&slot->RectTransCached()->object()))
             ExtensionMethods::Center(burst->rect());
     }
-    engine::World().services().haptics->PlaySuccess();
+    if (auto& haptics = engine::World().services().haptics; haptics->IsEnabled()) haptics->PlaySuccess();
     if (engine::AudioSource* audio = collectWordAudio.Get()) audio->Play();
 }
 
