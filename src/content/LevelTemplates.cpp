@@ -16,6 +16,7 @@
 #include "effects/EnableLerpScale.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameCanvas.h"
+#include "flow/LevelKeys.h"
 #include "platform/Engine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/AudioSource.h"
@@ -149,6 +150,7 @@ Object* BuildLevel(Object* parent) {
 
     Object* canvasRoot = kit::CanvasRoot("GameCanvas", root, 0);
     canvasRoot->AddComponent<GameCanvas>();
+    canvasRoot->AddComponent<LevelKeys>();
     // While a hint has the game clock stopped, nothing in the level takes a tap or a drag.
     canvasRoot->AddComponent<engine::CanvasGroup>()->interactableWhileClockStopped = false;
     Object* frame = kit::Frame(canvasRoot);

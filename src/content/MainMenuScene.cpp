@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
+#include "content/PanelTemplates.h"
 #include "content/RankTemplates.h"
 #include "content/SaveBannerTemplate.h"
 #include "data/GameData.h"
@@ -75,6 +77,41 @@ void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
     pulse->defaultState = "Pulse";
 }
 
+// The controls under Play, two to a line: Settings, Statistics, How to play, Credits.
+constexpr Vec2 kMenuControlSize{440, 116};
+Vec2 MenuControlAt(int index) {
+    const float x = index % 2 == 0 ? -240.0f : 240.0f;
+    const float y = index < 2 ? -740.0f : -880.0f;
+    return {x, y};
+}
+
+Object* MenuControl(Object* frame, int index, const std::string& name, const std::string& text,
+                    std::function<void()> onClick) {
+    return kit::MakeButton(name, frame, MenuControlAt(index), kMenuControlSize, look::kArtSecondaryButton,
+                           look::kSecondaryButton, text, look::kSmallSize + 8, std::move(onClick));
+}
+
+// The menu's panels on a canvas of their own over the menu: the settings and the question
+// before quitting.
+void MenuPanels(engine::Ref<MainMenu> menu) {
+    Object* root = kit::CanvasRoot("MenuPanels", nullptr, 10);
+    Object* overlay = kit::Node("Overlay", root, {0, 0}, {0, 0});
+    kit::Fill(overlay);
+    kit::Dim(overlay);
+    Object* frame = kit::Frame(overlay);
+    auto close = [menu] {
+        if (menu) menu->ClosePanel();
+    };
+    menu->overlay = overlay;
+    menu->settingsPanel = MakeSettingsPanel(frame, close);
+    menu->quitQuestion = MakeQuestionPanel("QuitQuestion", frame, {"Quit Lexideck?", "Your progress is saved.", "Quit", "Stay"},
+                                           [menu] {
+                                               if (menu) menu->Quit();
+                                           },
+                                           close);
+    menu->ClosePanel();
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -94,6 +131,10 @@ void BuildMainMenuScene() {
     Object* rank = MakeRankPanel(frame);
     rank->rect().anchoredPosition = {0, 120};
     PlayArea(frame, menu);
+    MenuControl(frame, 0, "SettingsButton", "Settings", [menu] {
+        if (menu) menu->SettingsPressed();
+    });
+    MenuPanels(menu);
     MakeSaveBanner(nullptr);
 }
 

@@ -14,6 +14,7 @@ void ApplyVolume() {
     engine::World().services().audio->SetMasterVolume(share);
 }
 void ApplyHaptics() { engine::World().services().haptics->SetEnabled(GameSettings::HapticsOn()); }
+void ApplyMotion() { engine::World().SetMotionReduced(GameSettings::ReduceMotion()); }
 void ApplyFullscreen() { engine::World().SetFullscreen(GameSettings::Fullscreen()); }
 
 }  // namespace
@@ -35,7 +36,10 @@ void GameSettings::SetHapticsOn(bool on) {
 }
 
 bool GameSettings::ReduceMotion() { return ReadFlag(REDUCE_MOTION_KEY, false); }
-void GameSettings::SetReduceMotion(bool on) { WriteFlag(REDUCE_MOTION_KEY, on); }
+void GameSettings::SetReduceMotion(bool on) {
+    WriteFlag(REDUCE_MOTION_KEY, on);
+    ApplyMotion();
+}
 
 bool GameSettings::ColourSafeRows() { return ReadFlag(COLOUR_SAFE_KEY, false); }
 void GameSettings::SetColourSafeRows(bool on) { WriteFlag(COLOUR_SAFE_KEY, on); }
@@ -49,5 +53,6 @@ void GameSettings::SetFullscreen(bool on) {
 void GameSettings::ApplyAll() {
     ApplyVolume();
     ApplyHaptics();
+    ApplyMotion();
     ApplyFullscreen();
 }

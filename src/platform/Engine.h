@@ -86,6 +86,10 @@ public:
     void SetFullscreen(bool on) { _fullscreen = on; }
     bool IsFullscreen() const { return _fullscreen; }
     void RequestQuit() { _quitRequested = true; }
+    // The player asked for less motion: animators hold their resting pose instead of
+    // moving, scaling or turning, and play their fades faster.
+    void SetMotionReduced(bool on) { _motionReduced = on; }
+    bool IsMotionReduced() const { return _motionReduced; }
     bool IsQuitRequested() const { return _quitRequested; }
 
     // Keeps a root object (and everything below it) alive across scene loads.
@@ -173,6 +177,7 @@ private:
     KeyboardFocus _keyboardFocus;
     bool _fullscreen = false;
     bool _quitRequested = false;
+    bool _motionReduced = false;
     Engine* _previous = nullptr;
 };
 
