@@ -18,8 +18,8 @@ using engine::Vec2;
 
 constexpr Vec2 kSmallButton{120, 110};
 constexpr Vec2 kSwitchSize{230, 110};
-constexpr float kRowLabelX = -170;
-constexpr float kControlX = 270;
+constexpr float kRowLabelX = -180;
+constexpr float kControlX = 240;
 
 Object* Card(const std::string& name, Object* frame, Vec2 size) {
     Object* card = kit::At(name, frame, {540, 960}, size);
@@ -74,9 +74,9 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     RowLabel(card, y, "Sound");
     kit::MakeButton("VolumeDown", card, {kControlX - 140, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "-", look::kHeadingSize, call(&SettingsPanel::VolumeDown));
-    panel->volumeLabel = kit::Label(kit::Node("Volume", card, {kControlX, y}, {150, 90}), "", look::kBodySize,
+    panel->volumeLabel = kit::Label(kit::Node("Volume", card, {kControlX - 10, y}, {160, 90}), "", look::kBodySize,
                                     look::kTextDark);
-    kit::MakeButton("VolumeUp", card, {kControlX + 140, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
+    kit::MakeButton("VolumeUp", card, {kControlX + 120, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "+", look::kHeadingSize, call(&SettingsPanel::VolumeUp));
     y -= 160;
     RowLabel(card, y, "Haptics");
