@@ -11,6 +11,7 @@
 #include "effects/EnableLerpScale.h"
 #include "platform/Engine.h"
 #include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/DropShadow.h"
 #include "platform/ui/Image.h"
 #include "ui/FinishCanvas.h"
@@ -81,6 +82,7 @@ Object* BuildFinishCanvas(Object* parent) {
                                        if (screen) screen->NextLevel();
                                    });
 
+    next->GetComponent<engine::Button>()->isDefault = true;  // Enter goes on
     auto* layout = card->AddComponent<FinishLayout>();
     layout->finish = finish;
     layout->wordList = words;
@@ -134,10 +136,11 @@ Object* BuildGameOverCanvas(Object* parent) {
     gameOver->cardsBuyPriceTextMesh =
         kit::Label(kit::Node("Value", price, {30, 2}, {150, 90}), "500", 62, look::kButtonText);
 
-    kit::MakeButton("Retry", card, {0, -265}, look::kPrimaryButtonSize, look::kArtPrimaryButton, look::kPrimaryButton,
-                    "Retry", 80, [screen] {
-                        if (screen) screen->RetryPressed();
-                    });
+    Object* retry = kit::MakeButton("Retry", card, {0, -265}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
+                                    look::kPrimaryButton, "Retry", 80, [screen] {
+                                        if (screen) screen->RetryPressed();
+                                    });
+    retry->GetComponent<engine::Button>()->isDefault = true;  // Enter retries; buying takes a choice
     return root;
 }
 

@@ -32,8 +32,10 @@ bool PauseMenu::IsOpen() const { return overlay && overlay->ActiveSelf(); }
 
 void PauseMenu::OnUpdate() {
     const engine::Input& input = engine::World().input();
-    // Escape on an open panel is its way back, pressed by the keyboard focus already.
-    if (!IsOpen() && (input.LostFocusThisFrame() || input.WasKeyPressed(engine::Key::Escape))) Pause();
+    if (IsOpen()) return;  // Escape on an open panel is its way back, pressed already
+    // A hint's popup is on top while it holds the clock: Escape is for it, not the pause.
+    const bool escape = input.WasKeyPressed(engine::Key::Escape) && !GameClockHolds::IsHeldByHint();
+    if (input.LostFocusThisFrame() || escape) Pause();
 }
 
 void PauseMenu::Pause() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameClockHolds.h"
 #include "platform/ui/Button.h"
 #include "tutorials/HintFixture.h"
 #include "tutorials/TutorialSupport.h"
@@ -95,5 +96,26 @@ TEST(LevelKeys, DoNothingWhilePausedOrWhileAHintHasTheClockStopped) {
         const KeysPlay::Snapshot before = play.Take();
         for (engine::Key key : {engine::DigitKey(1), engine::DigitKey(2), engine::Key::D, engine::Key::J}) play.Key(key);
         EXPECT_EQ(play.Take(), before);
+    }
+}
+
+TEST(LevelKeys, EnterAndEscapeContinueAHintsPopupOnceItsButtonShowsAndTheKeysPlayAgainAfter) {
+    for (engine::Key continueKey : {engine::Key::Enter, engine::Key::Escape}) {
+        KeysPlay play;
+        auto* hint = play.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
+        play.OfferJoker();
+        play.runner.RunSeconds(1.5f);  // the clock stops, the popup shows
+        ASSERT_EQ(play.TimeScale(), 0);
+        ASSERT_FALSE(hinttest::HintFixture::ButtonShown(*hint));
+        play.Key(continueKey);
+        EXPECT_EQ(play.TimeScale(), 0) << "continued before its button showed";
+        play.runner.RunSeconds(1.0f);
+        ASSERT_TRUE(hinttest::HintFixture::ButtonShown(*hint));
+        play.Key(continueKey);
+        EXPECT_EQ(play.TimeScale(), 1);
+        PlayerCard* hand = play.Hand().CurrentCard();
+        play.Key(engine::DigitKey(1));
+        EXPECT_NE(play.Hand().CurrentCard(), hand) << "the row key after the popup";
+        EXPECT_FALSE(GameClockHolds::IsPaused()) << "the Escape that continued the popup also paused";
     }
 }
