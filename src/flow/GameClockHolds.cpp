@@ -4,11 +4,14 @@
 
 namespace {
 struct Holds {
+    const engine::Engine* engine = nullptr;  // the run the holds belong to
     bool hint = false;
     bool pause = false;
 };
+// A new engine (a test's, say) starts with nothing holding its clock.
 Holds& State() {
     static Holds holds;
+    if (holds.engine != &engine::World()) holds = {&engine::World()};
     return holds;
 }
 }  // namespace
@@ -27,7 +30,7 @@ bool GameClockHolds::IsPaused() { return State().pause; }
 bool GameClockHolds::IsHeldByHint() { return State().hint; }
 
 void GameClockHolds::ReleaseAll() {
-    State() = {};
+    State() = {&engine::World()};
     Apply();
 }
 
