@@ -223,7 +223,8 @@ void SceneDrawer::ForgetUnusedLayouts() {
 void SceneDrawer::DrawFocusRing(Engine& engine) {
     const KeyboardFocus& focus = engine.keyboardFocus();
     const Button* button = focus.IsRingShown() ? focus.Focused() : nullptr;
-    if (!button || !button->object().ActiveInHierarchy()) return;
+    // A panel opened over the focused button hides the ring with the button.
+    if (!button || !engine.IsWithinReach(button->object())) return;
     const auto* canvas = button->object().FindInAncestors<Canvas>();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
