@@ -55,11 +55,14 @@ TEST(LevelKeys, DigitsPlaceTheHandCardOnThatRowCountedFromTheTop) {
         SCOPED_TRACE(key);
         KeysPlay play;
         const int row = play.RowsFromTop()[static_cast<size_t>(key - 1)];
-        PlayerCard* hand = play.Hand().CurrentCard();
-        ASSERT_NE(hand, nullptr);
+        engine::Ref<PlayerCard> hand = play.Hand().CurrentCard();
+        ASSERT_TRUE(hand);
         play.Key(engine::DigitKey(key));
-        // Kept or blacked out by the row's rules, the card went to that row's open slot.
-        EXPECT_TRUE(hand->object().IsDescendantOf(&play.Slot(row, 1).object()));
+        // Kept by the row's rules or blacked out (then replaced by its dark copy), the card
+        // went to that row's open slot and nowhere else.
+        EXPECT_TRUE(play.Slot(row, 1).HasCard() || play.BlackedOutCount() == 1);
+        EXPECT_TRUE(!hand || hand->object().IsDescendantOf(&play.Slot(row, 1).object()));
+        EXPECT_NE(play.Hand().CurrentCard(), hand.Get()) << "the hand card stayed";
         EXPECT_EQ(play.Row(1 - row).CurrentWordLength(), 1) << "the other row got a card";
     }
 }
@@ -101,6 +104,7 @@ TEST(LevelKeys, DoNothingWhilePausedOrWhileAHintHasTheClockStopped) {
 
 TEST(LevelKeys, EnterAndEscapeContinueAHintsPopupOnceItsButtonShowsAndTheKeysPlayAgainAfter) {
     for (engine::Key continueKey : {engine::Key::Enter, engine::Key::Escape}) {
+        SCOPED_TRACE(continueKey == engine::Key::Enter ? "Enter" : "Escape");
         KeysPlay play;
         auto* hint = play.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
         play.OfferJoker();
