@@ -125,3 +125,19 @@ TEST(Settings, ColourSafeRowsRecolourTheRowsCuesAtOnce) {
     GameSettings::SetColourSafeRows(false);
     EXPECT_EQ(play.Row().RowColor(4), look::kRowColors[1]);
 }
+
+TEST(Settings, F11AndAltEnterSwitchFullscreenAndRememberIt) {
+    engine::Engine world;
+    engine::HeadlessRunner runner{world};
+    world.CreateObject("WindowKeys")->AddComponent<WindowKeys>();
+    runner.Step();
+    const std::vector<std::pair<engine::Key, bool>> presses = {
+        {engine::Key::F11, false}, {engine::Key::Enter, true}, {engine::Key::Enter, false}};
+    const std::vector<bool> expected = {true, false, false};  // a plain Enter is not the window's
+    for (size_t i = 0; i < presses.size(); ++i) {
+        world.input().FeedKey(presses[i].first, false, presses[i].second);
+        runner.Step();
+        EXPECT_EQ(world.IsFullscreen(), expected[i]) << "after press " << i;
+        EXPECT_EQ(world.services().saved->Get(GameSettings::FULLSCREEN_KEY, -1), expected[i] ? 1 : 0);
+    }
+}
