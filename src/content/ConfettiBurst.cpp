@@ -3,9 +3,11 @@
 #include <random>
 
 #include "content/Look.h"
+#include "data/GameSettings.h"
 #include "platform/Engine.h"
 
 void ConfettiBurst::OnStart() {
+    if (GameSettings::ReduceMotion()) return;  // no confetti: the banner alone says it
     std::mt19937 gen(seed);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < pieces; ++i) {

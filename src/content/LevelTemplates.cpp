@@ -3,6 +3,7 @@
 #include "content/ConfettiBurst.h"
 #include "content/FadeCleanup.h"
 #include "content/FloatingTextLife.h"
+#include "content/PauseTemplates.h"
 #include "content/PlaySoundOnStart.h"
 #include "content/TargetIntroText.h"
 #include "content/LevelUiKit.h"
@@ -15,6 +16,7 @@
 #include "effects/EnableLerpScale.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameCanvas.h"
+#include "flow/LevelKeys.h"
 #include "platform/Engine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/AudioSource.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextOutline.h"
+#include "ui/PauseMenu.h"
 #include "ui/TargetIntroCanvas.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/UI_CurrentLevelDisplayer.h"
@@ -37,12 +40,13 @@ using engine::TextAnchor;
 using engine::Vec2;
 using P = engine::Animator::Property;
 
-// A round control between the level number and the coins: the same level again, from its start.
-void BuildRestartControl(Object* frame, engine::Ref<GameCanvas> canvas) {
+// A round control between the level number and the coins: the same level again, from its
+// start, after a question when words have been collected.
+void BuildRestartControl(Object* frame, PauseMenu* pause) {
     const float y = look::kTopBarBand.Centre() - 960;
-    Object* button = kit::MakeButton("Restart", frame, {0, y}, {110, 110}, look::kArtCircle, look::kTopBar, "", 0,
-                                     [canvas] {
-                                         if (canvas) canvas->RestartLevel();
+    Object* button = kit::MakeButton("Restart", frame, {62, y}, {110, 110}, look::kArtCircle, look::kTopBar, "", 0,
+                                     [pause = engine::Ref<PauseMenu>(pause)] {
+                                         if (pause) pause->AskBeforeRestart();
                                      });
     Object* icon = kit::Node("Icon", button, {0, 0}, {64, 64});
     kit::Picture(icon, "restart", look::kText)->preserveAspect = true;
@@ -145,13 +149,16 @@ Object* BuildLevel(Object* parent) {
     auto* level = root->AddComponent<CurrentLevel>();
 
     Object* canvasRoot = kit::CanvasRoot("GameCanvas", root, 0);
-    auto* gameCanvas = canvasRoot->AddComponent<GameCanvas>();
+    canvasRoot->AddComponent<GameCanvas>();
+    canvasRoot->AddComponent<LevelKeys>();
     // While a hint has the game clock stopped, nothing in the level takes a tap or a drag.
     canvasRoot->AddComponent<engine::CanvasGroup>()->interactableWhileClockStopped = false;
     Object* frame = kit::Frame(canvasRoot);
 
+    PauseMenu* pause = BuildPauseOverlay(root);
     BuildTopBar(frame);
-    BuildRestartControl(frame, gameCanvas);
+    BuildPauseControl(frame, pause);
+    BuildRestartControl(frame, pause);
     Object* displayer = BuildProgress(frame);
 
     Object* rows = kit::At("Rows", frame, {540, (look::kRowsBand.bottom + 1300) / 2},

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "content/CreditsScreen.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
+#include "content/PanelTemplates.h"
 #include "content/RankTemplates.h"
 #include "content/SaveBannerTemplate.h"
 #include "data/GameData.h"
@@ -85,13 +87,39 @@ void OpenCredits(Object* canvasRoot) {
     BuildCreditsScreen(canvasRoot, loaded.value_or(kCreditsMissing));
 }
 
-// A quiet control under the play button that opens the credits over the menu.
-void CreditsControl(Object* frame, Object* canvasRoot) {
-    engine::Ref<Object> root = canvasRoot;
-    kit::MakeButton("CreditsButton", frame, {0, -800}, {360, 110}, look::kArtPanel, look::kTopBar.WithAlpha(0.6f),
-                    kCredits, look::kSmallSize, [root] {
-                        if (root) OpenCredits(root.Get());
-                    });
+// The controls under Play, two to a line: Settings, Statistics, How to play, Credits.
+constexpr Vec2 kMenuControlSize{440, 116};
+Vec2 MenuControlAt(int index) {
+    const float x = index % 2 == 0 ? -240.0f : 240.0f;
+    const float y = index < 2 ? -740.0f : -880.0f;
+    return {x, y};
+}
+
+Object* MenuControl(Object* frame, int index, const std::string& name, const std::string& text,
+                    std::function<void()> onClick) {
+    return kit::MakeButton(name, frame, MenuControlAt(index), kMenuControlSize, look::kArtSecondaryButton,
+                           look::kSecondaryButton, text, look::kSmallSize + 8, std::move(onClick));
+}
+
+// The menu's panels on a canvas of their own over the menu: the settings and the question
+// before quitting.
+void MenuPanels(engine::Ref<MainMenu> menu) {
+    Object* root = kit::CanvasRoot("MenuPanels", nullptr, 10);
+    Object* overlay = kit::Node("Overlay", root, {0, 0}, {0, 0});
+    kit::Fill(overlay);
+    kit::Dim(overlay);
+    Object* frame = kit::Frame(overlay);
+    auto close = [menu] {
+        if (menu) menu->ClosePanel();
+    };
+    menu->overlay = overlay;
+    menu->settingsPanel = MakeSettingsPanel(frame, close);
+    menu->quitQuestion = MakeQuestionPanel("QuitQuestion", frame, {"Quit Lexideck?", "Your progress is saved.", "Quit", "Stay"},
+                                           [menu] {
+                                               if (menu) menu->Quit();
+                                           },
+                                           close);
+    menu->ClosePanel();
 }
 
 }  // namespace
@@ -113,7 +141,14 @@ void BuildMainMenuScene() {
     Object* rank = MakeRankPanel(frame);
     rank->rect().anchoredPosition = {0, 120};
     PlayArea(frame, menu);
-    CreditsControl(frame, root);
+    MenuControl(frame, 0, "SettingsButton", "Settings", [menu] {
+        if (menu) menu->SettingsPressed();
+    });
+    engine::Ref<Object> canvasRoot = root;
+    MenuControl(frame, 3, "CreditsButton", kCredits, [canvasRoot] {
+        if (canvasRoot) OpenCredits(canvasRoot.Get());
+    });
+    MenuPanels(menu);
     MakeSaveBanner(nullptr);
 }
 

@@ -110,6 +110,7 @@ Object* BuildFinishCanvas(Object* parent) {
                                        if (screen) screen->NextLevel();
                                    });
 
+    next->GetComponent<engine::Button>()->isDefault = true;  // Enter goes on
     auto* layout = card->AddComponent<FinishLayout>();
     layout->finish = finish;
     layout->wordList = words;
@@ -165,10 +166,11 @@ Object* BuildGameOverCanvas(Object* parent) {
     gameOver->cardsBuyPriceTextMesh =
         kit::Label(kit::Node("Value", price, {30, 2}, {150, 90}), "500", 62, look::kButtonText);
 
-    kit::MakeButton("Retry", card, {0, -265}, look::kPrimaryButtonSize, look::kArtPrimaryButton, look::kPrimaryButton,
-                    "Retry", 80, [screen] {
-                        if (screen) screen->RetryPressed();
-                    });
+    Object* retry = kit::MakeButton("Retry", card, {0, -265}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
+                                    look::kPrimaryButton, "Retry", 80, [screen] {
+                                        if (screen) screen->RetryPressed();
+                                    });
+    retry->GetComponent<engine::Button>()->isDefault = true;  // Enter retries; buying takes a choice
     return root;
 }
 

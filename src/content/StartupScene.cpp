@@ -2,6 +2,8 @@
 
 #include "content/TutorialTemplates.h"
 #include "flow/GameInitializer.h"
+#include "flow/KeepAcrossScenes.h"
+#include "flow/WindowKeys.h"
 #include "platform/Engine.h"
 #include "words/GameDictionary.h"
 
@@ -11,7 +13,10 @@ void BuildStartupScene() {
     engine::Engine::BuildScope scope;
     engine::World().CreateObject("GameDictionary")->AddComponent<GameDictionary>();
     engine::World().CreateObject("GameInitializer")->AddComponent<GameInitializer>();
-    AddTutorialInitializer();  // once per run: the start-up scene is built only at launch
+    AddTutorialInitializer();
+    engine::Object* window = engine::World().CreateObject("WindowKeys");
+    window->AddComponent<KeepAcrossScenes>();
+    window->AddComponent<WindowKeys>();  // once per run: the start-up scene is built only at launch
 }
 
 }  // namespace content

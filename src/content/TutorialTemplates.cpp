@@ -157,6 +157,10 @@ Object* ContinueButton(Object* panel, Hint* hint) {
                                          if (ref) ref->ContinuePressed();
                                      });
     PopIn(button);
+    // Enter and Escape both continue: the popup is the way back to the level.
+    auto* keys = button->GetComponent<engine::Button>();
+    keys->isDefault = true;
+    keys->isCancel = true;
     button->SetActive(false);
     return button;
 }

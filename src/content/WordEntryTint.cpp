@@ -1,6 +1,7 @@
 #include "content/WordEntryTint.h"
 
 #include "data/GameDesignData.h"
+#include "data/RowPalette.h"
 #include "platform/ui/Image.h"
 
 void WordEntryTint::OnStart() {
@@ -10,5 +11,5 @@ void WordEntryTint::OnStart() {
     const GameDesignData& design = GameDesignData::Get();
     const int index = static_cast<int>(label->text.size()) - design.multiplierStartIndex - 1;
     if (index >= 0 && index < static_cast<int>(design.multiplierColors.size()))
-        image->color = design.multiplierColors[static_cast<size_t>(index)];
+        image->color = RowPalette::Pick(design.multiplierColors, static_cast<size_t>(index));
 }

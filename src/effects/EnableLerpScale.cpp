@@ -1,11 +1,16 @@
 #include "effects/EnableLerpScale.h"
 
+#include "data/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
 void EnableLerpScale::OnCreated() { startScale = rect().localScale; }
 
-void EnableLerpScale::OnEnabled() { StartSequence(ScaleToDefault()); }
+// With motion reduced the object simply appears at its size.
+void EnableLerpScale::OnEnabled() {
+    if (GameSettings::ReduceMotion()) rect().localScale = startScale;
+    else StartSequence(ScaleToDefault());
+}
 
 engine::Sequence EnableLerpScale::ScaleToDefault() {
     float elapsed = 0;

@@ -1,6 +1,7 @@
 #include "effects/EnableRotateEffect.h"
 
 #include "effects/WorldRotation.h"
+#include "data/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -10,7 +11,11 @@ void EnableRotateEffect::OnCreated() {
     offsetRotation = {a.x, a.y - 90.0f, a.z};
 }
 
-void EnableRotateEffect::OnEnabled() { StartSequence(ScaleToDefault()); }
+// With motion reduced the object shows at its rotation at once.
+void EnableRotateEffect::OnEnabled() {
+    if (GameSettings::ReduceMotion()) SetWorldEulerAngles(object(), startRotation);
+    else StartSequence(ScaleToDefault());
+}
 
 engine::Sequence EnableRotateEffect::ScaleToDefault() {
     float elapsed = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -16,6 +17,7 @@ float Wrap(float degrees) {
 }  // namespace
 
 void Rotate::OnUpdate() {
+    if (GameSettings::ReduceMotion()) return;  // the player asked for no spinning
     // Turns about the object's own axes; for the UI layer's rotations (about z, with x and
     // y shown as a squeeze) that is adding to the local angles.
     engine::Vec3 step = eulerAngles * (speed * engine::Time().deltaTime);

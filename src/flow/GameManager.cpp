@@ -12,6 +12,7 @@
 #include "data/GameDesignData.h"
 #include "effects/ExtensionMethods.h"
 #include "flow/CurrentLevel.h"
+#include "flow/GameClockHolds.h"
 #include "platform/Engine.h"
 #include "platform/ui/Animator.h"
 #include "ui/FinishCanvas.h"
@@ -44,7 +45,7 @@ GameElements* GameManager::LiveElements() {
 
 void GameManager::OnCreated() {
     InstanceSlot() = this;
-    engine::Time().timeScale = 1.0f;
+    GameClockHolds::ReleaseAll();
     engine::Time().fixedInterval = 0.02f;
     // A damaged negative count plays, shows and on a win saves level 1, which mends the save.
     _currentLevelAsInt = GameData::NextLevelNumber();

@@ -2,4 +2,22 @@
 
 #include "platform/Engine.h"
 
+void MainMenu::OnCreated() { ShowOnly(nullptr); }
+
+// Escape on an open panel is its way back, pressed by the keyboard focus already.
+void MainMenu::OnUpdate() {
+    if (engine::World().input().WasKeyPressed(engine::Key::Escape) && !(overlay && overlay->ActiveSelf())) AskToQuit();
+}
+
 void MainMenu::PlayPressed() { engine::World().LoadScene("Level"); }
+
+void MainMenu::SettingsPressed() { ShowOnly(settingsPanel.Get()); }
+void MainMenu::AskToQuit() { ShowOnly(quitQuestion.Get()); }
+void MainMenu::Quit() { engine::World().RequestQuit(); }
+void MainMenu::ClosePanel() { ShowOnly(nullptr); }
+
+void MainMenu::ShowOnly(engine::Object* panel) {
+    if (overlay) overlay->SetActive(panel != nullptr);
+    for (auto* ref : {&settingsPanel, &quitQuestion})
+        if (*ref) (*ref)->SetActive(ref->Get() == panel);
+}

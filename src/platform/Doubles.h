@@ -71,6 +71,8 @@ public:
     };
     std::vector<Played> played;
     void Play(const std::string& clip, float pitch, float) override { played.push_back({clip, pitch}); }
+    float masterVolume = 1.0f;
+    void SetMasterVolume(float v) override { masterVolume = v; }
 };
 
 // Answers the draws from a script, then falls back to the seeded generator.

@@ -482,10 +482,43 @@ void Engine::LetGoOfTargetsOutOfReach() {
     if (outOfReach(_upTarget)) _upTarget = nullptr;
 }
 
+bool Engine::IsWithinReach(const Object& o) const {
+    if (!o.ActiveInHierarchy() || o.IsDestroyed() || !TakesPointerEvents(o)) return false;
+    Object* hit = Raycast(o.rect().WorldPosition().xy());
+    return hit && hit->IsDescendantOf(&o);
+}
+
+std::vector<Button*> Engine::ButtonsWithinReach() const {
+    std::vector<Button*> out;
+    for (Canvas* canvas : ActiveCanvases())
+        for (Button* b : canvas->object().FindAllInDescendants<Button>())
+            if (b->interactable && b->IsActiveAndEnabled() && b->onClick && IsWithinReach(b->object()))
+                out.push_back(b);
+    return out;
+}
+
 void Engine::ProcessInput() {
     _input._releasedThisFrame = false;
     _input._pressedThisFrame = false;
     LetGoOfTargetsOutOfReach();
+    ProcessPointerEvents();
+    ProcessKeysAndFocus();
+}
+
+void Engine::ProcessKeysAndFocus() {
+    _input._lostFocusThisFrame = false;
+    for (bool focused : _input._focusQueue) {
+        if (_input._focused && !focused) _input._lostFocusThisFrame = true;
+        _input._focused = focused;
+    }
+    _input._focusQueue.clear();
+    _input._keys = std::move(_input._keyQueue);
+    _input._keyQueue.clear();
+    if (_input._pressedThisFrame) _keyboardFocus.HideRing();
+    _keyboardFocus.HandleKeys(*this, _input._keys);
+}
+
+void Engine::ProcessPointerEvents() {
     auto queue = std::move(_input._queue);
     _input._queue.clear();
     for (auto& ev : queue) {

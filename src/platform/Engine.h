@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Object.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 
 // The services of a run. Each starts as a quiet stand-in; the program or a test sets its own.
@@ -73,6 +75,23 @@ public:
     bool IsActiveSceneStarted() const { return !_sceneAwaitingStart; }
     Scene& ActiveScene() { return _activeScene; }
 
+    // Whether a press at the centre of the object would reach it (nothing covers it and it
+    // takes pointer events now).
+    bool IsWithinReach(const Object& o) const;
+    // Active, interactable buttons of the active canvases that a press would reach.
+    std::vector<Button*> ButtonsWithinReach() const;
+    KeyboardFocus& keyboardFocus() { return _keyboardFocus; }
+
+    // What the game asks of the window; the front end follows.
+    void SetFullscreen(bool on) { _fullscreen = on; }
+    bool IsFullscreen() const { return _fullscreen; }
+    void RequestQuit() { _quitRequested = true; }
+    // The player asked for less motion: animators hold their resting pose instead of
+    // moving, scaling or turning, and play their fades faster.
+    void SetMotionReduced(bool on) { _motionReduced = on; }
+    bool IsMotionReduced() const { return _motionReduced; }
+    bool IsQuitRequested() const { return _quitRequested; }
+
     // Keeps a root object (and everything below it) alive across scene loads.
     void KeepAcrossLoads(Object* root);
 
@@ -121,6 +140,8 @@ private:
     void DestroyTree(Object* o);
     void DestroyComponentHooks(Component* c);
     void ProcessInput();
+    void ProcessPointerEvents();
+    void ProcessKeysAndFocus();
     bool TakesPointerEvents(const Object& o) const;
     void LetGoOfTargetsOutOfReach();
     void PressPointer(Vec2 pos);
@@ -157,6 +178,10 @@ private:
     Ref<Component> _pressTarget, _dragTarget, _clickTarget, _upTarget;
     Vec2 _pressPos, _lastDragPos;
     bool _dragging = false;
+    KeyboardFocus _keyboardFocus;
+    bool _fullscreen = false;
+    bool _quitRequested = false;
+    bool _motionReduced = false;
     Engine* _previous = nullptr;
 };
 

@@ -41,6 +41,21 @@ public:
     virtual void OnDragInterrupted(const PointerEvent&) {}
 };
 
+// The keys the game listens to; the front end maps its own codes onto these.
+enum class Key {
+    Escape, Enter, Space, Tab, Up, Down, Left, Right,
+    Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8,
+    D, J, F11,
+};
+// The digit key 1 to 8.
+constexpr Key DigitKey(int n) { return static_cast<Key>(static_cast<int>(Key::Digit1) + n - 1); }
+
+struct KeyPress {
+    Key key;
+    bool shift = false;
+    bool alt = false;
+};
+
 // The primary pointer: mouse or first finger. The front end feeds raw events; the
 // engine turns them into pointer events at the input step of the next frame.
 class Input {
@@ -50,6 +65,16 @@ public:
     void FeedPress(Vec2 screenPos) { _queue.push_back({Raw::Press, screenPos}); }
     void FeedMove(Vec2 screenPos) { _queue.push_back({Raw::Move, screenPos}); }
     void FeedRelease(Vec2 screenPos) { _queue.push_back({Raw::Release, screenPos}); }
+    void FeedKey(Key key, bool shift = false, bool alt = false) { _keyQueue.push_back({key, shift, alt}); }
+    // The window gained or lost the player's attention (another window, a minimised one).
+    void FeedFocus(bool focused) { _focusQueue.push_back(focused); }
+
+    // Keys pressed this frame that the engine's own focus and buttons left alone.
+    bool WasKeyPressed(Key key) const;
+    bool WasKeyPressedWithAlt(Key key) const;
+    const std::vector<KeyPress>& KeysThisFrame() const { return _keys; }
+    bool HasFocus() const { return _focused; }
+    bool LostFocusThisFrame() const { return _lostFocusThisFrame; }
 
     bool IsPointerHeld() const { return _held; }
     bool WasPointerReleasedThisFrame() const { return _releasedThisFrame; }
@@ -64,6 +89,11 @@ private:
         Vec2 pos;
     };
     std::vector<RawEvent> _queue;
+    std::vector<KeyPress> _keyQueue;
+    std::vector<KeyPress> _keys;
+    std::vector<bool> _focusQueue;
+    bool _focused = true;
+    bool _lostFocusThisFrame = false;
     bool _held = false;
     bool _releasedThisFrame = false;
     bool _pressedThisFrame = false;

@@ -78,6 +78,12 @@ class Haptics {
 public:
     virtual ~Haptics() = default;
     virtual void PlaySuccess() = 0;
+    // The player's switch: while off, callers play nothing.
+    void SetEnabled(bool on) { _enabled = on; }
+    bool IsEnabled() const { return _enabled; }
+
+private:
+    bool _enabled = true;
 };
 
 class Analytics {
@@ -92,6 +98,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual void Play(const std::string& clip, float pitch, float volume) = 0;
+    // The player's volume, 0 (silent) to 1 (full), over every clip.
+    virtual void SetMasterVolume(float) {}
 };
 
 // For machines with no sound output: plays nothing.

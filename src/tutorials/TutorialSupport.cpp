@@ -1,5 +1,6 @@
 #include "tutorials/TutorialSupport.h"
 
+#include "flow/GameClockHolds.h"
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -33,8 +34,9 @@ void PlaceAbove(engine::Object& text, const engine::RectTransform& anchor, float
     text.rect().SetWorldPosition({engine::World().ScreenSize().x / 2, y, 0});
 }
 
-void StopGameClock() { engine::Time().timeScale = 0; }
-void RestartGameClock() { engine::Time().timeScale = 1; }
+// Through the holds, so a hint and the pause panel never undo each other.
+void StopGameClock() { GameClockHolds::SetHeldByHint(true); }
+void RestartGameClock() { GameClockHolds::SetHeldByHint(false); }
 
 void SetShown(engine::Object* o, bool shown) {
     if (o) o->SetActive(shown);

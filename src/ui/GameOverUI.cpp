@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "effects/ExtensionMethods.h"
+#include "flow/GameClockHolds.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
@@ -47,7 +48,7 @@ void GameOverUI::RetryPressed() {
                                                             std::to_string(manager->CurrentLevelAsInt()));
         manager->WaitAndRestart(2.0f);
     }
-    engine::Time().timeScale = 1.0f;
+    GameClockHolds::ReleaseAll();
     engine::Destroy(&object());
 }
 
@@ -68,6 +69,6 @@ void GameOverUI::BuyCardsPressed() {
             if (auto* pack = elements->playerCardPack.Get()) pack->GiveExtraCards(designData->gameOverCardsBuyAmount);
         manager->state = GameManager::GameState::Playing;
     }
-    engine::Time().timeScale = 1.0f;
+    GameClockHolds::ReleaseAll();
     engine::Destroy(&object());
 }

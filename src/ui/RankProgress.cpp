@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "data/GameSettings.h"
 #include "data/GameDesignData.h"
 #include "effects/ExtensionMethods.h"
 #include "platform/Engine.h"
@@ -93,7 +94,7 @@ engine::Sequence RankProgress::Co_Start() {
     if (progressSlider) progressSlider->SetValue(_desiredSliderValue);
     if (current == last) co_return;
 
-    if (_animator) _animator->Play(kShakeState);
+    if (_animator && !GameSettings::ReduceMotion()) _animator->Play(kShakeState);
     co_await engine::WaitSeconds{kShakeSeconds};
 
     DisplayInfo(current, currentRank);

@@ -10,12 +10,15 @@
 #include "cards/PlayerCardEmptySlot.h"
 #include "cards/PlayerCardPack.h"
 #include "cards/TouchableEmptySlot.h"
+#include "data/GameSettings.h"
+#include "data/RowPalette.h"
 #include "data/GameDesignData.h"
 #include "effects/EnableRotateEffect.h"
 #include "effects/ExtensionMethods.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/TextLabel.h"
@@ -115,7 +118,7 @@ engine::Color IncompleteWord::RowColor(int length) const {
     const auto& colors = _designData->multiplierColors;
     // The design check guarantees the index; clamping keeps a bad record from reading wild.
     const int index = std::clamp(length - _designData->multiplierStartIndex - 1, 0, static_cast<int>(colors.size()) - 1);
-    return colors[static_cast<size_t>(index)];
+    return RowPalette::Pick(colors, static_cast<size_t>(index));
 }
 
 PlayerCardEmptySlot* IncompleteWord::SlotAt(int index) const {
@@ -325,7 +328,7 @@ void IncompleteWord::PlayCollectWordFX() {
         if (engine::Object* burst = _designData->collectWordParticlesPrefab.Instantiate(&slot->RectTransCached()->object()))
             ExtensionMethods::Center(burst->rect());
     }
-    engine::World().services().haptics->PlaySuccess();
+    if (auto& haptics = engine::World().services().haptics; haptics->IsEnabled()) haptics->PlaySuccess();
     if (engine::AudioSource* audio = collectWordAudio.Get()) audio->Play();
 }
 
@@ -358,6 +361,9 @@ void IncompleteWord::DisplayCompleteOverWord() {
     if (index < 0 || index >= static_cast<int>(signs.size())) return;
     engine::Object* sign = signs[static_cast<size_t>(index)].Instantiate(&object());
     if (!sign) return;
+    // The sign's template carries the record's colour; the colour-safe rows tint it anew.
+    if (GameSettings::ColourSafeRows())
+        if (auto* band = sign->FindInDescendants<engine::Image>()) band->color = RowColor(MaxLength());
     std::vector<engine::RectTransform*> slotRects;
     for (const auto& slotRef : _emptyCardSlots)
         if (PlayerCardEmptySlot* slot = slotRef.Get(); slot && slot->RectTransCached())

@@ -1,6 +1,7 @@
 // After a win or a loss the level's own controls (restart, deck, joker) do nothing: the
 // win's celebration leads to the finish screen, the loss to its own retry.
 #include "e2e/LevelPlay.h"
+#include "flow/GameClockHolds.h"
 
 using levelplay::Play;
 using levelplay::Record;
@@ -23,13 +24,14 @@ Controls Snapshot(Play& play) {
     return {play.Pack().RemainingCardsInDeck(), HandCards(play), play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY)};
 }
 
-// Presses the deck, the joker button (shown for the occasion) and the restart control.
+// Presses the deck, the joker button (shown for the occasion), the restart and the pause.
 void PressEveryLevelControl(Play& play) {
     play.runner.Tap(Play::ScreenPos(*play.Pack().packPoint));
     play.Pack().jokerBuyButton->SetActive(true);
     play.runner.Step();
     ASSERT_TRUE(play.TapButtonNamed("JokerBuyButton"));
     ASSERT_TRUE(play.TapButtonNamed("Restart"));
+    ASSERT_TRUE(play.TapButtonNamed("Pause"));
 }
 
 void ExpectUnchanged(Play& play, const Controls& before) {
@@ -37,6 +39,7 @@ void ExpectUnchanged(Play& play, const Controls& before) {
     EXPECT_EQ(now.deckCounter, before.deckCounter) << "the deck dealt";
     EXPECT_EQ(now.handCards, before.handCards);
     EXPECT_EQ(now.currency, before.currency) << "the joker was sold";
+    EXPECT_FALSE(GameClockHolds::IsPaused()) << "the pause opened over an ended level";
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void SceneDrawer::Build(Engine& engine, DrawList& out) {
             if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
         DrawObject(canvas->object(), context);
     }
+    DrawFocusRing(engine);
     _out = nullptr;
     ForgetUnusedLayouts();
 }
@@ -218,6 +219,37 @@ const TextLayout& SceneDrawer::LayoutFor(const TextLabel& label, const TextStyle
 void SceneDrawer::ForgetUnusedLayouts() {
     std::erase_if(_layouts, [](const auto& entry) { return !entry.second.used; });
     for (auto& [label, cached] : _layouts) cached.used = false;
+}
+
+// Drawn over everything, around the focused button's rectangle; its width follows the
+// canvas scale so it reads alike on small and large windows.
+void SceneDrawer::DrawFocusRing(Engine& engine) {
+    const KeyboardFocus& focus = engine.keyboardFocus();
+    const Button* button = focus.IsRingShown() ? focus.Focused() : nullptr;
+    // A panel opened over the focused button hides the ring with the button.
+    if (!button || !engine.IsWithinReach(button->object())) return;
+    const auto* canvas = button->object().FindInAncestors<Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (Vec2 p : button->object().rect().WorldCorners()) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const ClipRect whole{0, 0, _out->width, _out->height};
+    auto frame = [&](float out, float width, Color color) {
+        const Vec2 a{lo.x - out, lo.y - out}, b{hi.x + out, hi.y + out};
+        Mesh mesh;
+        mesh.AddQuad({a.x, a.y}, {b.x, a.y + width}, {0, 0}, {1, 1});
+        mesh.AddQuad({a.x, b.y - width}, {b.x, b.y}, {0, 0}, {1, 1});
+        mesh.AddQuad({a.x, a.y + width}, {a.x + width, b.y - width}, {0, 0}, {1, 1});
+        mesh.AddQuad({b.x - width, a.y + width}, {b.x, b.y - width}, {0, 0}, {1, 1});
+        Emit(mesh, TextureStore::kWhite, Affine2{}, color, whole);
+    };
+    const float ring = std::max(3.0f, 10.0f * scale);
+    const float edge = std::max(1.5f, 4.0f * scale);
+    const float gap = std::max(2.0f, 8.0f * scale);
+    frame(gap + ring + edge, ring + 2 * edge, kFocusEdge);
+    frame(gap + ring, ring, kFocusRing);
 }
 
 void SceneDrawer::Emit(const Mesh& mesh, int texture, const Affine2& toWorld, Color color, const ClipRect& clip) {

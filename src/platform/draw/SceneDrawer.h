@@ -34,6 +34,9 @@ public:
 
     // Pressed buttons are drawn this much smaller, about their centre.
     static constexpr float kPressedScale = 0.95f;
+    // The keyboard focus: a gold ring with a dark edge, so it shows on light and dark alike.
+    static constexpr Color kFocusRing{1.0f, 0.78f, 0.27f, 1.0f};
+    static constexpr Color kFocusEdge{0.07f, 0.05f, 0.2f, 0.95f};
 
 private:
     struct Context {
@@ -52,6 +55,7 @@ private:
     };
 
     void DrawBackgrounds(Engine& engine, Vec2 screen);
+    void DrawFocusRing(Engine& engine);
     void DrawBackground(const PictureRenderer& renderer, Vec2 screen);
     void DrawObject(const Object& object, Context context);
     void DrawGraphics(const Object& object, const Context& context);

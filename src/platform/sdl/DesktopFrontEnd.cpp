@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/draw/FrameDrawer.h"
 #include "platform/sdl/PlayerNotice.h"
+#include "platform/sdl/KeyFeed.h"
 #include "platform/sdl/PointerFeed.h"
 #include "platform/sdl/SdlDrawListRenderer.h"
 
@@ -67,6 +68,19 @@ void SetWindowIcon(SDL_Window* window, const std::string& pngPath) {
     stbi_image_free(pixels);
 }
 
+// The smallest window, in the desktop's units: below it the smallest texts of the game
+// (40 canvas units on a 1080 x 1920 frame) would fall under about 13 pixels.
+constexpr int kMinimumWidth = 360;
+constexpr int kMinimumHeight = 640;
+
+// The window follows what the game asks for: fullscreen on or off, and quitting.
+void FollowWindowRequests(Engine& engine, SDL_Window* window, bool& running) {
+    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (engine.IsFullscreen() != fullscreen)
+        SDL_SetWindowFullscreen(window, engine.IsFullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (engine.IsQuitRequested()) running = false;
+}
+
 }  // namespace
 
 bool OpenDisplay() {
@@ -92,12 +106,13 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
     int width = options.width, height = options.height;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h) {
-        width = std::max(1, width * usable.h / height);
-        height = usable.h;
+        width = std::max(kMinimumWidth, width * usable.h / height);
+        height = std::max(kMinimumHeight, usable.h);
     }
     Window w;
     w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w.window) SDL_SetWindowMinimumSize(w.window, kMinimumWidth, kMinimumHeight);
     if (!w.window) {
         PlayerNotice::Error(std::string("cannot open the window: ") + SDL_GetError());
         return 1;
@@ -116,6 +131,7 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
     SdlDrawListRenderer out(w.renderer, drawer.Textures(), SDL_GetWindowPixelFormat(w.window));
     out.UploadAll();
     PointerFeed pointer(engine.input());
+    KeyFeed keys(engine.input());
 
     auto updateScreenSize = [&] {
         int pw = 0, ph = 0, ww = 0, wh = 0;
@@ -140,10 +156,12 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
             if (e.type == SDL_QUIT) running = false;
             if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) updateScreenSize();
             pointer.Handle(e);
+            keys.Handle(e);
         }
         if (!running) break;
         updateScreenSize();
         engine.Frame(std::min(real, kLongestFrame), real);
+        FollowWindowRequests(engine, w.window, running);
         out.Render(drawer.Build(engine), Color::FromHex(kClearColor));
         SDL_RenderPresent(w.renderer);
 

@@ -19,6 +19,7 @@ public:
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     void Play(const std::string& clip, float pitch, float volume) override;
+    void SetMasterVolume(float volume) override;
 
 private:
     SdlAudioDevice() = default;

@@ -99,7 +99,8 @@ bool Animator::IsPlaying() const {
 void Animator::OnUpdate() {
     const State* s = FindState(_current);
     if (!s) return;
-    _time += useRealTime ? Time().unscaledDeltaTime : Time().deltaTime;
+    const float speed = World().IsMotionReduced() ? kReducedMotionSpeedUp : 1.0f;
+    _time += (useRealTime ? Time().unscaledDeltaTime : Time().deltaTime) * speed;
     float t = _time;
     if (s->loop && s->length > 0) t = std::fmod(_time, s->length);
     ApplyAt(t);
@@ -111,7 +112,10 @@ void Animator::ApplyAt(float t) {
     for (auto& track : s->tracks) {
         Object* target = Resolve(track.path);
         if (!target) continue;
-        float v = Sample(track.keys, t);
+        // With motion reduced a moving track rests at its last key; fades still play.
+        const bool moves = track.property != Property::CanvasGroupAlpha && track.property != Property::GraphicAlpha;
+        float v = moves && World().IsMotionReduced() && !track.keys.empty() ? track.keys.back().value
+                                                                             : Sample(track.keys, t);
         auto base = _bases[track.path];
         switch (track.property) {
             case Property::CanvasGroupAlpha:

@@ -42,6 +42,8 @@ public:
     std::vector<Transition> transitions;
     std::string defaultState;  // played when the animator is created
     bool useRealTime = false;
+    // How much faster states play while the player has motion reduced (fades get shorter).
+    static constexpr float kReducedMotionSpeedUp = 3.0f;
 
     // Plays a state from its start.
     void Play(const std::string& state);

@@ -12,6 +12,10 @@ public:
     bool interactable = true;
     // Pressed look: the engine scales the button slightly while the pointer holds it.
     bool pressed = false;
+    // The keyboard's Enter presses the default button of a screen when nothing has the
+    // focus; Escape presses its cancel button (the way back).
+    bool isDefault = false;
+    bool isCancel = false;
     void Click() {
         if (interactable && onClick) onClick();
     }

@@ -1,0 +1,101 @@
+#include "content/PanelTemplates.h"
+
+#include "content/LevelUiKit.h"
+#include "content/Look.h"
+#include "effects/EnableLerpScale.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/SettingsPanel.h"
+
+namespace content {
+
+namespace {
+
+using engine::Object;
+using engine::TextAnchor;
+using engine::Vec2;
+
+constexpr Vec2 kSmallButton{120, 110};
+constexpr Vec2 kSwitchSize{230, 110};
+constexpr float kRowLabelX = -180;
+constexpr float kControlX = 240;
+
+Object* Card(const std::string& name, Object* frame, Vec2 size) {
+    Object* card = kit::At(name, frame, {540, 960}, size);
+    kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
+    kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
+    card->AddComponent<EnableLerpScale>()->duration = 0.18f;
+    return card;
+}
+
+engine::Button* ButtonOf(Object* o) { return o->GetComponent<engine::Button>(); }
+
+void RowLabel(Object* card, float y, const std::string& text) {
+    kit::Label(kit::Node(text, card, {kRowLabelX, y}, {480, 90}), text, look::kBodySize, look::kTextDark,
+               TextAnchor::MiddleLeft);
+}
+
+// A button whose label says On or Off; the panel keeps label and face in step.
+SettingsPanel::Switch MakeSwitch(Object* card, float y, const std::string& name, std::function<void()> onClick) {
+    Object* button = kit::MakeButton(name, card, {kControlX, y}, kSwitchSize, look::kArtPrimaryButton,
+                                     look::kPrimaryButton, SettingsPanel::kOff, look::kBodySize, std::move(onClick));
+    return {button->FindInDescendants<engine::TextLabel>(), button->GetComponent<engine::Image>()};
+}
+
+}  // namespace
+
+Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question& q, std::function<void()> onYes,
+                          std::function<void()> onNo) {
+    Object* card = Card(name, frame, {920, 720});
+    kit::Label(kit::Node("Title", card, {0, 230}, {840, 110}), q.title, look::kHeadingSize, look::kTextDark);
+    kit::Label(kit::Node("Body", card, {0, 60}, {800, 180}), q.body, look::kBodySize, look::kTextOnPanelDim);
+    kit::MakeButton("Yes", card, {-215, -200}, {390, 150}, look::kArtSecondaryButton, look::kSecondaryButton, q.yes, look::kBodySize, std::move(onYes));
+    Object* no = kit::MakeButton("No", card, {215, -200}, {390, 150}, look::kArtPrimaryButton, look::kPrimaryButton, q.no,
+                                 look::kBodySize, std::move(onNo));
+    ButtonOf(no)->isCancel = true;
+    ButtonOf(no)->isDefault = true;
+    return card;
+}
+
+Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
+    Object* card = Card("Settings", frame, {960, 1240});
+    auto* panel = card->AddComponent<SettingsPanel>();
+    panel->back = std::move(back);
+    engine::Ref<SettingsPanel> p = panel;
+    auto call = [p](void (SettingsPanel::*what)()) {
+        return [p, what] {
+            if (p) (p.Get()->*what)();
+        };
+    };
+    kit::Label(kit::Node("Title", card, {0, 500}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
+
+    float y = 330;
+    RowLabel(card, y, "Sound");
+    kit::MakeButton("VolumeDown", card, {kControlX - 140, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
+                    "-", look::kHeadingSize, call(&SettingsPanel::VolumeDown));
+    panel->volumeLabel = kit::Label(kit::Node("Volume", card, {kControlX - 10, y}, {160, 90}), "", look::kBodySize,
+                                    look::kTextDark);
+    kit::MakeButton("VolumeUp", card, {kControlX + 120, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
+                    "+", look::kHeadingSize, call(&SettingsPanel::VolumeUp));
+    y -= 160;
+    RowLabel(card, y, "Haptics");
+    panel->haptics = MakeSwitch(card, y, "Haptics", call(&SettingsPanel::ToggleHaptics));
+    y -= 160;
+    RowLabel(card, y, "Reduce motion");
+    panel->reduceMotion = MakeSwitch(card, y, "ReduceMotion", call(&SettingsPanel::ToggleReduceMotion));
+    y -= 160;
+    RowLabel(card, y, "Colour-safe rows");
+    panel->colourSafeRows = MakeSwitch(card, y, "ColourSafeRows", call(&SettingsPanel::ToggleColourSafeRows));
+    y -= 160;
+    RowLabel(card, y, "Fullscreen");
+    panel->fullscreen = MakeSwitch(card, y, "Fullscreen", call(&SettingsPanel::ToggleFullscreen));
+
+    Object* done = kit::MakeButton("Back", card, {0, -470}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+                                   look::kPrimaryButton, "Back", look::kHeadingSize, call(&SettingsPanel::BackPressed));
+    ButtonOf(done)->isCancel = true;
+    panel->Refresh();
+    return card;
+}
+
+}  // namespace content

@@ -1,0 +1,62 @@
+#include "flow/LevelKeys.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cards/PlayerCardPack.h"
+#include "cards/TouchableEmptySlot.h"
+#include "flow/GameElements.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "wordrow/IncompleteWord.h"
+
+namespace {
+
+// Presses a button the way a tap on it would: only while a tap could reach it.
+void PressIfWithinReach(engine::Object* o) {
+    if (!o || !engine::World().IsWithinReach(*o)) return;
+    if (auto* button = o->GetComponent<engine::Button>(); button && button->IsActiveAndEnabled()) button->Click();
+}
+
+bool InPlay() {
+    GameManager* manager = GameManager::Instance().Get();
+    return manager && manager->IsInPlay();
+}
+
+}  // namespace
+
+void LevelKeys::OnUpdate() {
+    if (!GameManager::LiveElements() || !InPlay()) return;
+    const engine::Input& input = engine::World().input();
+    for (int n = 1; n <= kRowKeys; ++n)
+        if (input.WasKeyPressed(engine::DigitKey(n))) PlaceOnRow(n - 1);
+    if (input.WasKeyPressed(engine::Key::D)) DrawFromDeck();
+    if (input.WasKeyPressed(engine::Key::J)) BuyJoker();
+}
+
+void LevelKeys::PlaceOnRow(int fromTop) {
+    std::vector<IncompleteWord*> rows;
+    for (const auto& row : GameManager::LiveElements()->incompleteWords)
+        if (row) rows.push_back(row.Get());
+    if (fromTop >= static_cast<int>(rows.size())) return;
+    std::stable_sort(rows.begin(), rows.end(), [](IncompleteWord* a, IncompleteWord* b) {
+        return a->rect().WorldPosition().y > b->rect().WorldPosition().y;
+    });
+    // The row's open slot is the one that takes taps.
+    for (auto* tap : rows[static_cast<size_t>(fromTop)]->object().FindAllInDescendants<TouchableEmptySlot>())
+        if (tap->IsActiveAndEnabled() && engine::World().IsWithinReach(tap->object())) {
+            tap->Tap();
+            return;
+        }
+}
+
+void LevelKeys::DrawFromDeck() {
+    PlayerCardPack* pack = GameManager::LiveElements()->playerCardPack.Get();
+    if (pack) PressIfWithinReach(pack->packPoint.Get());
+}
+
+void LevelKeys::BuyJoker() {
+    PlayerCardPack* pack = GameManager::LiveElements()->playerCardPack.Get();
+    if (pack) PressIfWithinReach(pack->jokerBuyButton.Get());
+}

@@ -1,0 +1,113 @@
+#include "ui/PauseMenu.h"
+
+#include "flow/GameCanvas.h"
+#include "flow/GameClockHolds.h"
+#include "flow/GameElements.h"
+#include "flow/GameManager.h"
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr const char* kMainMenuScene = "MainMenu";
+
+GameManager* LevelInPlay() {
+    GameManager* manager = GameManager::Instance().Get();
+    return manager && manager->IsInPlay() && manager->AllGameElements() ? manager : nullptr;
+}
+
+bool WordsCollected() {
+    const GameElements* level = GameManager::LiveElements();
+    return level && level->CollectedWordsCount() > 0;
+}
+
+void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+}  // namespace
+
+void PauseMenu::OnCreated() { SetShown(overlay, false); }
+
+bool PauseMenu::IsOpen() const { return overlay && overlay->ActiveSelf(); }
+
+void PauseMenu::OnUpdate() {
+    const engine::Input& input = engine::World().input();
+    if (IsOpen()) return;  // Escape on an open panel is its way back, pressed already
+    // A hint's popup is on top while it holds the clock: Escape is for it, not the pause.
+    const bool escape = input.WasKeyPressed(engine::Key::Escape) && !GameClockHolds::IsHeldByHint();
+    if (input.LostFocusThisFrame() || escape) Pause();
+}
+
+void PauseMenu::Pause() {
+    if (IsOpen() || !LevelInPlay()) return;
+    GameClockHolds::SetPaused(true);
+    SetShown(overlay, true);
+    ShowOnly(pausePanel.Get());
+}
+
+void PauseMenu::Resume() {
+    if (!IsOpen()) return;
+    SetShown(overlay, false);
+    _asking = Leaving::Nowhere;
+    GameClockHolds::SetPaused(false);
+}
+
+void PauseMenu::ShowOnly(engine::Object* panel) {
+    for (auto* ref : {&pausePanel, &restartConfirm, &mainMenuConfirm, &settingsPanel})
+        if (*ref) (*ref)->SetActive(ref->Get() == panel);
+}
+
+void PauseMenu::RestartPressed() {
+    if (WordsCollected()) Ask(Leaving::Restart, false);
+    else Leave(Leaving::Restart);
+}
+
+void PauseMenu::MainMenuPressed() {
+    if (WordsCollected()) Ask(Leaving::MainMenu, false);
+    else Leave(Leaving::MainMenu);
+}
+
+void PauseMenu::SettingsPressed() { ShowOnly(settingsPanel.Get()); }
+void PauseMenu::SettingsClosed() { ShowOnly(pausePanel.Get()); }
+
+void PauseMenu::AskBeforeRestart() {
+    if (IsOpen() || !LevelInPlay()) return;
+    if (!WordsCollected()) {
+        Leave(Leaving::Restart);
+        return;
+    }
+    GameClockHolds::SetPaused(true);
+    SetShown(overlay, true);
+    Ask(Leaving::Restart, true);
+}
+
+void PauseMenu::Ask(Leaving where, bool fromTopBar) {
+    _asking = where;
+    _askedFromTopBar = fromTopBar;
+    ShowOnly(where == Leaving::Restart ? restartConfirm.Get() : mainMenuConfirm.Get());
+}
+
+void PauseMenu::ConfirmLeave() {
+    if (_asking != Leaving::Nowhere) Leave(_asking);
+}
+
+void PauseMenu::CancelLeave() {
+    _asking = Leaving::Nowhere;
+    if (_askedFromTopBar) Resume();
+    else ShowOnly(pausePanel.Get());
+}
+
+// The level's own restart, so a level that has ended meanwhile is left alone.
+void PauseMenu::Leave(Leaving where) {
+    GameManager* manager = LevelInPlay();
+    if (!manager) return;
+    _asking = Leaving::Nowhere;
+    if (where == Leaving::Restart) {
+        const GameElements* level = manager->AllGameElements();
+        if (GameCanvas* canvas = level && level->gameCanvas ? level->gameCanvas->GetComponent<GameCanvas>() : nullptr)
+            canvas->RestartLevel();
+        return;
+    }
+    GameClockHolds::ReleaseAll();
+    engine::World().LoadScene(kMainMenuScene);
+}

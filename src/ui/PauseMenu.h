@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Ref.h"
+
+// The level's pause: the pause control, Escape and a lost window focus open the panel
+// (Resume, Restart, Main menu, Settings). While it shows the game clock stands and nothing
+// of the level takes input. Leaving the level asks first when words have been collected
+// in it, from the panel and from the top bar's restart control alike.
+class PauseMenu : public engine::Component {
+public:
+    engine::Ref<engine::Object> overlay;        // the dim and the panels; hidden in play
+    engine::Ref<engine::Object> pausePanel;
+    engine::Ref<engine::Object> restartConfirm;
+    engine::Ref<engine::Object> mainMenuConfirm;
+    engine::Ref<engine::Object> settingsPanel;
+
+    bool IsOpen() const;
+    void Pause();
+    void Resume();
+    void RestartPressed();
+    void MainMenuPressed();
+    void SettingsPressed();
+    void SettingsClosed();
+    // The top bar's restart control: at once with nothing collected, else after a question.
+    void AskBeforeRestart();
+    void ConfirmLeave();
+    void CancelLeave();
+
+protected:
+    void OnCreated() override;
+    void OnUpdate() override;
+
+private:
+    enum class Leaving { Nowhere, Restart, MainMenu };
+    void ShowOnly(engine::Object* panel);
+    void Ask(Leaving where, bool fromTopBar);
+    void Leave(Leaving where);
+
+    Leaving _asking = Leaving::Nowhere;
+    bool _askedFromTopBar = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/Image.h"
+
+// The settings, shown from the main menu and from the pause panel: every change is saved
+// and takes effect at once. The labels say the current value; `back` closes the panel.
+class SettingsPanel : public engine::Component {
+public:
+    struct Switch {
+        engine::Ref<engine::TextLabel> label;
+        engine::Ref<engine::Image> face;
+    };
+    engine::Ref<engine::TextLabel> volumeLabel;
+    Switch haptics, reduceMotion, colourSafeRows, fullscreen;
+    std::function<void()> back;
+
+    void VolumeDown();
+    void VolumeUp();
+    void ToggleHaptics();
+    void ToggleReduceMotion();
+    void ToggleColourSafeRows();
+    void ToggleFullscreen();
+    void BackPressed();
+    // Puts the saved values on the labels.
+    void Refresh();
+
+    static constexpr const char* kOn = "On";
+    static constexpr const char* kOff = "Off";
+
+protected:
+    void OnEnabled() override;
+};

@@ -1,0 +1,125 @@
+// A level played from the keyboard: the keys go the way of a tap, and nowhere while the
+// game is paused or a hint's popup has the clock stopped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/GameClockHolds.h"
+#include "platform/ui/Button.h"
+#include "tutorials/HintFixture.h"
+#include "tutorials/TutorialSupport.h"
+
+namespace {
+
+using playtest::LevelSetup;
+
+struct KeysPlay : hinttest::HintFixture {
+    KeysPlay() : HintFixture(LevelSetup{.wordLengths = {4, 5}, .targetCounts = {1, 1}, .currency = 1000,
+                                        .firstLetters = u"TS"}) {
+        runner.Step();
+    }
+    void Key(engine::Key key) {
+        world.input().FeedKey(key);
+        runner.Step();
+    }
+    // Row indices from the top of the screen down.
+    std::vector<int> RowsFromTop() {
+        std::vector<int> rows = {0, 1};
+        std::sort(rows.begin(), rows.end(),
+                  [&](int a, int b) { return WorldPos(Row(a).object()).y > WorldPos(Row(b).object()).y; });
+        return rows;
+    }
+    struct Snapshot {
+        int lengths[2];
+        int deck;
+        int currency;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take() {
+        return {{Row(0).CurrentWordLength(), Row(1).CurrentWordLength()}, Pack().RemainingCardsInDeck(),
+                GameData::TotalPlayerCurrency()};
+    }
+    void OfferJoker() {
+        Pack().jokerBuyButton->SetActive(true);
+        runner.Step();
+    }
+};
+
+}  // namespace
+
+TEST(LevelKeys, DigitsPlaceTheHandCardOnThatRowCountedFromTheTop) {
+    for (int key : {1, 2}) {
+        SCOPED_TRACE(key);
+        KeysPlay play;
+        const int row = play.RowsFromTop()[static_cast<size_t>(key - 1)];
+        engine::Ref<PlayerCard> hand = play.Hand().CurrentCard();
+        ASSERT_TRUE(hand);
+        play.Key(engine::DigitKey(key));
+        // Kept by the row's rules or blacked out (then replaced by its dark copy), the card
+        // went to that row's open slot and nowhere else.
+        EXPECT_TRUE(play.Slot(row, 1).HasCard() || play.BlackedOutCount() == 1);
+        EXPECT_TRUE(!hand || hand->object().IsDescendantOf(&play.Slot(row, 1).object()));
+        EXPECT_NE(play.Hand().CurrentCard(), hand.Get()) << "the hand card stayed";
+        EXPECT_EQ(play.Row(1 - row).CurrentWordLength(), 1) << "the other row got a card";
+    }
+}
+
+TEST(LevelKeys, ARowKeyWithNoSuchRowDoesNothingAndDAndJAreTheDeckAndTheJoker) {
+    KeysPlay play;
+    const KeysPlay::Snapshot start = play.Take();
+    play.Key(engine::DigitKey(3));
+    EXPECT_EQ(play.Take(), start);
+
+    play.Key(engine::Key::D);
+    EXPECT_EQ(play.Pack().RemainingCardsInDeck(), start.deck - 1) << "D draws like a tap on the deck";
+
+    play.Key(engine::Key::J);
+    EXPECT_EQ(GameData::TotalPlayerCurrency(), start.currency) << "J with no joker offered";
+    play.OfferJoker();
+    play.Key(engine::Key::J);
+    EXPECT_EQ(GameData::TotalPlayerCurrency(), start.currency - GameDesignData::Get().jokerCardPrice);
+    ASSERT_NE(play.Hand().CurrentCard(), nullptr);
+    EXPECT_EQ(play.Hand().CurrentCard()->Letter(), PlayerCard::kJoker);
+}
+
+TEST(LevelKeys, DoNothingWhilePausedOrWhileAHintHasTheClockStopped) {
+    const std::vector<std::pair<const char*, std::function<void(KeysPlay&)>>> holds = {
+        {"paused", [](KeysPlay& p) { p.Key(engine::Key::Escape); }},
+        {"a hint's popup", [](KeysPlay&) { tutorials::StopGameClock(); }},
+    };
+    for (const auto& [name, hold] : holds) {
+        SCOPED_TRACE(name);
+        KeysPlay play;
+        play.OfferJoker();
+        hold(play);
+        play.runner.Step();
+        const KeysPlay::Snapshot before = play.Take();
+        for (engine::Key key : {engine::DigitKey(1), engine::DigitKey(2), engine::Key::D, engine::Key::J}) play.Key(key);
+        EXPECT_EQ(play.Take(), before);
+    }
+}
+
+TEST(LevelKeys, EnterAndEscapeContinueAHintsPopupOnceItsButtonShowsAndTheKeysPlayAgainAfter) {
+    for (engine::Key continueKey : {engine::Key::Enter, engine::Key::Escape}) {
+        SCOPED_TRACE(continueKey == engine::Key::Enter ? "Enter" : "Escape");
+        KeysPlay play;
+        auto* hint = play.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
+        play.OfferJoker();
+        play.runner.RunSeconds(1.5f);  // the clock stops, the popup shows
+        ASSERT_EQ(play.TimeScale(), 0);
+        ASSERT_FALSE(hinttest::HintFixture::ButtonShown(*hint));
+        play.Key(continueKey);
+        EXPECT_EQ(play.TimeScale(), 0) << "continued before its button showed";
+        play.runner.RunSeconds(1.0f);
+        ASSERT_TRUE(hinttest::HintFixture::ButtonShown(*hint));
+        play.Key(continueKey);
+        EXPECT_EQ(play.TimeScale(), 1);
+        PlayerCard* hand = play.Hand().CurrentCard();
+        play.Key(engine::DigitKey(1));
+        EXPECT_NE(play.Hand().CurrentCard(), hand) << "the row key after the popup";
+        EXPECT_FALSE(GameClockHolds::IsPaused()) << "the Escape that continued the popup also paused";
+    }
+}

@@ -1,0 +1,64 @@
+// The main menu from the keyboard: Escape asks before quitting and closes what is open;
+// the settings control opens the settings over the menu.
+#include <gtest/gtest.h>
+
+#include "cards/PlayFixture.h"
+#include "content/MainMenuScene.h"
+#include "flow/MainMenu.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+struct MenuPlay : playtest::PlayFixture {
+    MenuPlay() {
+        world.RegisterScene("MainMenu", [] { content::BuildMainMenuScene(); });
+        world.LoadScene("MainMenu");
+        runner.Step(3);
+    }
+    MainMenu& Menu() {
+        for (engine::Object* root : world.Roots())
+            if (auto* m = root->FindInDescendants<MainMenu>()) return *m;
+        throw std::logic_error("no menu");
+    }
+    void Key(engine::Key key) {
+        world.input().FeedKey(key);
+        runner.Step();
+        runner.RunSeconds(0.3f);
+    }
+    static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->ActiveInHierarchy(); }
+};
+
+}  // namespace
+
+TEST(MainMenuKeys, EscapeAsksBeforeQuittingAndStayOrEscapeKeepsTheGameRunning) {
+    MenuPlay play;
+    ASSERT_FALSE(MenuPlay::Shown(play.Menu().quitQuestion));
+    play.Key(engine::Key::Escape);
+    ASSERT_TRUE(MenuPlay::Shown(play.Menu().quitQuestion));
+    play.Key(engine::Key::Escape);
+    EXPECT_FALSE(MenuPlay::Shown(play.Menu().quitQuestion)) << "Escape on the question is its way back";
+    play.Key(engine::Key::Escape);
+    play.Key(engine::Key::Enter);
+    EXPECT_FALSE(MenuPlay::Shown(play.Menu().quitQuestion)) << "Enter with nothing focused stays";
+    EXPECT_FALSE(play.world.IsQuitRequested());
+
+    play.Key(engine::Key::Escape);
+    play.Key(engine::Key::Tab);  // the first button in reading order: Quit
+    play.Key(engine::Key::Enter);
+    EXPECT_TRUE(play.world.IsQuitRequested());
+}
+
+TEST(MainMenuKeys, TheSettingsControlOpensTheSettingsAndEscapeClosesThem) {
+    MenuPlay play;
+    engine::Object* control = nullptr;
+    for (engine::Object* root : play.world.Roots())
+        for (auto* b : root->FindAllInDescendants<engine::Button>())
+            if (b->object().name == "SettingsButton") control = &b->object();
+    ASSERT_NE(control, nullptr);
+    play.runner.Tap(play.WorldPos(*control));
+    play.runner.RunSeconds(0.3f);
+    EXPECT_TRUE(MenuPlay::Shown(play.Menu().settingsPanel));
+    play.Key(engine::Key::Escape);
+    EXPECT_FALSE(MenuPlay::Shown(play.Menu().settingsPanel));
+    EXPECT_FALSE(MenuPlay::Shown(play.Menu().quitQuestion)) << "the Escape that closed the settings asked nothing";
+}
