@@ -1,5 +1,6 @@
 #include "cards/CardTravel.h"
 
+#include "data/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/ui/VisualOffset.h"
@@ -12,6 +13,7 @@ float EaseOut(float u) {
 }  // namespace
 
 float CardTravel::SecondsFor(Move move) {
+    if (GameSettings::ReduceMotion()) return 0.0f;  // the player asked for cards to move at once
     switch (move) {
         case Move::DeckToHand: return 0.2f;
         case Move::HandToSlot: return 0.12f;

@@ -2,6 +2,7 @@
 
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
+#include "content/TutorialTemplates.h"
 #include "effects/EnableLerpScale.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -59,7 +60,7 @@ Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question
 }
 
 Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
-    Object* card = Card("Settings", frame, {960, 1240});
+    Object* card = Card("Settings", frame, {960, 1400});
     auto* panel = card->AddComponent<SettingsPanel>();
     panel->back = std::move(back);
     engine::Ref<SettingsPanel> p = panel;
@@ -68,9 +69,9 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
             if (p) (p.Get()->*what)();
         };
     };
-    kit::Label(kit::Node("Title", card, {0, 500}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Title", card, {0, 580}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
 
-    float y = 330;
+    float y = 410;
     RowLabel(card, y, "Sound");
     kit::MakeButton("VolumeDown", card, {kControlX - 140, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "-", look::kHeadingSize, call(&SettingsPanel::VolumeDown));
@@ -90,8 +91,15 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     y -= 160;
     RowLabel(card, y, "Fullscreen");
     panel->fullscreen = MakeSwitch(card, y, "Fullscreen", call(&SettingsPanel::ToggleFullscreen));
+    y -= 160;
+    RowLabel(card, y, "Show hints again");
+    Object* reset = kit::MakeButton("ResetHints", card, {kControlX, y}, kSwitchSize, look::kArtPrimaryButton,
+                                    look::kPrimaryButton, SettingsPanel::kReset, look::kBodySize,
+                                    call(&SettingsPanel::ResetHintsPressed));
+    panel->resetHintsLabel = reset->FindInDescendants<engine::TextLabel>();
+    panel->resetHints = &ResetHints;
 
-    Object* done = kit::MakeButton("Back", card, {0, -470}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+    Object* done = kit::MakeButton("Back", card, {0, -560}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
                                    look::kPrimaryButton, "Back", look::kHeadingSize, call(&SettingsPanel::BackPressed));
     ButtonOf(done)->isCancel = true;
     panel->Refresh();

@@ -58,9 +58,11 @@ MeaningCard* MeaningCardOver(Object* root) {
     kit::Picture(catcher, look::kArtWhite, look::kMeaningDim)->raycastTarget = true;
     auto* meaning = catcher->AddComponent<MeaningCard>();
     engine::Ref<MeaningCard> card = meaning;
-    catcher->AddComponent<engine::Button>()->onClick = [card] {
+    auto* closer = catcher->AddComponent<engine::Button>();
+    closer->onClick = [card] {
         if (card) card->Close();
     };
+    closer->isCancel = true;  // Escape closes it as a tap beside the card does
     Object* frame = kit::Frame(catcher);
     // Over the lower half of the finish card, so the tapped word stays in sight above it.
     Object* panel = kit::At("Card", frame, {540, 640}, {900, 420});

@@ -7,6 +7,7 @@
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/Wiring.h"
+#include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -253,6 +254,33 @@ engine::Template MakeTutorialEarlyCollectTemplate() { return {"tutorialEarlyColl
 void WireTutorialTemplates(GameDesignData&) {
     WiredSet() = {MakeTutorialBasicsTemplate(), MakeTutorialJokerTemplate(), MakeTutorialTargetTemplate(),
                   MakeTutorialUnknownWordTemplate()};
+}
+
+namespace {
+// Makes the hint again unless one of its kind is still alive (kept across scene loads).
+template <class Hint>
+void SpawnIfGone(const engine::Template& hint) {
+    for (Object* root : engine::World().Roots())
+        if (root->FindInDescendants<Hint>(true)) return;
+    if (Object* o = hint.Instantiate(nullptr)) engine::World().KeepAcrossLoads(o);
+}
+}  // namespace
+
+void ResetHints() {
+    {
+        engine::SaveTransaction transaction(engine::Saved());
+        GameData::SetIsTutorialBasicsCompleted(false);
+        GameData::SetIsTutorialEarlyCollectCompleted(false);
+        GameData::SetIsTutorialJokerCompleted(false);
+        GameData::SetIsTutorialTargetCompleted(false);
+        GameData::SetIsTutorialUnknownWordCompleted(false);
+        transaction.Commit();
+    }
+    const TutorialSet& set = WiredSet();
+    SpawnIfGone<Tutorial_Basics>(set.basics);
+    SpawnIfGone<Tutorial_Joker>(set.joker);
+    SpawnIfGone<Tutorial_Target>(set.target);
+    SpawnIfGone<Tutorial_UnknownWord>(set.unknownWord);
 }
 
 Object* AddTutorialInitializer(Object* parent) {

@@ -21,6 +21,10 @@ engine::Template MakeTutorialEarlyCollectTemplate();
 // templates wired by WireTutorialTemplates. Once per run; a second one would spawn twins.
 engine::Object* AddTutorialInitializer(engine::Object* parent = nullptr);
 
+// Shows every one-time hint again: their saved flags are cleared together, and the hints
+// that finished in this run are made again, as at start-up.
+void ResetHints();
+
 // Sort orders of the hints' canvases. The hand and the hint lines sit just above the level,
 // under its finish and game-over screens; the popups sit above those, below the fade.
 inline constexpr int kTutorialLineSortOrder = 10;

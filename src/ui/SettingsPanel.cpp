@@ -28,6 +28,7 @@ void SettingsPanel::Refresh() {
     Show(reduceMotion, GameSettings::ReduceMotion());
     Show(colourSafeRows, GameSettings::ColourSafeRows());
     Show(fullscreen, GameSettings::Fullscreen());
+    if (resetHintsLabel) resetHintsLabel->text = kReset;
 }
 
 void SettingsPanel::VolumeDown() {
@@ -58,6 +59,11 @@ void SettingsPanel::ToggleColourSafeRows() {
 void SettingsPanel::ToggleFullscreen() {
     GameSettings::SetFullscreen(!GameSettings::Fullscreen());
     Refresh();
+}
+
+void SettingsPanel::ResetHintsPressed() {
+    if (resetHints) resetHints();
+    if (resetHintsLabel) resetHintsLabel->text = kResetDone;
 }
 
 void SettingsPanel::BackPressed() {

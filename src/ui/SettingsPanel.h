@@ -17,6 +17,10 @@ public:
     engine::Ref<engine::TextLabel> volumeLabel;
     Switch haptics, reduceMotion, colourSafeRows, fullscreen;
     std::function<void()> back;
+    // Shows the one-time hints again; set by the template, which knows the hints.
+    std::function<void()> resetHints;
+    // Says "Reset", then "Done" once the hints are back.
+    engine::Ref<engine::TextLabel> resetHintsLabel;
 
     void VolumeDown();
     void VolumeUp();
@@ -24,12 +28,15 @@ public:
     void ToggleReduceMotion();
     void ToggleColourSafeRows();
     void ToggleFullscreen();
+    void ResetHintsPressed();
     void BackPressed();
     // Puts the saved values on the labels.
     void Refresh();
 
     static constexpr const char* kOn = "On";
     static constexpr const char* kOff = "Off";
+    static constexpr const char* kReset = "Reset";
+    static constexpr const char* kResetDone = "Done";
 
 protected:
     void OnEnabled() override;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "data/GameSettings.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
@@ -43,7 +44,7 @@ float BottomOf(const engine::RectTransform& r) {
 
 }  // namespace
 
-bool BlackoutHint::ShouldShow() { return true; }
+bool BlackoutHint::ShouldShow() { return !GameSettings::ReduceMotion(); }
 
 std::string BlackoutHint::TextFor(const GameDictionary& dictionary, const std::string& letters, int rowLength) {
     if (letters.size() < 2) return {};

@@ -4,6 +4,7 @@
 
 #include "cards/CardDeparture.h"
 #include "cards/CardTravel.h"
+#include "data/GameSettings.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -502,4 +503,25 @@ TEST(CardTravel, ACollectedRowsCardsLeaveAsLooksOnly) {
     play.runner.RunSeconds(CardTravel::SecondsFor(CardTravel::Move::Leave) / 2);
     play.runner.Step();
     EXPECT_TRUE(leaving().empty());
+}
+
+TEST(CardTravel, WithReducedMotionEveryMoveIsInstant) {
+    PlayFixture play({.wordLengths = {4}, .targetCounts = {3}, .firstLetters = u"T"});
+    GameSettings::SetReduceMotion(true);
+    play.runner.RunSeconds(1);
+    const engine::Vec2 hand = SlotPos(play.Hand());
+    PlayerCard* card = play.Hand().CurrentCard();
+    PlayerCardEmptySlot& slot = play.Slot(0, 1);
+    play.runner.Tap(SlotPos(slot));
+    ASSERT_EQ(slot.CurrentCard(), card);
+    EXPECT_EQ(card->GetComponent<CardTravel>(), nullptr);
+    EXPECT_NEAR((CardTravel::DrawnPosition(card->object()) - SlotPos(slot)).Length(), 0.0f, 0.01f);
+    PlayerCard* dealt = play.Hand().CurrentCard();
+    ASSERT_NE(dealt, nullptr);
+    EXPECT_EQ(dealt->GetComponent<CardTravel>(), nullptr) << "the dealt card is in the hand at once";
+    // A drop out of reach is home at once, and the row takes the next tap straight away.
+    play.runner.Drag(play.WorldPos(dealt->object()), hand + engine::Vec2{0, 400});
+    EXPECT_EQ(dealt->GetComponent<CardTravel>(), nullptr);
+    play.runner.Tap(SlotPos(play.Slot(0, 2)));
+    EXPECT_EQ(play.Slot(0, 2).CurrentCard(), dealt);
 }

@@ -62,6 +62,14 @@ TEST(MeaningCardTest, ATappedWordShowsItsBaseFormsMeaningAndATapOffTheCardCloses
     EXPECT_EQ(f.Shown().at(1), "noun");
     f.Card().Close();  // what a key that dismisses the card calls
     EXPECT_FALSE(f.Card().IsOpen());
+
+    // Escape closes it too, and the finish screen stays.
+    f.TapWord(1);
+    ASSERT_TRUE(f.Card().IsOpen());
+    f.play.world.input().FeedKey(engine::Key::Escape);
+    f.play.runner.Step();
+    EXPECT_FALSE(f.Card().IsOpen());
+    EXPECT_TRUE(f.finish->object().ActiveInHierarchy());
 }
 
 TEST(MeaningCardTest, AWordTheTableLacksSaysSo) {

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/TutorialTemplates.h"
+#include "data/GameData.h"
+#include "data/GameDesignData.h"
 #include "data/GameSettings.h"
+#include "tutorials/Tutorial_Basics.h"
 #include "data/RowPalette.h"
 #include "flow/WindowKeys.h"
 #include "tutorials/HintFixture.h"
@@ -140,4 +144,30 @@ TEST(Settings, F11AndAltEnterSwitchFullscreenAndRememberIt) {
         EXPECT_EQ(world.IsFullscreen(), expected[i]) << "after press " << i;
         EXPECT_EQ(world.services().saved->Get(GameSettings::FULLSCREEN_KEY, -1), expected[i] ? 1 : 0);
     }
+}
+
+TEST(Settings, ShowHintsAgainClearsEveryHintAndBringsBackTheFinishedOnes) {
+    SettingsPlay play;
+    GameDesignData unused;
+    content::WireTutorialTemplates(unused);
+    const std::vector<const char*> keys = {GameData::TUTORIAL_BASICS_KEY, GameData::TUTORIAL_EARLYCOLLECT_KEY,
+                                           GameData::TUTORIAL_JOKER_KEY, GameData::TUTORIAL_TARGET_KEY,
+                                           GameData::TUTORIAL_UNKNOWNWORD_KEY};
+    for (const char* key : keys) play.world.services().saved->Set(key, 1);
+    auto basicsAlive = [&] {
+        for (engine::Object* root : play.world.Roots())
+            if (root->FindInDescendants<Tutorial_Basics>(true)) return true;
+        return false;
+    };
+    ASSERT_FALSE(basicsAlive()) << "the fixture spawns no hints of its own";
+
+    play.TapNamed("ResetHints");
+    for (const char* key : keys) EXPECT_EQ(play.world.services().saved->Get(key, -1), 0) << key;
+    EXPECT_TRUE(basicsAlive());
+    EXPECT_EQ(play.Panel().resetHintsLabel->text, SettingsPanel::kResetDone);
+    // A second press makes no twins.
+    play.TapNamed("ResetHints");
+    int basics = 0;
+    for (engine::Object* root : play.world.Roots()) basics += static_cast<int>(root->FindAllInDescendants<Tutorial_Basics>(true).size());
+    EXPECT_EQ(basics, 1);
 }

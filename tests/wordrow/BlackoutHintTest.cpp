@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/PlayFixture.h"
+#include "data/GameSettings.h"
 #include "wordrow/BlackoutHint.h"
 #include "words/GameDictionary.h"
 #include "words/Meanings.h"
@@ -78,4 +79,14 @@ TEST(BlackoutHint, SitsOnItsRowClearOfTheFeedbackLine) {
         EXPECT_TRUE(apart) << "hint " << line[0].y << ".." << line[1].y << ", feedback " << feedback[0].y << ".."
                            << feedback[1].y;
     }
+}
+
+TEST(BlackoutHint, StaysAwayWithReducedMotionWhileTheRulesOwnFeedbackShows) {
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    GameSettings::SetReduceMotion(true);
+    play.runner.Step();
+    play.Place(0, 1, u'x');
+    ASSERT_EQ(play.BlackedOutCount(), 1);
+    EXPECT_FALSE(play.Row().GetComponent<BlackoutHint>()->IsShowing());
+    EXPECT_EQ(play.FeedbackTexts(), std::vector<std::string>{"Unknown Word!"});
 }
