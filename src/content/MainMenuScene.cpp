@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 
+#include "content/HowToPlayTemplates.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/RankTemplates.h"
 #include "content/SaveBannerTemplate.h"
+#include "content/StatisticsTemplates.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/MainMenu.h"
@@ -27,6 +30,14 @@ constexpr const char* kTitle = "Lexideck";
 constexpr const char* kTagline = "Build words, one card at a time";
 constexpr const char* kPlay = "Play";
 constexpr const char* kNextLevel = "Next up: Level ";
+constexpr const char* kStatistics = "Statistics";
+constexpr const char* kHowToPlay = "How to play";
+
+// Under the play control, two rows of two smaller controls (canvas centres):
+// Statistics | How to play, then Settings | Credits.
+constexpr Vec2 kControlSize{440, 130};
+constexpr Vec2 kStatisticsAt{300, 390};
+constexpr Vec2 kHowToPlayAt{780, 390};
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
@@ -59,12 +70,12 @@ void TitleTiles(Object* frame) {
 }
 
 void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
-    Object* next = kit::At("NextLevel", frame, {540, 560}, {700, 90});
+    Object* next = kit::At("NextLevel", frame, {540, 760}, {700, 90});
     kit::Picture(next, look::kArtPanel, look::kTopBar.WithAlpha(0.6f), true);
     kit::Label(kit::Node("Text", next, {0, 0}, {640, 70}), kNextLevel + std::to_string(GameData::NextLevelNumber()),
                look::kSmallSize + 4, look::kText);
 
-    Object* play = kit::MakeButton("PlayButton", frame, {0, -560}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
+    Object* play = kit::MakeButton("PlayButton", frame, {0, -365}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
                                    look::kPrimaryButton, kPlay, look::kHeadingSize, [menu] {
                                        if (menu) menu->PlayPressed();
                                    });
@@ -73,6 +84,24 @@ void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
     pulse->states.push_back(
         {"Pulse", 1.6f, true, {{"", engine::Animator::Property::ScaleFactor, {{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}}}});
     pulse->defaultState = "Pulse";
+}
+
+// One of the smaller controls under the play control, placed by its canvas centre.
+Object* MenuControl(Object* frame, const std::string& name, Vec2 at, const std::string& text,
+                    std::function<void()> onClick) {
+    Object* control = kit::MakeButton(name, frame, at - look::kReference / 2.0f, kControlSize,
+                                      look::kArtSecondaryButton, look::kPanel, text, look::kBodySize, std::move(onClick));
+    if (auto* caption = control->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
+    return control;
+}
+
+void MenuControls(Object* frame, engine::Ref<MainMenu> menu) {
+    MenuControl(frame, "StatisticsButton", kStatisticsAt, kStatistics, [menu] {
+        if (menu) menu->StatisticsPressed();
+    });
+    MenuControl(frame, "HowToPlayButton", kHowToPlayAt, kHowToPlay, [menu] {
+        if (menu) menu->HowToPlayPressed();
+    });
 }
 
 }  // namespace
@@ -88,12 +117,15 @@ void BuildMainMenuScene() {
 
     Object* root = kit::CanvasRoot("MainMenuCanvas", nullptr, 0);
     engine::Ref<MainMenu> menu = root->AddComponent<MainMenu>();
+    menu->statisticsScreenPrefab = MakeStatisticsScreenTemplate();
+    menu->howToPlayScreenPrefab = MakeHowToPlayScreenTemplate();
     Object* frame = kit::Frame(root);
 
     TitleTiles(frame);
     Object* rank = MakeRankPanel(frame);
     rank->rect().anchoredPosition = {0, 120};
     PlayArea(frame, menu);
+    MenuControls(frame, menu);
     MakeSaveBanner(nullptr);
 }
 
