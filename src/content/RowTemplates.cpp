@@ -11,6 +11,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextOutline.h"
 #include "wordrow/CardCollectable.h"
 #include "wordrow/CardNail.h"
 #include "wordrow/CollectWordParticles.h"
@@ -113,6 +114,10 @@ engine::Object* BuildCompleteSign(engine::Object* parent, const std::string& sty
     auto* label = Label(text, kCompleteText, look::kHeadingSize, look::kText);
     label->bestFit = true;
     label->minFontSize = 40;
+    // Ringed as the floating texts are, so it reads on every row colour, the light ones too.
+    auto* outline = text->AddComponent<engine::TextOutline>();
+    outline->effectColor = look::kTextOutline;
+    outline->width = 5;
     sign->AddComponent<EnableLerpScale>()->duration = 0.3f;
     return sign;
 }

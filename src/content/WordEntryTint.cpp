@@ -1,5 +1,6 @@
 #include "content/WordEntryTint.h"
 
+#include "content/ReadableText.h"
 #include "data/GameDesignData.h"
 #include "platform/ui/Image.h"
 
@@ -11,4 +12,5 @@ void WordEntryTint::OnStart() {
     const int index = static_cast<int>(label->text.size()) - design.multiplierStartIndex - 1;
     if (index >= 0 && index < static_cast<int>(design.multiplierColors.size()))
         image->color = design.multiplierColors[static_cast<size_t>(index)];
+    label->color = content::ReadableTextOn(image->color);
 }
