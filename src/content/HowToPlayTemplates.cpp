@@ -100,13 +100,14 @@ void BlackoutStage(Object* stage) {
 
 void TargetsStage(Object* stage) {
     Object* counter = MakeWordCountTemplate().Instantiate(stage);
-    counter->rect().anchoredPosition = {-115, 0};
+    counter->rect().anchoredPosition = {-120, 0};
+    Scale(counter, 0.7f);
     if (auto* component = counter->GetComponent<IncompleteWordCounter>()) {
         component->Initialize(nullptr, look::kRowColors[0]);
         if (auto* label = component->textMesh.Get()) label->text = "1/3";
         if (auto* ring = component->progressImage.Get()) ring->fillAmount = 1.0f / 3;
     }
-    Row(stage, {"T", "E", "A"}, 3, 70, 0.5f);
+    Row(stage, {"T", "E", "A"}, 3, 55, 0.5f);
 }
 
 void JokersStage(Object* stage) {
