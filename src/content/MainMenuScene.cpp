@@ -33,11 +33,13 @@ constexpr const char* kNextLevel = "Next up: Level ";
 constexpr const char* kStatistics = "Statistics";
 constexpr const char* kHowToPlay = "How to play";
 
-// Under the play control, two rows of two smaller controls (canvas centres):
-// Statistics | How to play, then Settings | Credits.
+// Under the play control, two rows of two smaller controls (canvas centres), made by
+// MenuControl: Statistics | How to play, then Settings | Credits.
 constexpr Vec2 kControlSize{440, 130};
 constexpr Vec2 kStatisticsAt{300, 390};
 constexpr Vec2 kHowToPlayAt{780, 390};
+[[maybe_unused]] constexpr Vec2 kSettingsAt{300, 230};
+[[maybe_unused]] constexpr Vec2 kCreditsAt{780, 230};
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
