@@ -37,9 +37,13 @@ protected:
         EXPECT_TRUE(failures.empty()) << failures.size() << " texts below the bar:" << all;
     }
 
-    // Frames of the default window size: every text is still several pixels tall there.
-    void Start(Play& play) {
+    // Frames of the default window size (every text is still several pixels tall there);
+    // the level is built again at that size, as the game builds it.
+    void Start(Play& play, int levelsFinished) {
         play.world.SetScreenSize(540, 960);
+        play.QueueFirstLetters(kRecords, levelsFinished, u"ET");
+        play.world.LoadScene(play.world.ActiveSceneBuildIndex());
+        play.runner.Step(2);
         meter = std::make_unique<contrast::Meter>(play.world, LEXIDECK_TEST_ASSETS);
     }
 
@@ -55,7 +59,7 @@ GameManager::GameState StateOf(Play& play) { return play.Manager().state; }
 
 TEST_F(TextContrastTest, TheLevelItsFeedbackItsSignsAndItsScreens) {
     Play play(kRecords, 0, 900, u"ET");
-    Start(play);
+    Start(play, 0);
     play.runner.RunSeconds(2.0f);
     Measure("level");
     ExpectSeen("Level 1");
@@ -91,7 +95,7 @@ TEST_F(TextContrastTest, TheLevelItsFeedbackItsSignsAndItsScreens) {
 
 TEST_F(TextContrastTest, AWinItsPraiseAndTheFinishScreenWithEveryRowColour) {
     Play play(kRecords, 0, 0, u"ET");
-    Start(play);
+    Start(play, 0);
     play.runner.Step();
     play.PlayToWin();
     ASSERT_EQ(StateOf(play), State::Finished);
@@ -112,7 +116,7 @@ TEST_F(TextContrastTest, AWinItsPraiseAndTheFinishScreenWithEveryRowColour) {
 
 TEST_F(TextContrastTest, TheMainMenuAndItsScreens) {
     Play play(kRecords, 3, 0, u"ET");
-    Start(play);
+    Start(play, 3);
     play.world.RegisterScene("MainMenu", [] { content::BuildMainMenuScene(); });
     play.world.LoadScene("MainMenu");
     play.runner.RunSeconds(1.0f);
