@@ -55,6 +55,12 @@ protected:
 
 GameManager::GameState StateOf(Play& play) { return play.Manager().state; }
 
+// A store whose writes stop reaching the disk, so the game shows its warning banner.
+class RefusingDisk : public engine::MemorySavedIntegers {
+public:
+    bool SavesReachDisk() const override { return false; }
+};
+
 }  // namespace
 
 TEST_F(TextContrastTest, TheLevelItsFeedbackItsSignsAndItsScreens) {
@@ -114,8 +120,8 @@ TEST_F(TextContrastTest, AWinItsPraiseAndTheFinishScreenWithEveryRowColour) {
     ExpectSeen("Next Level");
 }
 
-TEST_F(TextContrastTest, TheMainMenuAndItsScreens) {
-    Play play(kRecords, 3, 0, u"ET");
+TEST_F(TextContrastTest, TheMainMenuItsScreensAndTheBannerOfProgressNotSaved) {
+    Play play(kRecords, 3, 0, u"ET", std::make_unique<RefusingDisk>());
     Start(play, 3);
     play.world.RegisterScene("MainMenu", [] { content::BuildMainMenuScene(); });
     play.world.LoadScene("MainMenu");
@@ -131,4 +137,5 @@ TEST_F(TextContrastTest, TheMainMenuAndItsScreens) {
     }
     ExpectSeen("Levels won");
     ExpectSeen("Back");
+    ExpectSeen("Progress is not being saved right now");
 }
