@@ -15,7 +15,8 @@ inline constexpr Color kCardFace = Color::FromHex(0xFFF8EC);
 inline constexpr Color kCardLetter = Color::FromHex(0x2D2A32);
 inline constexpr Color kCardShadow{0.05f, 0.03f, 0.15f, 0.35f};
 inline constexpr Color kBlackedOutFace = Color::FromHex(0x3A3840);
-inline constexpr Color kBlackedOutLetter = Color::FromHex(0x9E3A40);  // dim red
+// A light red, so the letter still reads (4.5:1) on the dark face as the card shrinks away.
+inline constexpr Color kBlackedOutLetter = Color::FromHex(0xFF8A8F);
 inline constexpr Color kSlot{1, 1, 1, 0.85f};  // the rules change only its alpha
 inline constexpr Color kPadlock{1, 1, 1, 0.9f};
 inline constexpr Color kNail = Color::FromHex(0x6B6478);
@@ -32,7 +33,7 @@ inline constexpr std::array<Color, 6> kRowColors = {
 
 // Interface.
 inline constexpr Color kText{1, 1, 1, 1};
-inline constexpr Color kTextDim{1, 1, 1, 0.7f};
+inline constexpr Color kTextDim{1, 1, 1, 0.9f};
 inline constexpr Color kTextDark = Color::FromHex(0x2D2A32);
 inline constexpr Color kTextOnPanelDim = Color::FromHex(0x6E6880);
 inline constexpr Color kPanel = Color::FromHex(0xFFF8EC);
@@ -41,8 +42,11 @@ inline constexpr Color kTopBar{0.08f, 0.06f, 0.22f, 0.35f};
 inline constexpr Color kBarBack{0.06f, 0.05f, 0.18f, 0.55f};
 inline constexpr Color kBarFill = Color::FromHex(0xFFC845);
 inline constexpr Color kCoin = Color::FromHex(0xFFC845);
-inline constexpr Color kPrimaryButton = Color::FromHex(0x2EC4B6);
-inline constexpr Color kSecondaryButton = Color::FromHex(0xFB8B24);
+// The teal and orange of the rows, darkened so white captions read at 4.5:1 on them.
+inline constexpr Color kPrimaryButton = Color::FromHex(0x128277);
+inline constexpr Color kSecondaryButton = Color::FromHex(0xB85407);
+// Teal text on the light panels ("Complete!").
+inline constexpr Color kTealText = kPrimaryButton;
 inline constexpr Color kButtonText{1, 1, 1, 1};
 inline constexpr Color kDim{0.02f, 0.01f, 0.08f, 0.62f};
 inline constexpr Color kMeaningDim{0.02f, 0.01f, 0.08f, 0.35f};  // under a word's meaning card

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "content/CreditsScreen.h"
+#include "content/HowToPlayTemplates.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/PanelTemplates.h"
 #include "content/RankTemplates.h"
 #include "content/SaveBannerTemplate.h"
+#include "content/StatisticsTemplates.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/MainMenu.h"
@@ -33,6 +35,17 @@ constexpr const char* kNextLevel = "Next up: Level ";
 constexpr const char* kCredits = "Credits";
 constexpr const char* kCreditsResource = "Text/credits";
 constexpr const char* kCreditsMissing = "Lexideck\nThe credits file is missing from this copy of the game.";
+constexpr const char* kStatistics = "Statistics";
+constexpr const char* kHowToPlay = "How to play";
+constexpr const char* kSettings = "Settings";
+
+// Under the play control, two rows of two smaller controls (canvas centres), made by
+// MenuControl: Statistics | How to play, then Settings | Credits.
+constexpr Vec2 kControlSize{440, 130};
+constexpr Vec2 kStatisticsAt{300, 390};
+constexpr Vec2 kHowToPlayAt{780, 390};
+constexpr Vec2 kSettingsAt{300, 230};
+constexpr Vec2 kCreditsAt{780, 230};
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
@@ -65,12 +78,12 @@ void TitleTiles(Object* frame) {
 }
 
 void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
-    Object* next = kit::At("NextLevel", frame, {540, 560}, {700, 90});
+    Object* next = kit::At("NextLevel", frame, {540, 760}, {700, 90});
     kit::Picture(next, look::kArtPanel, look::kTopBar.WithAlpha(0.6f), true);
     kit::Label(kit::Node("Text", next, {0, 0}, {640, 70}), kNextLevel + std::to_string(GameData::NextLevelNumber()),
                look::kSmallSize + 4, look::kText);
 
-    Object* play = kit::MakeButton("PlayButton", frame, {0, -560}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
+    Object* play = kit::MakeButton("PlayButton", frame, {0, -365}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
                                    look::kPrimaryButton, kPlay, look::kHeadingSize, [menu] {
                                        if (menu) menu->PlayPressed();
                                    });
@@ -85,20 +98,6 @@ void OpenCredits(Object* canvasRoot) {
     auto* text = engine::World().services().text.get();
     auto loaded = text ? text->Load(kCreditsResource) : std::nullopt;
     BuildCreditsScreen(canvasRoot, loaded.value_or(kCreditsMissing));
-}
-
-// The controls under Play, two to a line: Settings, Statistics, How to play, Credits.
-constexpr Vec2 kMenuControlSize{440, 116};
-Vec2 MenuControlAt(int index) {
-    const float x = index % 2 == 0 ? -240.0f : 240.0f;
-    const float y = index < 2 ? -740.0f : -880.0f;
-    return {x, y};
-}
-
-Object* MenuControl(Object* frame, int index, const std::string& name, const std::string& text,
-                    std::function<void()> onClick) {
-    return kit::MakeButton(name, frame, MenuControlAt(index), kMenuControlSize, look::kArtSecondaryButton,
-                           look::kSecondaryButton, text, look::kSmallSize + 8, std::move(onClick));
 }
 
 // The menu's panels on a canvas of their own over the menu: the settings and the question
@@ -122,6 +121,31 @@ void MenuPanels(engine::Ref<MainMenu> menu) {
     menu->ClosePanel();
 }
 
+// One of the smaller controls under the play control, placed by its canvas centre.
+Object* MenuControl(Object* frame, const std::string& name, Vec2 at, const std::string& text,
+                    std::function<void()> onClick) {
+    Object* control = kit::MakeButton(name, frame, at - look::kReference / 2.0f, kControlSize,
+                                      look::kArtSecondaryButton, look::kPanel, text, look::kBodySize, std::move(onClick));
+    if (auto* caption = control->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
+    return control;
+}
+
+void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu) {
+    MenuControl(frame, "StatisticsButton", kStatisticsAt, kStatistics, [menu] {
+        if (menu) menu->StatisticsPressed();
+    });
+    MenuControl(frame, "HowToPlayButton", kHowToPlayAt, kHowToPlay, [menu] {
+        if (menu) menu->HowToPlayPressed();
+    });
+    MenuControl(frame, "SettingsButton", kSettingsAt, kSettings, [menu] {
+        if (menu) menu->SettingsPressed();
+    });
+    engine::Ref<Object> root = canvasRoot;
+    MenuControl(frame, "CreditsButton", kCreditsAt, kCredits, [root] {
+        if (root) OpenCredits(root.Get());
+    });
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -135,19 +159,15 @@ void BuildMainMenuScene() {
 
     Object* root = kit::CanvasRoot("MainMenuCanvas", nullptr, 0);
     engine::Ref<MainMenu> menu = root->AddComponent<MainMenu>();
+    menu->statisticsScreenPrefab = MakeStatisticsScreenTemplate();
+    menu->howToPlayScreenPrefab = MakeHowToPlayScreenTemplate();
     Object* frame = kit::Frame(root);
 
     TitleTiles(frame);
     Object* rank = MakeRankPanel(frame);
     rank->rect().anchoredPosition = {0, 120};
     PlayArea(frame, menu);
-    MenuControl(frame, 0, "SettingsButton", "Settings", [menu] {
-        if (menu) menu->SettingsPressed();
-    });
-    engine::Ref<Object> canvasRoot = root;
-    MenuControl(frame, 3, "CreditsButton", kCredits, [canvasRoot] {
-        if (canvasRoot) OpenCredits(canvasRoot.Get());
-    });
+    MenuControls(frame, root, menu);
     MenuPanels(menu);
     MakeSaveBanner(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "wordrow/BlackoutHint.h"
+#include "platform/ui/TextOutline.h"
 #include "wordrow/CardCollectable.h"
 #include "wordrow/CardNail.h"
 #include "wordrow/CollectWordParticles.h"
@@ -119,6 +120,10 @@ engine::Object* BuildCompleteSign(engine::Object* parent, const std::string& sty
     auto* label = Label(text, kCompleteText, look::kHeadingSize, look::kText);
     label->bestFit = true;
     label->minFontSize = 40;
+    // Ringed as the floating texts are, so it reads on every row colour, the light ones too.
+    auto* outline = text->AddComponent<engine::TextOutline>();
+    outline->effectColor = look::kTextOutline;
+    outline->width = 5;
     sign->AddComponent<EnableLerpScale>()->duration = 0.3f;
     return sign;
 }

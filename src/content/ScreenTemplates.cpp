@@ -95,7 +95,7 @@ Object* BuildFinishCanvas(Object* parent) {
     kit::Label(title, "Level", look::kTitleSize, look::kTextDark);
     title->AddComponent<UI_CurrentLevelDisplayer>()->prefix = "Level ";
     Object* subtitle = kit::Node("Complete", card, {0, 0}, {840, 80});
-    kit::Label(subtitle, "Complete!", 68, look::kRowColors[0]);
+    kit::Label(subtitle, "Complete!", 68, look::kTealText);
     Object* count = kit::Node("WordsFound", card, {0, 0}, {840, 76});
     finish->wordsDiscoveredAmountTextMesh = kit::Label(count, "", 58, look::kTextOnPanelDim);
 

@@ -1,5 +1,6 @@
 #include "content/WordEntryTint.h"
 
+#include "content/ReadableText.h"
 #include "data/GameDesignData.h"
 #include "data/RowPalette.h"
 #include "platform/ui/Image.h"
@@ -12,4 +13,5 @@ void WordEntryTint::OnStart() {
     const int index = static_cast<int>(label->text.size()) - design.multiplierStartIndex - 1;
     if (index >= 0 && index < static_cast<int>(design.multiplierColors.size()))
         image->color = RowPalette::Pick(design.multiplierColors, static_cast<size_t>(index));
+    label->color = content::ReadableTextOn(image->color);
 }

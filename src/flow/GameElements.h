@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Complete types, since copying a Ref needs them; none of these include this header.
@@ -26,6 +27,13 @@ struct GameElements {
         for (const auto& row : incompleteWords)
             if (row) collected += row->CollectedWordsCount();
         return collected;
+    }
+    // Every word collected so far, rows in order, repeats kept.
+    std::vector<std::string> AllCollectedWords() const {
+        std::vector<std::string> words;
+        for (const auto& row : incompleteWords)
+            if (row) words.insert(words.end(), row->CollectedWords().begin(), row->CollectedWords().end());
+        return words;
     }
     int32_t TargetWordsCount() const {
         int32_t target = 0;

@@ -10,6 +10,7 @@
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
+#include "data/PlayerStatistics.h"
 #include "effects/ExtensionMethods.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameClockHolds.h"
@@ -101,14 +102,16 @@ void GameManager::CheckForWinOrLose() {
     }
 }
 
-// The level, its points and its currency land together: a crash between the writes must
-// never leave a level finished without what it earned (or paid twice on a replay).
+// The level, its points, its currency and its statistics land together: a crash between
+// the writes must never leave a level finished without what it earned (or paid twice on a
+// replay), nor counted in the statistics without being finished.
 // The sums stop at the 32-bit maximum: a wrapped total would save a negative score.
 void GameManager::SaveWin(int64_t points) {
     engine::SaveTransaction transaction(engine::Saved());
     GameData::SetLevelsFinished(_currentLevelAsInt);
     GameData::SetTotalPlayerScore(GameData::SaturatingAdd(GameData::TotalPlayerScore(), points));
     GameData::SetTotalPlayerCurrency(GameData::SaturatingAdd(GameData::TotalPlayerCurrency(), points));
+    PlayerStatistics::RecordWin(_allGameElements->AllCollectedWords(), points);
     transaction.Commit();
 }
 

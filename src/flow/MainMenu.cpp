@@ -21,3 +21,7 @@ void MainMenu::ShowOnly(engine::Object* panel) {
     for (auto* ref : {&settingsPanel, &quitQuestion})
         if (*ref) (*ref)->SetActive(ref->Get() == panel);
 }
+
+void MainMenu::StatisticsPressed() { statisticsScreenPrefab.Instantiate(nullptr); }
+
+void MainMenu::HowToPlayPressed() { howToPlayScreenPrefab.Instantiate(nullptr); }

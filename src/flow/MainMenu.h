@@ -2,17 +2,23 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
+#include "platform/Template.h"
 
 // The main menu's behaviour: its play control starts play; its settings control opens the
-// settings over the menu. Escape with nothing open asks before quitting the game.
+// settings over the menu, and its other controls open their screens over it. Escape with
+// nothing open asks before quitting the game.
 class MainMenu : public engine::Component {
 public:
     engine::Ref<engine::Object> overlay;  // the dim under the menu's panels
     engine::Ref<engine::Object> settingsPanel;
     engine::Ref<engine::Object> quitQuestion;
+    engine::Template statisticsScreenPrefab;
+    engine::Template howToPlayScreenPrefab;
 
     void PlayPressed();
     void SettingsPressed();
+    void StatisticsPressed();
+    void HowToPlayPressed();
     void AskToQuit();
     void Quit();
     // Closes whichever panel is open.

@@ -1,11 +1,13 @@
 #include "ui/GameOverUI.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/PlusSign.h"
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
+#include "data/PlayerStatistics.h"
 #include "effects/ExtensionMethods.h"
 #include "flow/GameClockHolds.h"
 #include "flow/CurrentLevel.h"
@@ -42,6 +44,9 @@ void GameOverUI::RetryPressed() {
         text->Initialize(kTryAgain, {1, 1, 1, 1}, false);
         text->rect().localScale = text->rect().localScale * 1.5f;
     }
+    // Giving the level up is what loses it: bought cards go on with the same level, so a
+    // level that ends in a win after a purchase counts as won only.
+    PlayerStatistics::RecordLoss(elements ? elements->AllCollectedWords() : std::vector<std::string>{});
     if (manager) {
         const int32_t score = designData->scorePerWord * collected;
         engine::World().services().analytics->LevelFinished(false, static_cast<double>(score),

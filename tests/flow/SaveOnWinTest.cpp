@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/MainMenuScene.h"
+#include "data/PlayerStatistics.h"
 #include "e2e/LevelPlay.h"
 
 using levelplay::Play;
@@ -50,7 +51,7 @@ const std::vector<Record> kRecords = {{{3}, {1}, 20}, {{3}, {1}, 20}};
 
 }  // namespace
 
-TEST(SaveOnWinTest, TheThreeSavesOfAWinAreOneTransaction) {
+TEST(SaveOnWinTest, TheThreeSavesOfAWinAndItsStatisticsAreOneTransaction) {
     auto store = std::make_unique<CrashingStore>();
     CrashingStore* disk = store.get();
     Play play(kRecords, 1, 40, u"", std::move(store));
@@ -58,17 +59,30 @@ TEST(SaveOnWinTest, TheThreeSavesOfAWinAreOneTransaction) {
     disk->journal.clear();
     play.PlayToWin();
     ASSERT_EQ(play.Manager().state, State::Finished);
-    const std::vector<std::string> expected = {"begin", std::string("set ") + GameData::LEVELS_FINISHED_KEY,
+    const std::vector<std::string> progress = {"begin", std::string("set ") + GameData::LEVELS_FINISHED_KEY,
                                                std::string("set ") + GameData::TOTAL_PLAYER_SCORE_KEY,
-                                               std::string("set ") + GameData::TOTAL_PLAYER_CURRENCY, "commit"};
-    EXPECT_EQ(disk->journal, expected);
+                                               std::string("set ") + GameData::TOTAL_PLAYER_CURRENCY};
+    ASSERT_GT(disk->journal.size(), progress.size());
+    EXPECT_EQ(std::vector<std::string>(disk->journal.begin(), disk->journal.begin() + 4), progress);
+    // After them only the statistics, inside the same outermost transaction.
+    int depth = 1;
+    for (size_t i = progress.size(); i < disk->journal.size(); ++i) {
+        const std::string& entry = disk->journal[i];
+        if (entry == "begin") ++depth;
+        else if (entry == "commit") --depth;
+        else EXPECT_EQ(entry.rfind("set stats", 0), 0u) << entry;
+        EXPECT_TRUE(depth > 0 || i + 1 == disk->journal.size()) << "a write after the win's commit: " << entry;
+    }
+    EXPECT_EQ(depth, 0);
     EXPECT_EQ(disk->durable[GameData::LEVELS_FINISHED_KEY], 2);
     EXPECT_EQ(disk->durable[GameData::TOTAL_PLAYER_SCORE_KEY], 50);
     EXPECT_EQ(disk->durable[GameData::TOTAL_PLAYER_CURRENCY], 90);
+    EXPECT_EQ(disk->durable[PlayerStatistics::LEVELS_WON_KEY], 1);
 }
 
 TEST(SaveOnWinTest, ACrashBetweenTheSavesLeavesTheLevelUnfinishedAndUnpaid) {
-    for (int failAt : {1, 2}) {  // after the level was marked, after the score was added
+    // After the level was marked, after the score was added, at the first statistic.
+    for (int failAt : {1, 2, 3}) {
         SCOPED_TRACE(failAt);
         auto store = std::make_unique<CrashingStore>();
         CrashingStore* disk = store.get();
@@ -86,6 +100,7 @@ TEST(SaveOnWinTest, ACrashBetweenTheSavesLeavesTheLevelUnfinishedAndUnpaid) {
         EXPECT_EQ(disk->durable[GameData::LEVELS_FINISHED_KEY], 1) << "a level is never finished without its points";
         EXPECT_EQ(disk->durable.count(GameData::TOTAL_PLAYER_SCORE_KEY), before.count(GameData::TOTAL_PLAYER_SCORE_KEY));
         EXPECT_EQ(disk->durable[GameData::TOTAL_PLAYER_CURRENCY], 40);
+        EXPECT_EQ(disk->durable.count(PlayerStatistics::LEVELS_WON_KEY), 0u);
         // The game's own view is rolled back too, so a replay earns the level once.
         EXPECT_EQ(play.SavedValue(GameData::LEVELS_FINISHED_KEY), 1);
         EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 40);

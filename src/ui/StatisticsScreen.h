@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/TextLabel.h"
+
+// Shows the saved statistics (PlayerStatistics), read when the screen starts.
+class StatisticsScreen : public engine::Component {
+public:
+    // What the longest-word line shows before the first word is collected.
+    static constexpr const char* kNoWordYet = "-";
+
+    engine::Ref<engine::TextLabel> levelsWonText;
+    engine::Ref<engine::TextLabel> levelsLostText;
+    engine::Ref<engine::TextLabel> winStreakText;
+    engine::Ref<engine::TextLabel> bestStreakText;
+    engine::Ref<engine::TextLabel> wordsCollectedText;
+    engine::Ref<engine::TextLabel> longestWordText;
+    engine::Ref<engine::TextLabel> bestLevelScoreText;
+    engine::Ref<engine::TextLabel> coinsEarnedText;
+
+    void OnStart() override;
+    // Fills every value line from the saved statistics.
+    void ShowStatistics();
+};

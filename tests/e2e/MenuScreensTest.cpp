@@ -1,0 +1,101 @@
+// The main menu's statistics and how-to-play screens: opened by their controls, showing
+// what was saved, closed by Back with the menu as it was.
+#include <string>
+#include <vector>
+
+#include "cards/PlayerCardEmptySlot.h"
+#include "content/MainMenuScene.h"
+#include "data/PlayerStatistics.h"
+#include "e2e/LevelPlay.h"
+#include "ui/MenuPanel.h"
+#include "ui/StatisticsScreen.h"
+#include "wordrow/IncompleteWordCounter.h"
+
+using levelplay::Play;
+using levelplay::Record;
+using State = GameManager::GameState;
+
+namespace {
+
+const std::vector<Record> kRecords = {{{3, 4}, {1, 1}, 20}, {{3}, {1}, 20}};
+
+void OpenMenu(Play& play) {
+    play.world.RegisterScene("MainMenu", [] { content::BuildMainMenuScene(); });
+    play.world.LoadScene("MainMenu");
+    play.runner.Step();
+    play.runner.Step();
+}
+
+std::string Text(const engine::Ref<engine::TextLabel>& label) { return label ? label->text : "(none)"; }
+
+}  // namespace
+
+TEST(MenuScreensTest, StatisticsShowWhatAWonLevelSavedAndBackClosesThem) {
+    Play play(kRecords, 0, 0, u"S");
+    play.runner.Step();
+    play.PlayToWin();
+    ASSERT_EQ(play.Manager().state, State::Finished);
+    OpenMenu(play);
+    ASSERT_EQ(play.Find<StatisticsScreen>(), nullptr);
+
+    ASSERT_TRUE(play.TapButton("Statistics"));
+    play.runner.RunSeconds(0.5f);  // the card has scaled in
+    StatisticsScreen* screen = play.Find<StatisticsScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Text(screen->levelsWonText), "1");
+    EXPECT_EQ(Text(screen->levelsLostText), "0");
+    EXPECT_EQ(Text(screen->winStreakText), "1");
+    EXPECT_EQ(Text(screen->bestStreakText), "1");
+    EXPECT_EQ(Text(screen->wordsCollectedText), "2");
+    EXPECT_EQ(Text(screen->longestWordText), "STOP");
+    EXPECT_EQ(Text(screen->bestLevelScoreText), "100");
+    EXPECT_EQ(Text(screen->coinsEarnedText), "100");
+    ASSERT_TRUE(play.TapButton("Play"));
+    play.runner.Step();
+    play.runner.Step();
+    EXPECT_EQ(play.world.ActiveSceneName(), "MainMenu") << "the screen keeps taps from the menu below";
+    ASSERT_NE(play.Find<StatisticsScreen>(), nullptr);
+
+    ASSERT_TRUE(play.TapButton("Back"));
+    play.runner.Step();
+    EXPECT_EQ(play.Find<StatisticsScreen>(), nullptr);
+    EXPECT_EQ(play.world.ActiveSceneName(), "MainMenu");
+}
+
+TEST(MenuScreensTest, BeforeAnyWordTheLongestWordLineSaysSo) {
+    Play play(kRecords, 1, 0, u"S");
+    OpenMenu(play);
+    ASSERT_TRUE(play.TapButton("Statistics"));
+    play.runner.Step();
+    StatisticsScreen* screen = play.Find<StatisticsScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Text(screen->levelsWonText), "0");
+    EXPECT_EQ(Text(screen->longestWordText), StatisticsScreen::kNoWordYet);
+}
+
+TEST(MenuScreensTest, HowToPlayShowsTheRulesWithTheLevelsOwnPiecesAndTheKeys) {
+    Play play(kRecords, 1, 0, u"S");
+    OpenMenu(play);
+    ASSERT_TRUE(play.TapButton("How to play"));
+    play.runner.RunSeconds(2.0f);  // longer than a blacked-out card lives in a level
+    engine::Object* page = nullptr;
+    for (engine::Object* root : play.world.Roots())
+        if (root->name == "HowToPlayScreen") page = root;
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->FindAllInDescendants<PlayerCard>().empty());
+    EXPECT_FALSE(page->FindAllInDescendants<PlayerCardEmptySlot>().empty());
+    EXPECT_NE(page->FindInDescendants<IncompleteWordCounter>(), nullptr);
+    bool blackedOut = false;
+    for (auto* label : page->FindAllInDescendants<engine::TextLabel>())
+        if (label->object().Parent() && label->object().Parent()->tag == "BlackedOutCard") blackedOut = true;
+    EXPECT_TRUE(blackedOut) << "the blacked-out card stays on the page";
+    std::string all;
+    for (const std::string& text : play.LabelsUnder(*page)) all += text + "\n";
+    for (const char* word : {"Drag", "tap", "blacked out", "target", "joker", "extra cards", "Esc", "F11", "1-8",
+                             "D draws", "J buys the joker", "Tab", "Enter"})
+        EXPECT_NE(all.find(word), std::string::npos) << word;
+
+    ASSERT_TRUE(play.TapButton("Back"));
+    play.runner.Step();
+    for (engine::Object* root : play.world.Roots()) EXPECT_NE(root->name, "HowToPlayScreen");
+}
