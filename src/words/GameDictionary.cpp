@@ -70,10 +70,11 @@ bool GameDictionary::AnyWordStartsWith(const std::string& prefix) const {
 }
 
 std::string GameDictionary::GetWordOfLengthOrEmpty(int length, const std::string& startingWith, uint32_t pick) const {
-    std::vector<std::string_view> candidates;
+    // A candidate's text lives only for its call (the index keeps packed keys, not words).
+    std::vector<std::string> candidates;
     Lists().ForEachCandidate(length, length, startingWith, [&](std::string_view w) {
-        if (Lists().IsWordValid(w)) candidates.push_back(w);
+        if (Lists().IsWordValid(w)) candidates.emplace_back(w);
     });
     if (candidates.empty()) return {};
-    return std::string(candidates[pick % candidates.size()]);
+    return candidates[pick % candidates.size()];
 }

@@ -35,7 +35,8 @@ public:
                                              std::string_view startingWith, engine::RandomSource& random) const;
 
     // The candidates a random pick chooses from, for checks and tools: which list was used
-    // and each candidate (duplicates of the common list as often as they occur).
+    // and each candidate (duplicates of the common list as often as they occur). A candidate's
+    // text lives only for the call that visits it: copy what must outlive it.
     enum class Source { Common, All };
     Source CandidateSource(int minLength, int maxLength, std::string_view startingWith) const;
     void ForEachCandidate(int minLength, int maxLength, std::string_view startingWith,
