@@ -16,6 +16,7 @@ struct TunerOptions {
     float frameSeconds = 1.0f / 30.0f;
     std::string csvFile;
     std::string tableFile;
+    std::string gamesFile;
     // --replay LEVEL:SEED plays that one game with each player and prints every move.
     std::optional<std::pair<int, uint32_t>> replay;
     bool help = false;
@@ -32,6 +33,7 @@ struct TunerOptions {
         "  --frame SECONDS    the fixed frame step of the game clock (default 1/30)\n"
         "  --csv FILE         write one row per level and player\n"
         "  --table FILE       write the per-level table (markdown) to a file too\n"
+        "  --games FILE       write one CSV row per game played\n"
         "  --replay LEVEL:SEED  play one game with each chosen player, printing every move\n"
         "  --help             show this help\n";
 

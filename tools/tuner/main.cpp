@@ -49,6 +49,15 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+std::string GamesCsv(const TunerOptions& o, const std::vector<GameRecord>& records) {
+    std::ostringstream out;
+    out << "level,player,seed,won,cards_left,words,blackouts,dead_run,jokers\n";
+    for (const GameRecord& r : records)
+        out << r.level << "," << o.players.at(static_cast<size_t>(r.player)) << "," << r.seed << "," << r.won << ","
+            << r.cardsLeft << "," << r.words << "," << r.blackouts << "," << r.longestDeadRun << "," << r.jokers << "\n";
+    return out.str();
+}
+
 int Unsettled(const std::vector<GameRecord>& records) {
     int n = 0;
     for (const GameRecord& r : records) n += !r.settled;
@@ -105,6 +114,7 @@ int main(int argc, char** argv) {
         TableWriter::Csv(csv, stats);
         if (!WriteFile(o.csvFile, csv.str())) return 1;
     }
+    if (!o.gamesFile.empty() && !WriteFile(o.gamesFile, GamesCsv(o, records))) return 1;
     if (int stuck = Unsettled(records))
         std::fprintf(stderr, "lexideck-tuner: %d games stopped waiting for the level and count as lost\n", stuck);
     const double rate = seconds > 0 ? static_cast<double>(records.size()) / seconds : 0;
