@@ -8,6 +8,9 @@ says it is off, until the rates sit near their aims. The result goes into the "l
 assets/design.json; everything else in the file stays as it is.
 
     tools/tune_campaign.py [--rounds N] [--seeds N] [--workers N] [--tuner PATH]
+
+A level left a card off its band after the rounds is best moved by hand by one card and
+measured again with the tuner at full seeds (lexideck-tuner --levels N --seeds 1000).
 """
 import argparse
 import csv

@@ -16,7 +16,7 @@
 
 #include "CarefulPlayer.h"
 #include "GameRunner.h"
-#include "LevelSession.h"
+#include "HeadlessLevel.h"
 #include "RandomPlayer.h"
 #include "TunerSetup.h"
 #include "WordOdds.h"
@@ -28,9 +28,9 @@ std::string g_assets = LEXIDECK_BENCH_ASSETS;
 constexpr float kFrame = 1.0f / 30.0f;
 
 struct Bench {
-    LevelSession session{g_assets, kFrame};
-    WordOdds odds{session.Words(), GameDesignData::Get().lettersInRarityOrder};
-    GameRunner runner{session, odds, GameDesignData::Get().jokerCardPrice};
+    HeadlessLevel play{g_assets, kFrame};
+    WordOdds odds{play.Words(), GameDesignData::Get().lettersInRarityOrder};
+    GameRunner runner{play, odds, GameDesignData::Get().jokerCardPrice};
     int levels = static_cast<int>(GameDesignData::Get().levels.size());
     uint32_t next = 0;
     // Every level in turn with a new seed, so one run covers the whole campaign.
@@ -61,8 +61,8 @@ void BM_Random(benchmark::State& state) {
 void BM_BuildOnly(benchmark::State& state) {
     for (auto _ : state) {
         auto [level, seed] = g->NextGame();
-        g->session.Start(level, seed, 0);
-        benchmark::DoNotOptimize(g->session.DeckCount());
+        g->play.Start(level, seed, 0);
+        benchmark::DoNotOptimize(g->play.DeckCount());
     }
 }
 

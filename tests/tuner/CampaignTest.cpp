@@ -7,7 +7,7 @@
 
 #include "CarefulPlayer.h"
 #include "GameRunner.h"
-#include "LevelSession.h"
+#include "HeadlessLevel.h"
 #include "TunerSetup.h"
 #include "WordOdds.h"
 #include "data/GameDesignData.h"
@@ -29,10 +29,10 @@ protected:
 
 TEST_F(ShippedCampaign, LoadsAndEveryLevelIsWonByACarefulPlayerOnOneOfTheFirstSeeds) {
     ASSERT_FALSE(fault) << *fault;
-    LevelSession session(LEXIDECK_TEST_ASSETS, kFrame);
-    EXPECT_GT(session.Words().AllWords().EntryCount(), 0u);
-    WordOdds odds(session.Words(), GameDesignData::Get().lettersInRarityOrder);
-    GameRunner runner(session, odds, GameDesignData::Get().jokerCardPrice);
+    HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
+    EXPECT_GT(play.Words().AllWords().EntryCount(), 0u);
+    WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
+    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
     CarefulPlayer careful(odds, false);
     const int levels = static_cast<int>(GameDesignData::Get().levels.size());
     std::vector<int> neverWon;
@@ -48,21 +48,22 @@ TEST_F(ShippedCampaign, LoadsAndEveryLevelIsWonByACarefulPlayerOnOneOfTheFirstSe
 // extraDraws, the shared random source is drawn from after every move, as sounds and
 // praise words do.
 std::string DealtLetters(int level, uint32_t seed, int extraDraws) {
-    LevelSession session(LEXIDECK_TEST_ASSETS, kFrame);
-    EXPECT_GT(session.Words().AllWords().EntryCount(), 0u);
-    WordOdds odds(session.Words(), GameDesignData::Get().lettersInRarityOrder);
+    HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
+    EXPECT_GT(play.Words().AllWords().EntryCount(), 0u);
+    WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
     CarefulPlayer careful(odds, false);
-    session.Start(level, seed, 0);
+    play.Start(level, seed, 0);
     std::string letters;
-    for (int turn = 0; turn < 60 && session.Playing(); ++turn) {
-        const TableView table = session.View();
+    for (int turn = 0; turn < 60 && play.Playing(); ++turn) {
+        const TableView table = play.View();
         if (!table.handLetter || !table.AnyTappable()) {
-            session.Wait();
+            play.Wait();
             continue;
         }
-        letters += table.handLetter;
-        session.Perform(careful.Choose(table));
-        for (int i = 0; i < extraDraws; ++i) session.SharedRandom().Value();
+        const Move move = careful.Choose(table);
+        if (move.kind != Move::Kind::Wait) letters += table.handLetter;
+        play.Perform(move);
+        for (int i = 0; i < extraDraws; ++i) play.SharedRandom().Value();
     }
     return letters;
 }

@@ -34,7 +34,8 @@ Move CarefulPlayer::Choose(const TableView& table) {
         }
     }
     if (bestGain > kDies) return Move::Tap(best);
-    // The card fits nowhere.
+    // The card fits nowhere; a row that is collecting may soon take it.
+    if (table.AnyCollecting()) return Move::Pause();
     if (_buysJoker && table.jokerOffered) return Move::Joker();
     if (table.deckCount >= 1) return Move::Deck();
     return Move::Tap(FirstTappable(table));

@@ -4,8 +4,9 @@
 class WordOdds;
 
 // Estimates the cards each row still needs and plays where the card lowers that most. A
-// card that fits no row is held under the next one by pressing the deck while the deck
-// has cards; with money for a joker, buys one when offered for such a card instead.
+// card that fits no row waits for a row that is collecting its word, else is held under the
+// next one by pressing the deck while the deck has cards; with money for a joker, buys one
+// when offered for such a card instead.
 class CarefulPlayer : public Player {
 public:
     CarefulPlayer(const WordOdds& odds, bool buysJoker) : _odds(odds), _buysJoker(buysJoker) {}

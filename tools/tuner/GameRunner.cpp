@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelSession.h"
+#include "HeadlessLevel.h"
 #include "Player.h"
 #include "WordOdds.h"
 
@@ -37,7 +37,7 @@ bool GameRunner::FitsSomeRow(const TableView& table) const {
 }
 
 void GameRunner::NoteDeal(const TableView& table, GameRecord& record) {
-    const int deck = _session.DeckCount();
+    const int deck = _play.DeckCount();
     if (deck < _lastDeck && deck >= 0 && table.handLetter) {
         _deadRun = FitsSomeRow(table) ? 0 : _deadRun + 1;
         record.longestDeadRun = std::max(record.longestDeadRun, _deadRun);
@@ -49,44 +49,50 @@ GameRecord GameRunner::Play(Player& player, int level, uint32_t seed, std::ostre
     GameRecord record;
     record.level = level;
     record.seed = seed;
-    _session.Start(level, seed, player.BringsJokerMoney() ? _jokerPrice : 0);
+    _play.Start(level, seed, player.BringsJokerMoney() ? _jokerPrice : 0);
     player.NewGame(seed);
     _lastDeck = INT_MAX;
     _deadRun = 0;
-    for (int turn = 0; turn < kMaxTurns && _session.Playing(); ++turn) {
-        const TableView table = _session.View();
+    for (int turn = 0; turn < kMaxTurns && _play.Playing(); ++turn) {
+        const TableView table = _play.View();
         NoteDeal(table, record);
         if (!table.handLetter || !table.AnyTappable()) {
-            _session.Wait();
-            if (!_session.Settle()) break;
+            _play.Wait();
+            if (!_play.Settle()) break;
             continue;
         }
         const Move move = player.Choose(table);
-        const std::string before = move.kind == Move::Kind::TapRow ? _session.RowLetters(move.row) : "";
-        const int wordsBefore = move.kind == Move::Kind::TapRow ? _session.RowWords(move.row) : 0;
-        const void* card = _session.HandCardIdentity();
-        _session.Perform(move);
+        if (move.kind == Move::Kind::Wait) {
+            _play.Perform(move);
+            continue;
+        }
+        const std::string before = move.kind == Move::Kind::TapRow ? _play.RowLetters(move.row) : "";
+        const int wordsBefore = move.kind == Move::Kind::TapRow ? _play.RowWords(move.row) : 0;
+        const void* card = _play.HandCardIdentity();
+        _play.Perform(move);
         std::string outcome;
         if (move.kind == Move::Kind::TapRow) {
-            if (_session.RowWords(move.row) > wordsBefore)
+            if (_play.RowWords(move.row) > wordsBefore)
                 outcome = "word \"" + before + table.handLetter + "\"";
-            else if (_session.RowLetters(move.row).size() > before.size())
-                outcome = _session.RowLetters(move.row);
-            else if (_session.HandCardIdentity() == card)
-                outcome = "came back";
-            else
-                outcome = "unknown word", ++record.blackouts;
+            else if (_play.RowLetters(move.row).size() > before.size())
+                outcome = _play.RowLetters(move.row);
+            else if (_play.HandCardIdentity() == card)
+                outcome = "came back";  // a joker no word of the row's length continues
+            else {
+                outcome = "unknown word";
+                ++record.blackouts;
+            }
         }
         if (log)
             *log << "  hand " << static_cast<char>(std::toupper(static_cast<unsigned char>(table.handLetter)))
                  << ", deck " << table.deckCount << ":" << Describe(table) << " -> " << Say(move)
                  << (outcome.empty() ? "" : ": " + outcome) << "\n";
     }
-    record.settled = !_session.Playing();
-    record.won = _session.Won();
-    record.cardsLeft = _session.CardsLeft();
-    record.words = _session.WordsCollected();
-    record.jokers = _session.JokersBought();
+    record.settled = !_play.Playing();
+    record.won = _play.Won();
+    record.cardsLeft = _play.CardsLeft();
+    record.words = _play.WordsCollected();
+    record.jokers = _play.JokersBought();
     if (log) *log << (record.won ? "  won" : "  lost") << " with " << record.words << " words, " << record.cardsLeft
                   << " cards left\n";
     return record;

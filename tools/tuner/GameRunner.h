@@ -4,17 +4,17 @@
 
 #include "GameRecord.h"
 
-class LevelSession;
+class HeadlessLevel;
 class Player;
 class WordOdds;
 struct TableView;
 
-// Plays one level with one player through a session and keeps the tally; with a log,
+// Plays one level with one player through the headless level and keeps the tally; with a log,
 // writes every move and what came of it.
 class GameRunner {
 public:
-    GameRunner(LevelSession& session, const WordOdds& odds, int jokerPrice)
-        : _session(session), _odds(odds), _jokerPrice(jokerPrice) {}
+    GameRunner(HeadlessLevel& play, const WordOdds& odds, int jokerPrice)
+        : _play(play), _odds(odds), _jokerPrice(jokerPrice) {}
 
     GameRecord Play(Player& player, int level, uint32_t seed, std::ostream* log = nullptr);
 
@@ -22,7 +22,7 @@ private:
     void NoteDeal(const TableView& table, GameRecord& record);
     bool FitsSomeRow(const TableView& table) const;
 
-    LevelSession& _session;
+    HeadlessLevel& _play;
     const WordOdds& _odds;
     int _jokerPrice;
     int _lastDeck = 0;

@@ -10,7 +10,7 @@
 #include "CarefulPlayer.h"
 #include "GameRunner.h"
 #include "GreedyPlayer.h"
-#include "LevelSession.h"
+#include "HeadlessLevel.h"
 #include "RandomPlayer.h"
 #include "WordOdds.h"
 #include "data/GameDesignData.h"
@@ -24,16 +24,16 @@ std::unique_ptr<Player> MakePlayer(const std::string& name, const WordOdds& odds
 }
 
 namespace {
-// A session with the players of the run, all sharing what they know of the words.
+// A headless level with the players of the run, all sharing what they know of the words.
 struct Table {
-    LevelSession session;
+    HeadlessLevel play;
     WordOdds odds;
     std::vector<std::unique_ptr<Player>> players;
     GameRunner runner;
     Table(const std::vector<std::string>& names, const TunerPlace& place)
-        : session(place.assetsDir, place.frameSeconds),
-          odds(session.Words(), GameDesignData::Get().lettersInRarityOrder),
-          runner(session, odds, GameDesignData::Get().jokerCardPrice) {
+        : play(place.assetsDir, place.frameSeconds),
+          odds(play.Words(), GameDesignData::Get().lettersInRarityOrder),
+          runner(play, odds, GameDesignData::Get().jokerCardPrice) {
         for (const std::string& n : names) players.push_back(MakePlayer(n, odds));
     }
 };

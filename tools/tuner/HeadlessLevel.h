@@ -17,10 +17,10 @@ class WordLists;
 // a row's next slot, the deck, the joker button. After every tap the game runs on its own
 // clock until the hand holds a card at rest (or the level is over). One engine serves many
 // games in turn; each game starts from fresh saved progress and its own seed.
-class LevelSession {
+class HeadlessLevel {
 public:
     // The word lists come from the assets folder unless read beforehand.
-    LevelSession(const std::string& assetsDir, float frameSeconds);
+    HeadlessLevel(const std::string& assetsDir, float frameSeconds);
 
     // Builds the level for this seed; currency is what the player holds (for a joker).
     void Start(int level, uint32_t seed, int currency);

@@ -1,4 +1,4 @@
-#include "LevelSession.h"
+#include "HeadlessLevel.h"
 
 #include <cctype>
 #include <cmath>
@@ -48,7 +48,7 @@ std::string Lower(const std::string& s) {
 }
 }  // namespace
 
-LevelSession::LevelSession(const std::string& assetsDir, float frameSeconds) : _runner(_engine, frameSeconds) {
+HeadlessLevel::HeadlessLevel(const std::string& assetsDir, float frameSeconds) : _runner(_engine, frameSeconds) {
     _engine.SetScreenSize(kScreenWidth, kScreenHeight);
     _engine.services().log = std::make_unique<engine::RecordingLog>();
     _engine.services().text = std::make_unique<engine::FileTextResources>(std::filesystem::path(assetsDir));
@@ -56,9 +56,9 @@ LevelSession::LevelSession(const std::string& assetsDir, float frameSeconds) : _
     _engine.CreateObject("GameDictionary")->AddComponent<GameDictionary>();
 }
 
-const WordLists& LevelSession::Words() const { return GameDictionary::Instance()->Lists(); }
+const WordLists& HeadlessLevel::Words() const { return GameDictionary::Instance()->Lists(); }
 
-void LevelSession::InstallServices(int level, uint32_t seed, int currency) {
+void HeadlessLevel::InstallServices(int level, uint32_t seed, int currency) {
     auto& s = _engine.services();
     s.random = std::make_unique<engine::RandomSource>(seed);
     auto saved = std::make_unique<engine::MemorySavedIntegers>();
@@ -73,7 +73,7 @@ void LevelSession::InstallServices(int level, uint32_t seed, int currency) {
     s.audio = std::make_unique<engine::SilentAudioDevice>();
 }
 
-void LevelSession::Start(int level, uint32_t seed, int currency) {
+void HeadlessLevel::Start(int level, uint32_t seed, int currency) {
     InstallServices(level, seed, currency);
     if (!_registered) {
         _engine.RegisterScene("Level", [] { content::BuildLevelScene(); });
@@ -83,77 +83,77 @@ void LevelSession::Start(int level, uint32_t seed, int currency) {
     Settle();
 }
 
-GameManager* LevelSession::Manager() const { return GameManager::Instance().Get(); }
+GameManager* HeadlessLevel::Manager() const { return GameManager::Instance().Get(); }
 
-PlayerCardPack* LevelSession::Pack() const {
+PlayerCardPack* HeadlessLevel::Pack() const {
     const GameElements* level = GameManager::LiveElements();
     return level ? level->playerCardPack.Get() : nullptr;
 }
 
-IncompleteWord* LevelSession::Row(int i) const {
+IncompleteWord* HeadlessLevel::Row(int i) const {
     const GameElements* level = GameManager::LiveElements();
     if (!level || i < 0 || i >= static_cast<int>(level->incompleteWords.size())) return nullptr;
     return level->incompleteWords[static_cast<size_t>(i)].Get();
 }
 
-PlayerCard* LevelSession::HandCard() const {
+PlayerCard* HeadlessLevel::HandCard() const {
     PlayerCardPack* pack = Pack();
     PlayerCardEmptySlot* hand = pack ? pack->EmptySlot() : nullptr;
     return hand ? hand->CurrentCard() : nullptr;
 }
 
-bool LevelSession::Playing() const {
+bool HeadlessLevel::Playing() const {
     GameManager* m = Manager();
     return m && m->state == GameManager::GameState::Playing;
 }
 
-bool LevelSession::Won() const {
+bool HeadlessLevel::Won() const {
     GameManager* m = Manager();
     return m && m->state == GameManager::GameState::Finished;
 }
 
-int LevelSession::CardsLeft() const {
+int HeadlessLevel::CardsLeft() const {
     PlayerCardPack* pack = Pack();
     return pack ? std::max(0, pack->RemainingCardsAmount()) : 0;
 }
 
-int LevelSession::DeckCount() const {
+int HeadlessLevel::DeckCount() const {
     PlayerCardPack* pack = Pack();
     return pack ? pack->RemainingCardsInDeck() : 0;
 }
 
-int LevelSession::JokersBought() const {
+int HeadlessLevel::JokersBought() const {
     PlayerCardPack* pack = Pack();
     return pack ? pack->JokersBoughtAmount() : 0;
 }
 
-int LevelSession::WordsCollected() const {
+int HeadlessLevel::WordsCollected() const {
     const GameElements* level = GameManager::LiveElements();
     return level ? level->CollectedWordsCount() : 0;
 }
 
-std::string LevelSession::RowLetters(int row) const {
+std::string HeadlessLevel::RowLetters(int row) const {
     IncompleteWord* r = Row(row);
     return r ? Lower(r->CurrentWordAsString()) : std::string();
 }
 
-int LevelSession::RowWords(int row) const {
+int HeadlessLevel::RowWords(int row) const {
     IncompleteWord* r = Row(row);
     return r ? r->CollectedWordsCount() : 0;
 }
 
-const void* LevelSession::HandCardIdentity() const { return HandCard(); }
+const void* HeadlessLevel::HandCardIdentity() const { return HandCard(); }
 
 // A card is at rest once it sits on its slot's centre with its drag back (the hand card)
 // or in place (a row's cards): whatever moves cards between slots has finished.
-bool LevelSession::HandAtRest() const {
+bool HeadlessLevel::HandAtRest() const {
     PlayerCard* card = HandCard();
     if (!card || !card->GetComponent<DraggableCard>()) return false;
     PlayerCardEmptySlot* hand = Pack()->EmptySlot();
     return OnSlot(*card, *hand);
 }
 
-bool LevelSession::RowCardsAtRest() const {
+bool HeadlessLevel::RowCardsAtRest() const {
     const GameElements* level = GameManager::LiveElements();
     if (!level) return false;
     for (const auto& row : level->incompleteWords) {
@@ -166,20 +166,20 @@ bool LevelSession::RowCardsAtRest() const {
     return true;
 }
 
-bool LevelSession::Ready() const {
+bool HeadlessLevel::Ready() const {
     if (!Manager() || !GameManager::LiveElements()) return false;
     if (!Playing()) return true;
     return HandAtRest() && RowCardsAtRest() && View().AnyTappable();
 }
 
-bool LevelSession::Settle(float maxSeconds) {
+bool HeadlessLevel::Settle(float maxSeconds) {
     const bool ok = _runner.RunUntil([this] { return Ready(); }, maxSeconds);
     return ok;
 }
 
-void LevelSession::Wait() { _runner.Step(); }
+void HeadlessLevel::Wait() { _runner.Step(); }
 
-TableView LevelSession::View() const {
+TableView HeadlessLevel::View() const {
     TableView v;
     const GameElements* level = GameManager::LiveElements();
     if (!level) return v;
@@ -206,9 +206,15 @@ TableView LevelSession::View() const {
     return v;
 }
 
-void LevelSession::Tap(const engine::Object& target) { _runner.Tap(ScreenPos(target)); }
+// A quick tap, as a finger often gives one: down and up arrive within the same frame.
+void HeadlessLevel::Tap(const engine::Object& target) {
+    const engine::Vec2 p = ScreenPos(target);
+    _engine.input().FeedPress(p);
+    _engine.input().FeedRelease(p);
+    _runner.Step();
+}
 
-void LevelSession::Perform(const Move& move) {
+void HeadlessLevel::Perform(const Move& move) {
     PlayerCardPack* pack = Pack();
     if (!pack) return;
     switch (move.kind) {
@@ -221,6 +227,9 @@ void LevelSession::Perform(const Move& move) {
             break;
         case Move::Kind::BuyJoker:
             if (engine::Object* button = pack->jokerBuyButton.Get()) Tap(*button);
+            break;
+        case Move::Kind::Wait:
+            Wait();
             break;
     }
     Settle();
