@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     std::printf("\n%-10s %14s %16s\n", "player", "games a second", "builds a game");
     std::printf("%-10s %14.0f %16.1f\n", "careful", perSecond(careful), build > 0 ? careful / build : 0.0);
     std::printf("%-10s %14.0f %16.1f\n", "random", perSecond(random), build > 0 ? random / build : 0.0);
-    std::printf("one core, careful player: %.0f games a second (%.2f of a level build each)\n", perSecond(careful),
+    std::printf("one core, careful player: %.0f games a second (each costs %.1f level builds)\n", perSecond(careful),
                 build > 0 ? careful / build : 0.0);
     benchmark::Shutdown();
     delete g;
