@@ -48,6 +48,7 @@ bool LevelInPlay() {
 void PlayerCardPack::Initialize(const LevelData& levelData, const GameDesignData& designData) {
     _levelData = &levelData;
     _designData = &designData;
+    _deckRandom = engine::Random().NewStream();
     InitializeCardStackVisually();
     InitializeCardEmptySlots();
 }
@@ -148,6 +149,10 @@ void PlayerCardPack::TakeBackCard(PlayerCard* card) {
     CardTravel::Start(card->object(), from, CardTravel::Move::BackToHand);
 }
 
+engine::RandomSource& PlayerCardPack::DeckRandom() const {
+    return _deckRandom ? *_deckRandom : engine::Random();
+}
+
 char16_t PlayerCardPack::GetNewRandomLetter() {
     GameManager* manager = Manager();
     const GameElements* level = manager ? manager->AllGameElements() : nullptr;
@@ -158,19 +163,20 @@ char16_t PlayerCardPack::GetNewRandomLetter() {
 
     GameDictionary* dictionary = GameDictionary::Instance().Get();
     if (!rowsInNeed.empty() && dictionary) {
-        const bool helpful = manager->CurrentLevelAsInt() < 2 || engine::Random().Value() > kHelpfulChanceAbove ||
+        engine::RandomSource& random = DeckRandom();
+        const bool helpful = manager->CurrentLevelAsInt() < 2 || random.Value() > kHelpfulChanceAbove ||
                              _remainingCardsInDeckAmount <= kAlwaysHelpfulFromCounter;
         if (helpful) {
-            IncompleteWord* row = rowsInNeed[engine::Random().Range(0, static_cast<int>(rowsInNeed.size()))];
-            return dictionary->GetBestLetterForIncompleteWord(*row);
+            IncompleteWord* row = rowsInNeed[random.Range(0, static_cast<int>(rowsInNeed.size()))];
+            return dictionary->GetBestLetterForIncompleteWord(*row, random);
         }
     }
     const std::string& alphabet = _designData->lettersInRarityOrder;
     const int length = static_cast<int>(alphabet.size());
     if (length == 0) return PlayerCard::kJoker;
     const int half = length / 2;
-    const int index = engine::Random().Value() > kRareHalfAbove ? engine::Random().Range(half, length)
-                                                                 : engine::Random().Range(0, half);
+    engine::RandomSource& random = DeckRandom();
+    const int index = random.Value() > kRareHalfAbove ? random.Range(half, length) : random.Range(0, half);
     return static_cast<char16_t>(static_cast<unsigned char>(alphabet[static_cast<size_t>(index)]));
 }
 

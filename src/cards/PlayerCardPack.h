@@ -1,5 +1,6 @@
 #pragma once
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
@@ -8,6 +9,9 @@
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/TextLabel.h"
 
+namespace engine {
+class RandomSource;
+}  // namespace engine
 struct GameDesignData;
 struct LevelData;
 class PlayerCard;
@@ -60,6 +64,7 @@ private:
     void TakeCardAndPutInEmptySlot(PlayerCardEmptySlot* cardSlot);
     void InstantiateCardWithLetter(PlayerCardEmptySlot* cardSlot, char16_t newRandomLetter, bool spawnEffect);
     void PlayDeckPressedAudio();
+    engine::RandomSource& DeckRandom() const;
     void SetJokerButtonShown(bool shown);
     void ShowPriceText(int price);
 
@@ -73,6 +78,9 @@ private:
     // Read-only design records; they live for the whole run.
     const GameDesignData* _designData = nullptr;
     const LevelData* _levelData = nullptr;
+    // The deals' own stream, split off when the level is built: what the deck deals then
+    // depends only on the seed and the player's moves, not on sounds or praise words.
+    std::shared_ptr<engine::RandomSource> _deckRandom;
 };
 
 // The classes referred to above, complete for whoever adds or copies this component.

@@ -65,6 +65,8 @@ public:
     Component* ComponentAt(size_t i) const { return _components[i].get(); }
 
 private:
+    template <class T>
+    void CollectInDescendants(std::vector<T*>& out, bool includeInactive) const;
     friend class Engine;
     friend class Component;
     Component* Attach(std::unique_ptr<Component> c);
@@ -118,14 +120,18 @@ template <class T>
 std::vector<T*> Object::FindAllInDescendants(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !ActiveInHierarchy()) return out;
-    auto mine = GetComponents<T>();
-    out.insert(out.end(), mine.begin(), mine.end());
-    for (auto& child : _children) {
-        if (!includeInactive && !child->_activeSelf) continue;
-        auto theirs = child->FindAllInDescendants<T>(includeInactive);
-        out.insert(out.end(), theirs.begin(), theirs.end());
-    }
+    CollectInDescendants(out, includeInactive);
     return out;
+}
+
+// Below an active object, a child that is active itself is active in the hierarchy, so
+// the walk checks only its own flags; one list takes every find.
+template <class T>
+void Object::CollectInDescendants(std::vector<T*>& out, bool includeInactive) const {
+    for (auto& c : _components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    for (auto& child : _children)
+        if (includeInactive || (child->_activeSelf && !child->_destroyed)) child->CollectInDescendants(out, includeInactive);
 }
 
 template <class T>

@@ -18,4 +18,6 @@ float RandomSource::Range(float a, float b) {
 
 float RandomSource::Value() { return Range(0.0f, 1.0f); }
 
+std::unique_ptr<RandomSource> RandomSource::NewStream() { return std::make_unique<RandomSource>(_gen()); }
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,9 +19,26 @@ public:
     virtual float Range(float a, float b);
     // A unit value in [0, 1].
     virtual float Value();
+    // A stream of its own for one user, seeded by one draw from this one, so that what it
+    // yields depends on nothing else drawn later.
+    virtual std::unique_ptr<RandomSource> NewStream();
 
 private:
     std::mt19937 _gen;
+};
+
+// Hands every draw to another source; a scripted source gives this as a new stream, so
+// that its script still reaches whoever asked for a stream of their own.
+class BorrowedRandom : public RandomSource {
+public:
+    explicit BorrowedRandom(RandomSource& source) : RandomSource(0), _source(source) {}
+    int Range(int a, int b) override { return _source.Range(a, b); }
+    float Range(float a, float b) override { return _source.Range(a, b); }
+    float Value() override { return _source.Value(); }
+    std::unique_ptr<RandomSource> NewStream() override { return std::make_unique<BorrowedRandom>(_source); }
+
+private:
+    RandomSource& _source;
 };
 
 class ErrorLog {

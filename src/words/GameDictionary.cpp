@@ -54,9 +54,14 @@ std::string GameDictionary::GetRandomWordOfLengthOrEmpty(int minLengthInclusive,
 }
 
 char16_t GameDictionary::GetBestLetterForIncompleteWord(const std::string& currentWordAsString, int maxLength) const {
+    return GetBestLetterForIncompleteWord(currentWordAsString, maxLength, engine::Random());
+}
+
+char16_t GameDictionary::GetBestLetterForIncompleteWord(const std::string& currentWordAsString, int maxLength,
+                                                        engine::RandomSource& random) const {
     std::string prefix = currentWordAsString;
     if (WordIndex::Utf16Length(prefix) == maxLength && !prefix.empty()) prefix = prefix.substr(0, 1);
-    std::string word = GetRandomWordOfLengthOrEmpty(maxLength, maxLength, prefix);
+    std::string word = Lists().GetRandomWordOfLengthOrEmpty(maxLength, maxLength, prefix, random);
     // Candidates are a to z, so a byte position is a letter position. A one-letter row
     // that is full has no letter after its first; it gets the joker rather than a read
     // past the end.

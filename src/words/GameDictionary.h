@@ -9,6 +9,7 @@
 #include "words/WordLists.h"
 
 namespace engine {
+class RandomSource;
 class TextResources;
 class ErrorLog;
 }  // namespace engine
@@ -29,6 +30,13 @@ public:
     template <class Row>
     char16_t GetBestLetterForIncompleteWord(const Row& incompleteWord) const {
         return GetBestLetterForIncompleteWord(incompleteWord.CurrentWordAsString(), incompleteWord.MaxLength());
+    }
+    // The same, drawing from the given stream (the deck's own) instead of the shared one.
+    char16_t GetBestLetterForIncompleteWord(const std::string& currentWordAsString, int maxLength,
+                                            engine::RandomSource& random) const;
+    template <class Row>
+    char16_t GetBestLetterForIncompleteWord(const Row& incompleteWord, engine::RandomSource& random) const {
+        return GetBestLetterForIncompleteWord(incompleteWord.CurrentWordAsString(), incompleteWord.MaxLength(), random);
     }
 
     // Whether any word of the lists, of any length, begins with the letters (any case).

@@ -75,6 +75,8 @@ public:
         }
         return engine::RandomSource::Value();
     }
+    // The deck's stream reads the same queues, so a test scripts its deals here too.
+    std::unique_ptr<engine::RandomSource> NewStream() override { return std::make_unique<engine::BorrowedRandom>(*this); }
 };
 
 // The fixture's word lists: every word a test plays is here, and some beginnings lead

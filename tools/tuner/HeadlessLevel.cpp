@@ -1,0 +1,236 @@
+#include "HeadlessLevel.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "cards/DraggableCard.h"
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardEmptySlot.h"
+#include "cards/PlayerCardPack.h"
+#include "content/LevelScene.h"
+#include "data/GameData.h"
+#include "flow/GameElements.h"
+#include "flow/GameManager.h"
+#include "platform/Doubles.h"
+#include "platform/FileTextResources.h"
+#include "wordrow/IncompleteWord.h"
+#include "words/GameDictionary.h"
+
+namespace {
+constexpr float kScreenWidth = 1080, kScreenHeight = 1920;
+constexpr float kAtRest = 1.0f;          // canvas units from the slot's centre
+constexpr int64_t kFirstLetterTurns = 15;  // the saved rotation of three-letter rows
+
+engine::Vec2 ScreenPos(const engine::Object& o) { return o.rect().WorldPosition().xy(); }
+
+// On its slot where the slot puts it (the top of a stack sits a little to the left):
+// nothing is moving it any more.
+bool OnSlot(const PlayerCard& card, const PlayerCardEmptySlot& slot) {
+    const engine::Object* parent = card.object().Parent();
+    const engine::Vec2 p = card.object().rect().anchoredPosition;
+    const engine::RectTransform* home = slot.RectTransCached();
+    const float stacked = PlayerCardEmptySlot::StackOffsetFor(slot.AdditionalCardsCount());
+    const bool atX = std::fabs(p.x) <= kAtRest || std::fabs(p.x - stacked) <= kAtRest;
+    return home && parent == &home->object() && atX && std::fabs(p.y) <= kAtRest;
+}
+
+PlayerCardEmptySlot* NextFreeSlot(const IncompleteWord& row) {
+    for (const auto& slot : row.EmptyCardSlots())
+        if (slot && !slot->HasCard()) return slot.Get();
+    return nullptr;
+}
+
+std::string Lower(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+}  // namespace
+
+HeadlessLevel::HeadlessLevel(const std::string& assetsDir, float frameSeconds) : _runner(_engine, frameSeconds) {
+    _engine.SetScreenSize(kScreenWidth, kScreenHeight);
+    _engine.services().log = std::make_unique<engine::RecordingLog>();
+    _engine.services().text = std::make_unique<engine::FileTextResources>(std::filesystem::path(assetsDir));
+    // The dictionary of the run, as the start-up scene makes it: kept across every level.
+    _engine.CreateObject("GameDictionary")->AddComponent<GameDictionary>();
+}
+
+const WordLists& HeadlessLevel::Words() const { return GameDictionary::Instance()->Lists(); }
+
+void HeadlessLevel::InstallServices(int level, uint32_t seed, int currency) {
+    auto& s = _engine.services();
+    s.random = std::make_unique<engine::RandomSource>(seed);
+    auto saved = std::make_unique<engine::MemorySavedIntegers>();
+    saved->Set(GameData::LEVELS_FINISHED_KEY, level - 1);
+    saved->Set(GameData::TOTAL_PLAYER_CURRENCY, currency);
+    // A player who got here played the levels before, so the rotation of first letters of
+    // three-letter rows stands anywhere; the seed picks where.
+    saved->Set(GameData::LAST_STARTING_LETTER_USED_KEY, static_cast<int64_t>(seed % kFirstLetterTurns));
+    s.saved = std::move(saved);
+    s.analytics = std::make_unique<engine::RecordingAnalytics>();
+    s.haptics = std::make_unique<engine::RecordingHaptics>();
+    s.audio = std::make_unique<engine::SilentAudioDevice>();
+}
+
+void HeadlessLevel::Start(int level, uint32_t seed, int currency) {
+    InstallServices(level, seed, currency);
+    if (!_registered) {
+        _engine.RegisterScene("Level", [] { content::BuildLevelScene(); });
+        _registered = true;
+    }
+    _engine.LoadSceneNow(0);
+    Settle();
+}
+
+GameManager* HeadlessLevel::Manager() const { return GameManager::Instance().Get(); }
+
+PlayerCardPack* HeadlessLevel::Pack() const {
+    const GameElements* level = GameManager::LiveElements();
+    return level ? level->playerCardPack.Get() : nullptr;
+}
+
+IncompleteWord* HeadlessLevel::Row(int i) const {
+    const GameElements* level = GameManager::LiveElements();
+    if (!level || i < 0 || i >= static_cast<int>(level->incompleteWords.size())) return nullptr;
+    return level->incompleteWords[static_cast<size_t>(i)].Get();
+}
+
+PlayerCard* HeadlessLevel::HandCard() const {
+    PlayerCardPack* pack = Pack();
+    PlayerCardEmptySlot* hand = pack ? pack->EmptySlot() : nullptr;
+    return hand ? hand->CurrentCard() : nullptr;
+}
+
+bool HeadlessLevel::Playing() const {
+    GameManager* m = Manager();
+    return m && m->state == GameManager::GameState::Playing;
+}
+
+bool HeadlessLevel::Won() const {
+    GameManager* m = Manager();
+    return m && m->state == GameManager::GameState::Finished;
+}
+
+int HeadlessLevel::CardsLeft() const {
+    PlayerCardPack* pack = Pack();
+    return pack ? std::max(0, pack->RemainingCardsAmount()) : 0;
+}
+
+int HeadlessLevel::DeckCount() const {
+    PlayerCardPack* pack = Pack();
+    return pack ? pack->RemainingCardsInDeck() : 0;
+}
+
+int HeadlessLevel::JokersBought() const {
+    PlayerCardPack* pack = Pack();
+    return pack ? pack->JokersBoughtAmount() : 0;
+}
+
+int HeadlessLevel::WordsCollected() const {
+    const GameElements* level = GameManager::LiveElements();
+    return level ? level->CollectedWordsCount() : 0;
+}
+
+std::string HeadlessLevel::RowLetters(int row) const {
+    IncompleteWord* r = Row(row);
+    return r ? Lower(r->CurrentWordAsString()) : std::string();
+}
+
+int HeadlessLevel::RowWords(int row) const {
+    IncompleteWord* r = Row(row);
+    return r ? r->CollectedWordsCount() : 0;
+}
+
+const void* HeadlessLevel::HandCardIdentity() const { return HandCard(); }
+
+// A card is at rest once it sits on its slot's centre with its drag back (the hand card)
+// or in place (a row's cards): whatever moves cards between slots has finished.
+bool HeadlessLevel::HandAtRest() const {
+    PlayerCard* card = HandCard();
+    if (!card || !card->GetComponent<DraggableCard>()) return false;
+    PlayerCardEmptySlot* hand = Pack()->EmptySlot();
+    return OnSlot(*card, *hand);
+}
+
+bool HeadlessLevel::RowCardsAtRest() const {
+    const GameElements* level = GameManager::LiveElements();
+    if (!level) return false;
+    for (const auto& row : level->incompleteWords) {
+        if (!row) continue;
+        for (const auto& slot : row->EmptyCardSlots()) {
+            PlayerCard* card = slot ? slot->CurrentCard() : nullptr;
+            if (card && !OnSlot(*card, *slot)) return false;
+        }
+    }
+    return true;
+}
+
+bool HeadlessLevel::Ready() const {
+    if (!Manager() || !GameManager::LiveElements()) return false;
+    if (!Playing()) return true;
+    return HandAtRest() && RowCardsAtRest() && View().AnyTappable();
+}
+
+bool HeadlessLevel::Settle(float maxSeconds) {
+    const bool ok = _runner.RunUntil([this] { return Ready(); }, maxSeconds);
+    return ok;
+}
+
+void HeadlessLevel::Wait() { _runner.Step(); }
+
+TableView HeadlessLevel::View() const {
+    TableView v;
+    const GameElements* level = GameManager::LiveElements();
+    if (!level) return v;
+    PlayerCardPack* pack = Pack();
+    const bool cardsToCome = pack && pack->RemainingCardsAmount() >= 0;
+    for (const auto& rowRef : level->incompleteWords) {
+        RowView r;
+        if (IncompleteWord* row = rowRef.Get()) {
+            r.letters = Lower(row->CurrentWordAsString());
+            r.firstLetter = r.letters.substr(0, 1);
+            r.length = row->MaxLength();
+            r.done = row->HasReachedTarget();
+            r.collecting = row->IsLockedForCollecting();
+            r.wordsLeft = std::max(0, row->TargetWordCount() - row->CollectedWordsCount());
+            r.tappable = !r.done && !r.collecting && cardsToCome && NextFreeSlot(*row) != nullptr;
+        }
+        v.rows.push_back(r);
+    }
+    if (PlayerCard* card = HandCard())
+        v.handLetter = static_cast<char>(std::tolower(static_cast<int>(card->Letter())));
+    v.deckCount = pack ? pack->RemainingCardsInDeck() : 0;
+    engine::Object* button = pack ? pack->jokerBuyButton.Get() : nullptr;
+    v.jokerOffered = button && button->ActiveInHierarchy();
+    return v;
+}
+
+// A quick tap, as a finger often gives one: down and up arrive within the same frame.
+void HeadlessLevel::Tap(const engine::Object& target) {
+    const engine::Vec2 p = ScreenPos(target);
+    _engine.input().FeedPress(p);
+    _engine.input().FeedRelease(p);
+    _runner.Step();
+}
+
+void HeadlessLevel::Perform(const Move& move) {
+    PlayerCardPack* pack = Pack();
+    if (!pack) return;
+    switch (move.kind) {
+        case Move::Kind::TapRow:
+            if (IncompleteWord* row = Row(move.row))
+                if (PlayerCardEmptySlot* slot = NextFreeSlot(*row)) Tap(slot->object());
+            break;
+        case Move::Kind::PressDeck:
+            if (engine::Object* deck = pack->packPoint.Get()) Tap(*deck);
+            break;
+        case Move::Kind::BuyJoker:
+            if (engine::Object* button = pack->jokerBuyButton.Get()) Tap(*button);
+            break;
+        case Move::Kind::Wait:
+            Wait();
+            break;
+    }
+    Settle();
+}

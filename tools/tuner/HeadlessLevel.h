@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "TableView.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessRunner.h"
+
+class GameManager;
+class IncompleteWord;
+class PlayerCard;
+class PlayerCardPack;
+class WordLists;
+
+// The real "Level" scene, headless, played only by taps at the places a player would tap:
+// a row's next slot, the deck, the joker button. After every tap the game runs on its own
+// clock until the hand holds a card at rest (or the level is over). One engine serves many
+// games in turn; each game starts from fresh saved progress and its own seed.
+class HeadlessLevel {
+public:
+    // The word lists come from the assets folder unless read beforehand.
+    HeadlessLevel(const std::string& assetsDir, float frameSeconds);
+
+    // Builds the level for this seed; currency is what the player holds (for a joker).
+    void Start(int level, uint32_t seed, int currency);
+
+    // The run's word lists, which the player knows.
+    const WordLists& Words() const;
+
+    TableView View() const;
+    void Perform(const Move& move);
+    // Runs until a move can be made or the level is over; false if it never settled.
+    bool Settle(float maxSeconds = 20.0f);
+    // Lets the clock run one frame, for when every row is busy collecting.
+    void Wait();
+
+    bool Playing() const;
+    bool Won() const;
+    int CardsLeft() const;
+    int WordsCollected() const;
+    int JokersBought() const;
+    // The deck's own count; a drop means a new card was dealt.
+    int DeckCount() const;
+    // The row's letters and collected words, to tell what a move did.
+    std::string RowLetters(int row) const;
+    int RowWords(int row) const;
+    // Whether the hand holds the very card that was there before (a move that came back).
+    const void* HandCardIdentity() const;
+
+    // The shared random source of the game, for checks that draw from it between moves.
+    engine::RandomSource& SharedRandom() { return *_engine.services().random; }
+
+private:
+    GameManager* Manager() const;
+    PlayerCardPack* Pack() const;
+    IncompleteWord* Row(int i) const;
+    PlayerCard* HandCard() const;
+    bool HandAtRest() const;
+    bool RowCardsAtRest() const;
+    bool Ready() const;
+    void Tap(const engine::Object& target);
+    void InstallServices(int level, uint32_t seed, int currency);
+
+    engine::Engine _engine;
+    engine::HeadlessRunner _runner;
+    bool _registered = false;
+};

@@ -1,0 +1,78 @@
+#include "TableWriter.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "data/GameDesignData.h"
+
+namespace {
+std::string Fixed(double v, int digits) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+    return buf;
+}
+
+std::string Percent(const LevelStats& s) {
+    return Fixed(100.0 * s.winRate, 1) + "% (" + std::to_string(s.wins) + ")";
+}
+
+std::string RowsAndTargets(const LevelData& level) {
+    std::string out;
+    for (size_t i = 0; i < level.wordLengths.size(); ++i) {
+        if (!out.empty()) out += " ";
+        out += std::to_string(level.wordLengths[i]) + "x" +
+               std::to_string(i < level.targetCounts.size() ? level.targetCounts[i] : 0);
+    }
+    return out;
+}
+
+// The figures of play itself come from the most thoughtful player of the run.
+const LevelStats& Lead(const std::vector<LevelStats>& players) {
+    for (const char* name : {"careful", "careful_joker", "greedy"})
+        for (const LevelStats& s : players)
+            if (s.player == name) return s;
+    return players.front();
+}
+
+const LevelStats* Named(const std::vector<LevelStats>& players, const std::string& name) {
+    for (const LevelStats& s : players)
+        if (s.player == name) return &s;
+    return nullptr;
+}
+}  // namespace
+
+void TableWriter::Csv(std::ostream& out, const std::vector<std::vector<LevelStats>>& stats) {
+    out << kCsvHeader << "\n";
+    for (const auto& level : stats)
+        for (const LevelStats& s : level)
+            out << s.level << "," << s.player << "," << s.games << "," << s.wins << "," << Fixed(s.winRate, 4) << ","
+                << Fixed(s.medianCardsLeft, 1) << "," << Fixed(s.medianWordsOnLoss, 1) << ","
+                << Fixed(s.blackoutsPerGame, 3) << "," << s.deadRunP50 << "," << s.deadRunP95 << ","
+                << Fixed(s.jokersPerGame, 3) << "\n";
+}
+
+void TableWriter::Markdown(std::ostream& out, const std::vector<std::vector<LevelStats>>& stats,
+                           const std::vector<const LevelData*>& levels) {
+    if (stats.empty() || stats.front().empty()) return;
+    const std::string lead = Lead(stats.front()).player;
+    out << "| level | rows (length x words) | deck |";
+    for (const LevelStats& s : stats.front()) out << " " << s.player << " wins |";
+    out << " cards left on a win | words on a loss | unknown words a game | dead run p50 | dead run p95 |"
+           " jokers a game |\n|---:|---|---:|";
+    for (size_t i = 0; i < stats.front().size(); ++i) out << "---:|";
+    out << "---:|---:|---:|---:|---:|---:|\n";
+    for (size_t i = 0; i < stats.size(); ++i) {
+        const LevelData* level = i < levels.size() ? levels[i] : nullptr;
+        out << "| " << stats[i].front().level << " | " << (level ? RowsAndTargets(*level) : "") << " | "
+            << (level ? std::to_string(level->cardPackSize) : "") << " |";
+        for (const LevelStats& s : stats[i]) out << " " << Percent(s) << " |";
+        const LevelStats& s = *Named(stats[i], lead);
+        const LevelStats* joker = Named(stats[i], "careful_joker");
+        out << " " << Fixed(s.medianCardsLeft, 1) << " | " << Fixed(s.medianWordsOnLoss, 1) << " | "
+            << Fixed(s.blackoutsPerGame, 2) << " | " << s.deadRunP50 << " | " << s.deadRunP95 << " | "
+            << Fixed((joker ? *joker : s).jokersPerGame, 2) << " |\n";
+    }
+    out << "\nFigures after the win rates are the " << lead << " player's"
+        << (Named(stats.front(), "careful_joker") ? "; jokers are those the careful_joker player bought" : "")
+        << ". A dead run is the longest run of dealt cards that fitted no row.\n";
+}

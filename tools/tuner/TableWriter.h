@@ -1,0 +1,21 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "LevelStats.h"
+
+struct LevelData;
+
+// Writes the figures as the per-level table a designer reads, and as CSV.
+class TableWriter {
+public:
+    static constexpr const char* kCsvHeader =
+        "level,player,games,wins,win_rate,median_cards_left,median_words_on_loss,blackouts_per_game,"
+        "dead_run_p50,dead_run_p95,jokers_per_game";
+
+    // stats: for each level in order, one entry per player in the run's order.
+    static void Csv(std::ostream& out, const std::vector<std::vector<LevelStats>>& stats);
+    static void Markdown(std::ostream& out, const std::vector<std::vector<LevelStats>>& stats,
+                         const std::vector<const LevelData*>& levels);
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The tuner's command line.
+struct TunerOptions {
+    std::vector<int> levels;  // empty: every level of the design
+    int seeds = 1000;         // seeds 1 to this
+    std::vector<std::string> players{"random", "greedy", "careful", "careful_joker"};
+    int workers = 0;  // 0: one per core
+    std::string assetsDir;
+    std::string designFile;  // default: design.json in the assets
+    double deckScale = 1.0;
+    float frameSeconds = 1.0f / 30.0f;
+    std::string csvFile;
+    std::string tableFile;
+    std::string gamesFile;
+    // --replay LEVEL:SEED plays that one game with each player and prints every move.
+    std::optional<std::pair<int, uint32_t>> replay;
+    bool help = false;
+
+    static constexpr const char* kUsage =
+        "Usage: lexideck-tuner [options]\n"
+        "  --levels LIST      levels to play, e.g. 1-60 or 3,5,10-12 (default: all)\n"
+        "  --seeds N          games per level and player, seeds 1 to N (default 1000)\n"
+        "  --players LIST     random,greedy,careful,careful_joker (default: all four)\n"
+        "  --workers N        processes to play in (default: one per core)\n"
+        "  --assets DIR       the game's assets folder (word lists, design.json)\n"
+        "  --design FILE      the design file to measure (default: design.json in the assets)\n"
+        "  --deck-scale X     play every deck at X times its size (default 1)\n"
+        "  --frame SECONDS    the fixed frame step of the game clock (default 1/30)\n"
+        "  --csv FILE         write one row per level and player\n"
+        "  --table FILE       write the per-level table (markdown) to a file too\n"
+        "  --games FILE       write one CSV row per game played\n"
+        "  --replay LEVEL:SEED  play one game with each chosen player, printing every move\n"
+        "  --help             show this help\n";
+
+    // Fills the options; on a fault returns a message naming it.
+    static std::optional<std::string> Parse(int argc, char** argv, TunerOptions& out);
+};
