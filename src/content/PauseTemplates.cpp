@@ -1,5 +1,6 @@
 #include "content/PauseTemplates.h"
 
+#include "content/TutorialTemplates.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/PanelTemplates.h"
@@ -16,8 +17,9 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-// Above the finish and game-over screens and the hints' popups, below the scene fade.
-constexpr int kPauseSortOrder = 60;
+// Above the finish and game-over screens and the hints (a hand or a popup may be up when
+// the window loses focus), below the scene fade.
+constexpr int kPauseSortOrder = kTutorialPopupSortOrder + 5;
 constexpr Vec2 kPanelButton{620, 150};
 
 // Calls a method of the live pause menu, and nothing once it is gone.
