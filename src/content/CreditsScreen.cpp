@@ -7,6 +7,7 @@
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "effects/EnableLerpScale.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/ui/Image.h"
@@ -89,10 +90,11 @@ Object* BuildCreditsScreen(Object* parent, const std::string& text) {
     }
 
     engine::Ref<Object> self = root;
-    kit::MakeButton("BackButton", card, {0, -710}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
-                    look::kPrimaryButton, "Back", look::kHeadingSize - 10, [self] {
-                        if (self) engine::Destroy(self.Get());
-                    });
+    Object* back = kit::MakeButton("BackButton", card, {0, -710}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+                                   look::kPrimaryButton, "Back", look::kHeadingSize - 10, [self] {
+                                       if (self) engine::Destroy(self.Get());
+                                   });
+    back->GetComponent<engine::Button>()->isCancel = true;  // Escape is the way back
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "effects/EnableLerpScale.h"
+#include "platform/ui/Button.h"
 #include "platform/Object.h"
 #include "platform/ui/Image.h"
 #include "ui/MenuPanel.h"
@@ -37,10 +38,11 @@ Object* Card(Object* root, Vec2 size, const std::string& title) {
 
     engine::Ref<MenuPanel> panel = root->GetComponent<MenuPanel>();
     const float foot = -size.y / 2 + kEdge + look::kSecondaryButtonSize.y / 2;
-    kit::MakeButton("BackButton", card, {0, foot}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
-                    look::kPrimaryButton, kBack, look::kHeadingSize, [panel] {
-                        if (panel) panel->Close();
-                    });
+    Object* back = kit::MakeButton("BackButton", card, {0, foot}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+                                   look::kPrimaryButton, kBack, look::kHeadingSize, [panel] {
+                                       if (panel) panel->Close();
+                                   });
+    back->GetComponent<engine::Button>()->isCancel = true;  // Escape is the way back
     return card;
 }
 

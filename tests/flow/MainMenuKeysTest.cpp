@@ -6,6 +6,7 @@
 #include "content/MainMenuScene.h"
 #include "flow/MainMenu.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -61,4 +62,34 @@ TEST(MainMenuKeys, TheSettingsControlOpensTheSettingsAndEscapeClosesThem) {
     play.Key(engine::Key::Escape);
     EXPECT_FALSE(MenuPlay::Shown(play.Menu().settingsPanel));
     EXPECT_FALSE(MenuPlay::Shown(play.Menu().quitQuestion)) << "the Escape that closed the settings asked nothing";
+}
+
+// Each screen the menu opens over itself closes on Escape, and that Escape asks nothing.
+TEST(MainMenuKeys, EscapeClosesTheStatisticsHowToPlayAndCreditsScreens) {
+    const std::vector<std::pair<const char*, const char*>> screens = {
+        {"StatisticsButton", "StatisticsScreen"}, {"HowToPlayButton", "HowToPlayScreen"},
+        {"CreditsButton", "CreditsScreen"}};
+    for (const auto& [button, screen] : screens) {
+        SCOPED_TRACE(button);
+        MenuPlay play;
+        // Screens are canvases (at the top or under the menu's own); controls are buttons.
+        auto named = [&](const char* name) -> engine::Object* {
+            for (engine::Object* root : play.world.Roots()) {
+                if (root->name == name) return root;
+                for (auto* c : root->FindAllInDescendants<engine::Canvas>())
+                    if (c->object().name == name) return &c->object();
+                for (auto* b : root->FindAllInDescendants<engine::Button>())
+                    if (b->object().name == name) return &b->object();
+            }
+            return nullptr;
+        };
+        engine::Object* control = named(button);
+        ASSERT_NE(control, nullptr);
+        play.runner.Tap(play.WorldPos(*control));
+        play.runner.RunSeconds(0.3f);
+        ASSERT_NE(named(screen), nullptr) << "the screen opened";
+        play.Key(engine::Key::Escape);
+        EXPECT_EQ(named(screen), nullptr) << "Escape closed it";
+        EXPECT_FALSE(MenuPlay::Shown(play.Menu().quitQuestion)) << "and asked nothing";
+    }
 }
