@@ -19,12 +19,12 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-constexpr Vec2 kCardSize{960, 1680};
+constexpr Vec2 kCardSize{960, 1820};
 constexpr float kTextWidth = 820;
 constexpr float kHeadingSize = 50;
 constexpr float kLineSize = 34;
 constexpr float kLineGap = 14;
-constexpr float kSectionGap = 40;
+constexpr float kSectionGap = 32;
 // Quicksand Bold averages a little under half its size per letter; enough to stack wrapped
 // lines without overlap.
 constexpr float kLetterWidth = 0.5f;
@@ -77,8 +77,8 @@ Object* BuildCreditsScreen(Object* parent, const std::string& text) {
     kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>();
 
-    kit::Label(kit::Node("Title", card, {0, 720}, {840, 120}), "Credits", look::kTitleSize, look::kTextDark);
-    float top = 620;
+    kit::Label(kit::Node("Title", card, {0, 790}, {840, 120}), "Credits", look::kTitleSize, look::kTextDark);
+    float top = 690;
     int index = 0;
     for (const CreditsSection& section : ParseCredits(text)) {
         const std::string id = std::to_string(index++);
@@ -90,7 +90,7 @@ Object* BuildCreditsScreen(Object* parent, const std::string& text) {
     }
 
     engine::Ref<Object> self = root;
-    Object* back = kit::MakeButton("BackButton", card, {0, -710}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+    Object* back = kit::MakeButton("BackButton", card, {0, -790}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
                                    look::kPrimaryButton, "Back", look::kHeadingSize - 10, [self] {
                                        if (self) engine::Destroy(self.Get());
                                    });
