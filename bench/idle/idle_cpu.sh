@@ -6,7 +6,8 @@
 #
 #   bench/idle/idle_cpu.sh [path/to/lexideck]      (default: build/default/lexideck)
 #
-# Needs Xvfb, xdotool and sqlite3. Set SECONDS_EACH to measure longer.
+# Needs Xvfb, xdotool and sqlite3. Set SECONDS_EACH to measure longer, SNAP=FILE.png to
+# capture the window once mid-drag (with ImageMagick's import) and see the card in hand.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -97,13 +98,14 @@ xdotool mousemove 719 1279
 sleep 6                              # the level's intro and the cards dealt
 measure level
 
-# A card of the hand picked up and moved about the board for the phase's length.
+# The hand's face-up card (right of the deck) picked up and moved about the board for the
+# phase's length.
 drag() {
     local end=$(( $(date +%s) + seconds ))
-    at 0.5 0.88; xdotool mousedown 1
+    at 0.6 0.845; xdotool mousedown 1
     while [ "$(date +%s)" -lt "$end" ]; do
-        for f in 0.86 0.80 0.74 0.68 0.62 0.56 0.62 0.68 0.74 0.80; do at 0.5 "$f"; sleep 0.05; done
+        for f in 0.83 0.80 0.77 0.74 0.71 0.68 0.71 0.74 0.77 0.80; do at 0.6 "$f"; sleep 0.05; [ -n "${SNAP:-}" ] && import -window "$window" "$SNAP" && SNAP=""; done
     done
-    at 0.5 0.88; xdotool mouseup 1
+    at 0.6 0.845; xdotool mouseup 1
 }
 measure dragging drag
