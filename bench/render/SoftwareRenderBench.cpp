@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/BenchServices.h"
 #include "content/GameSetup.h"
 #include "data/GameData.h"
 #include "platform/Doubles.h"
@@ -30,24 +31,6 @@
 namespace {
 
 constexpr uint32_t kClear = 0x2A1F5CFF;
-
-void InstallServices(engine::Engine& engine, const std::string& assets) {
-    auto& s = engine.services();
-    s.random = std::make_unique<engine::RandomSource>(7u);
-    s.log = std::make_unique<engine::RecordingLog>();
-    s.text = std::make_unique<engine::FileTextResources>(assets);
-    auto saved = std::make_unique<engine::MemorySavedIntegers>();
-    // Nine levels done: the tenth has four rows; every hint seen, so none covers them.
-    saved->values[GameData::LEVELS_FINISHED_KEY] = 9;
-    for (const char* key : {GameData::TUTORIAL_BASICS_KEY, GameData::TUTORIAL_EARLYCOLLECT_KEY,
-                            GameData::TUTORIAL_JOKER_KEY, GameData::TUTORIAL_TARGET_KEY,
-                            GameData::TUTORIAL_UNKNOWNWORD_KEY})
-        saved->values[key] = 1;
-    s.saved = std::move(saved);
-    s.analytics = std::make_unique<engine::RecordingAnalytics>();
-    s.haptics = std::make_unique<engine::RecordingHaptics>();
-    s.audio = std::make_unique<engine::RecordingAudio>();
-}
 
 // Median milliseconds of one frame drawn onto a surface of the size.
 double MedianFrameMs(const engine::draw::DrawList& list, engine::draw::TextureStore& textures, bool trianglesOnly,
@@ -89,7 +72,7 @@ double MedianFrameMs(const engine::draw::DrawList& list, engine::draw::TextureSt
 std::pair<double, double> FirstLevelFrameMs(const std::string& assets, bool prepare) {
     engine::Engine engine;
     engine.SetScreenSize(540, 960);
-    InstallServices(engine, assets);
+    bench::InstallServices(engine, assets);
     engine::draw::FrameDrawer drawer(assets, engine.services().log.get());
     if (content::SetUpGame(engine, assets) != 0) std::exit(2);
     if (prepare) {
@@ -131,7 +114,7 @@ int main(int argc, char** argv) {
     for (auto [w, h] : {std::pair{540, 960}, {1080, 1920}}) {
         engine::Engine engine;
         engine.SetScreenSize(float(w), float(h));
-        InstallServices(engine, assets);
+        bench::InstallServices(engine, assets);
         engine::draw::FrameDrawer drawer(assets, engine.services().log.get());
         if (content::SetUpGame(engine, assets) != 0) return 2;
         engine::HeadlessRunner run(engine);

@@ -18,6 +18,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;
+    if (Engine::HasCurrent()) Engine::Current().NoteTreeChanged();
     if (!_created || !_object || !_object->ActiveInHierarchy()) return;
     if (enabled)
         Engine::Current().RunEnabled(this);

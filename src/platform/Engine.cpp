@@ -104,6 +104,7 @@ void Engine::KeepAcrossLoads(Object* root) {
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == root; });
     if (it == roots.end()) return;
     root->_keptAcrossLoads = true;
+    NoteTreeChanged();
     _keptRoots.push_back(std::move(*it));
     roots.erase(it);
 }
@@ -118,6 +119,7 @@ std::vector<Object*> Engine::Roots() const {
 // ---- objects ----
 
 Object* Engine::CreateObject(const std::string& name, Object* parent) {
+    NoteTreeChanged();
     auto o = std::make_unique<Object>(name);
     Object* raw = o.get();
     if (parent && !parent->_destroyed) {
@@ -130,12 +132,14 @@ Object* Engine::CreateObject(const std::string& name, Object* parent) {
 }
 
 void Engine::AdoptRoot(std::unique_ptr<Object> o) {
+    NoteTreeChanged();
     o->_parent = nullptr;
     o->_keptAcrossLoads = false;
     _activeScene.roots.push_back(std::move(o));
 }
 
 void Engine::DetachFromParentList(Object* o, std::unique_ptr<Object>& out) {
+    NoteTreeChanged();
     auto take = [&](std::vector<std::unique_ptr<Object>>& list) {
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == o; });
         if (it == list.end()) return false;
@@ -202,6 +206,7 @@ Object* Engine::Copy(const Object& original, Object* parent) {
 
 void Engine::Destroy(Object* o) {
     if (!o || o->_destroyed) return;
+    NoteTreeChanged();
     std::unique_ptr<Object> owned;
     DetachFromParentList(o, owned);
     DestroyTree(o);
@@ -230,6 +235,7 @@ void Engine::DestroyComponentHooks(Component* c) {
 
 void Engine::Destroy(Component* c) {
     if (!c || c->_destroyed) return;
+    NoteTreeChanged();
     DestroyComponentHooks(c);
     auto& list = c->_object->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
@@ -288,6 +294,7 @@ Engine::BuildScope::~BuildScope() {
 }
 
 void Engine::OnComponentAttached(Component* c) {
+    NoteTreeChanged();
     if (_buildDepth > 0) {
         c->_pendingCreate = true;
         _pendingCreated.emplace_back(c);
@@ -318,6 +325,7 @@ void Engine::RunDisabled(Component* c) {
 
 void Engine::ActivateTree(Object* o, bool becameActive) {
     if (!o || o->_destroyed) return;
+    NoteTreeChanged();
     for (size_t i = 0; i < o->_components.size(); ++i) {
         Component* c = o->_components[i].get();
         if (c->_destroyed) continue;
@@ -336,7 +344,7 @@ void Engine::ActivateTree(Object* o, bool becameActive) {
         if (child->_activeSelf && child->_parent == o) ActivateTree(child, becameActive);
 }
 
-std::vector<Ref<Component>> Engine::SnapshotComponents() const {
+std::vector<Ref<Component>> Engine::WalkComponents() const {
     std::vector<Ref<Component>> out;
     auto visit = [&](auto& self, const Object* o) -> void {
         if (!o->_activeSelf || o->_destroyed) return;
@@ -347,6 +355,22 @@ std::vector<Ref<Component>> Engine::SnapshotComponents() const {
     for (auto& r : _keptRoots) visit(visit, r.get());
     return out;
 }
+
+const Engine::Walks& Engine::CurrentWalks() const {
+    if (_walks.version == _treeVersion && _rememberWalks) return _walks;
+    _walks.components = WalkComponents();
+    _walks.canvases = WalkTopCanvases();
+    _walks.layouts.clear();
+    for (Object* r : Roots()) {
+        for (auto* s : r->FindAllInDescendants<Slider>()) _walks.layouts.emplace_back(s);
+        for (auto* g : r->FindAllInDescendants<HorizontalLayoutGroup>()) _walks.layouts.emplace_back(g);
+    }
+    _walks.version = _treeVersion;
+    return _walks;
+}
+
+// A copy: hooks run over it may change the tree, and with it the remembered walk.
+std::vector<Ref<Component>> Engine::SnapshotComponents() const { return CurrentWalks().components; }
 
 void Engine::Frame(float frameSeconds, float realSeconds) {
     // 1 clocks
@@ -389,7 +413,7 @@ void Engine::RefreshLayout() {
 
 // ---- UI ----
 
-std::vector<Canvas*> Engine::ActiveCanvases() const {
+std::vector<Canvas*> Engine::WalkTopCanvases() const {
     std::vector<Canvas*> out;
     for (Object* r : Roots()) {
         for (Canvas* c : r->FindAllInDescendants<Canvas>()) {
@@ -399,6 +423,12 @@ std::vector<Canvas*> Engine::ActiveCanvases() const {
             out.push_back(c);
         }
     }
+    return out;
+}
+
+std::vector<Canvas*> Engine::ActiveCanvases() const {
+    // Sorted each time: a sort order is a plain field, set without telling anyone.
+    std::vector<Canvas*> out = CurrentWalks().canvases;
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     return out;
 }
@@ -409,10 +439,15 @@ void Engine::UpdateCanvases() {
 }
 
 void Engine::ArrangeLayouts() {
-    for (Object* r : Roots()) {
-        for (auto* s : r->FindAllInDescendants<Slider>()) s->Apply();
-        for (auto* g : r->FindAllInDescendants<HorizontalLayoutGroup>())
-            if (g->enabled()) g->Arrange();
+    // A copy, as arranging might change the tree.
+    std::vector<Ref<Component>> layouts = CurrentWalks().layouts;
+    for (auto& ref : layouts) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        if (auto* s = dynamic_cast<Slider*>(c))
+            s->Apply();
+        else if (auto* g = dynamic_cast<HorizontalLayoutGroup*>(c); g && g->enabled())
+            g->Arrange();
     }
 }
 

@@ -110,6 +110,13 @@ public:
     // Active canvases in draw order (sort order, then hierarchy order).
     std::vector<Canvas*> ActiveCanvases() const;
 
+    // The per-frame walks (components to update, canvases, layout) are remembered until
+    // the tree changes: objects or components made, destroyed, moved, reordered, turned on
+    // or off. Everything that changes the tree tells the engine here.
+    void NoteTreeChanged() { ++_treeVersion; }
+    // Walks the tree every time instead; the reference the remembered walks are timed against.
+    void SetRememberWalks(bool remember) { _rememberWalks = remember; }
+
     // One frame: clocks, input, start hooks, updates, sequences, scene load, freeing,
     // layout. The front end draws after it returns.
     void Frame(float frameSeconds, float realSeconds);
@@ -154,6 +161,17 @@ private:
     void ArrangeLayouts();
     void FreeGraveyard();
     std::vector<Ref<Component>> SnapshotComponents() const;
+    std::vector<Ref<Component>> WalkComponents() const;
+    std::vector<Canvas*> WalkTopCanvases() const;
+    void WalkLayouts();
+    // What the walks found at a tree version.
+    struct Walks {
+        uint64_t version = ~uint64_t(0);
+        std::vector<Ref<Component>> components;
+        std::vector<Canvas*> canvases;  // top-level, enabled, in hierarchy order
+        std::vector<Ref<Component>> layouts;  // per root: its sliders, then its groups
+    };
+    const Walks& CurrentWalks() const;
     Object* Raycast(Vec2 screenPos) const;
 
     Clock _clock;
@@ -162,6 +180,9 @@ private:
     Scheduler _scheduler;
     Vec2 _screen{1080, 1920};
     Vec2 _fittedScreen{0, 0};  // the screen size canvases were last fitted to
+    uint64_t _treeVersion = 0;
+    bool _rememberWalks = true;
+    mutable Walks _walks;
 
     std::vector<std::pair<std::string, SceneBuilder>> _sceneBuilders;
     Scene _activeScene;

@@ -18,6 +18,7 @@ bool Object::ActiveInHierarchy() const {
 
 void Object::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
+    Engine::Current().NoteTreeChanged();
     bool parentActive = !_parent || _parent->ActiveInHierarchy();
     _activeSelf = active;
     if (parentActive) Engine::Current().ActivateTree(this, active);
@@ -83,6 +84,7 @@ void Object::SetSiblingIndex(int index) {
     int from = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == index) return;
+    Engine::Current().NoteTreeChanged();
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));

@@ -14,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/draw/FrameDrawer.h"
+#include "platform/sdl/IdleFrames.h"
 #include "platform/sdl/PlayerNotice.h"
 #include "platform/sdl/KeyFeed.h"
 #include "platform/sdl/PointerFeed.h"
@@ -37,13 +38,6 @@ struct Window {
 bool HasVsync(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-}
-
-// Frames per second to hold by sleeping: the game's target, or 60 when nothing else paces us.
-int PacingRate(Engine& engine, bool vsync) {
-    int target = engine.clock().targetFrameRate;
-    if (target > 0) return target;
-    return vsync ? 0 : 60;
 }
 
 // SDL's drivers that draw nowhere a person can see.
@@ -145,31 +139,29 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
 
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    IdleFrames frames(w.window, w.renderer, vsync);
     bool running = true;
+    auto handle = [&](const SDL_Event& e) {
+        if (e.type == SDL_QUIT) running = false;
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) updateScreenSize();
+        pointer.Handle(e);
+        keys.Handle(e);
+        frames.Note(e);
+    };
     while (running) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         float real = float(double(frameStart - last) / ticksPerSecond);
         last = frameStart;
+        frames.BeginFrame(engine);
 
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) running = false;
-            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) updateScreenSize();
-            pointer.Handle(e);
-            keys.Handle(e);
-        }
+        while (SDL_PollEvent(&e)) handle(e);
         if (!running) break;
         updateScreenSize();
         engine.Frame(std::min(real, kLongestFrame), real);
         FollowWindowRequests(engine, w.window, running);
-        out.Render(drawer.Build(engine), Color::FromHex(kClearColor));
-        SDL_RenderPresent(w.renderer);
-
-        if (int rate = PacingRate(engine, vsync); rate > 0) {
-            double spent = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            double left = 1.0 / rate - spent;
-            if (left > 0.001) SDL_Delay(Uint32(left * 1000));
-        }
+        frames.Show(engine, drawer, out, kClearColor);
+        frames.WaitForNextFrame(handle);
     }
     return 0;
 }

@@ -1,0 +1,124 @@
+// Which frames an idle window puts on screen: built from real scenes through the drawer,
+// judged against the last list shown.
+#include <gtest/gtest.h>
+
+#include "DrawFixture.h"
+#include "platform/draw/PresentGate.h"
+#include "platform/ui/Animator.h"
+
+using engine::Animator;
+using engine::Object;
+using engine::draw::DrawList;
+using engine::draw::DrawVertex;
+using engine::draw::PresentGate;
+using Change = PresentGate::Change;
+
+namespace {
+
+constexpr double kJustShown = 0.0;
+constexpr double kLongAgo = 1.0;
+constexpr double kStep = 1.0 / 60.0;
+
+struct PresentGateTest : drawtest::DrawFixture {
+    PresentGate gate;
+
+    // One frame of game time, then the frame's list.
+    const DrawList& Frame() {
+        eng.Frame(float(kStep), float(kStep));
+        return drawer->Build(eng);
+    }
+    void Show(const DrawList& list) { gate.Presented(list); }
+};
+
+TEST_F(PresentGateTest, AStillSceneIsShownOnceAndThenNotAgain) {
+    AddCentred(drawtest::kRed, {200, 200});
+    const DrawList& first = Frame();
+    EXPECT_TRUE(gate.ShouldPresent(first, false, kLongAgo));  // nothing on screen yet
+    Show(first);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(gate.Compare(Frame()), Change::None) << "frame " << i;
+        EXPECT_FALSE(gate.ShouldPresent(drawer->LastList(), true, kLongAgo));
+    }
+    gate.Forget();  // the window was exposed: the screen must be filled again
+    EXPECT_TRUE(gate.ShouldPresent(Frame(), false, kJustShown));
+}
+
+TEST_F(PresentGateTest, WhatAppearsOrChangesItsPictureIsShownAtOnce) {
+    auto* image = AddCentred(drawtest::kRed, {200, 200});
+    Show(Frame());
+    AddCentred(drawtest::kBlue, {50, 50}, {300, 0});
+    EXPECT_EQ(gate.Compare(Frame()), Change::Fast);
+    EXPECT_TRUE(gate.ShouldPresent(drawer->LastList(), false, kJustShown));
+    Show(drawer->LastList());
+    image->object().SetActive(false);
+    EXPECT_TRUE(gate.ShouldPresent(Frame(), false, kJustShown));
+}
+
+// A move or a recolouring of the same shapes, by how much since the frame shown last.
+TEST_F(PresentGateTest, ASmallChangeWaitsUntilItShowsAndSlowOnesKeepToTheIdleRate) {
+    struct Case {
+        const char* what;
+        engine::Vec2 move;  // canvas units; the 540 pixel screen shows half a unit a pixel
+        float alpha;
+        Change change;
+    };
+    const Case cases[] = {
+        {"a fifth of a pixel", {0.4f, 0}, 1, Change::Slight},
+        {"one and a half pixels", {0, 3}, 1, Change::Slow},
+        {"ten pixels", {20, 0}, 1, Change::Fast},
+        {"a faint fade", {0, 0}, 0.99f, Change::Slight},
+        {"a slow fade", {0, 0}, 0.95f, Change::Slow},
+        {"a quick fade", {0, 0}, 0.5f, Change::Fast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PresentGate fresh;
+        gate = fresh;
+        auto* image = AddCentred(drawtest::kRed, {200, 200});
+        Show(Frame());
+        image->object().rect().anchoredPosition = image->object().rect().anchoredPosition + c.move;
+        image->color.a = c.alpha;
+        const DrawList& list = Frame();
+        EXPECT_EQ(gate.Compare(list), c.change);
+        // The player at it sees every change; left alone, slight ones wait, slow ones keep
+        // to the idle rate, fast ones show at once.
+        EXPECT_TRUE(gate.ShouldPresent(list, true, kJustShown));
+        EXPECT_EQ(gate.ShouldPresent(list, false, kJustShown), c.change == Change::Fast);
+        EXPECT_EQ(gate.ShouldPresent(list, false, 1.0 / PresentGate::kIdleRate), c.change != Change::Slight);
+        engine::Destroy(&image->object());
+    }
+}
+
+// The menu's bobbing tiles, left alone for one wave: a few frames a second, not sixty and
+// not none; the player at it sees each frame the tile moves in.
+TEST_F(PresentGateTest, ABobbingAnimationIsShownAtTheIdleRateWhileLeftAlone) {
+    Object& tile = AddCentred(drawtest::kRed, {120, 120})->object();
+    auto* bob = tile.AddComponent<Animator>();
+    bob->states.push_back({"Bob", 2.4f, true, {{"", Animator::Property::OffsetY, {{0, 0}, {0.5f, 12}, {1.0f, 0}, {2.4f, 0}}}}});
+    bob->Play("Bob");  // added outside a build, the default state would be played before it is set
+    for (bool playerActive : {false, true}) {
+        SCOPED_TRACE(playerActive ? "player at it" : "left alone");
+        PresentGate fresh;
+        gate = fresh;
+        int shown = 0, changed = 0;
+        double sinceShown = kLongAgo;
+        for (int frame = 0; frame < 144; ++frame) {
+            const DrawList& list = Frame();
+            changed += gate.Compare(list) != Change::None;
+            sinceShown += kStep;
+            if (!gate.ShouldPresent(list, playerActive, sinceShown)) continue;
+            Show(list);
+            ++shown;
+            sinceShown = 0;
+        }
+        if (playerActive) {
+            EXPECT_EQ(shown, changed);
+            EXPECT_GE(shown, 55);  // a second of movement at sixty frames
+        } else {
+            EXPECT_GE(shown, 5);
+            EXPECT_LE(shown, int(PresentGate::kIdleRate * 1.0) + 2);  // the moving second, plus the first frame
+        }
+    }
+}
+
+}  // namespace
