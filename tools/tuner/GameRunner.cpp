@@ -16,7 +16,13 @@ std::string Describe(const TableView& t) {
     std::string s;
     for (const RowView& r : t.rows) {
         s += " [" + r.letters + std::string(static_cast<size_t>(std::max(0, r.length - static_cast<int>(r.letters.size()))), '_');
-        s += r.done ? " done]" : " " + std::to_string(r.wordsLeft) + " to go]";
+        if (r.done) {
+            s += " done]";
+        } else {
+            s += ' ';  // appended piece by piece: GCC 12 warns falsely on " " + std::to_string(n)
+            s += std::to_string(r.wordsLeft);
+            s += " to go]";
+        }
     }
     return s;
 }
