@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/MedianCollector.h"
 #include "platform/FileTextResources.h"
 #include "platform/Services.h"
 #include "words/PlainDictionary.h"
@@ -158,36 +159,10 @@ void BM_Query(benchmark::State& state, const std::string& kind) {
 }
 
 // Keeps the median of every benchmark's repetitions, by name.
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianNs;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medianNs[r.run_name.function_name] = r.GetAdjustedRealTime() * ToNs(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    static double ToNs(benchmark::TimeUnit u) {
-        switch (u) {
-            case benchmark::kNanosecond: return 1;
-            case benchmark::kMicrosecond: return 1e3;
-            case benchmark::kMillisecond: return 1e6;
-            default: return 1e9;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
-            g_assets = argv[++i];
-            continue;
-        }
-        args.push_back(argv[i]);
-    }
+    std::vector<char*> args = bench::TakeAssetsFlag(argc, argv, g_assets);
     LoadFixture();
 
     benchmark::RegisterBenchmark("load", BM_Load)->Repetitions(9)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
@@ -203,7 +178,7 @@ int main(int argc, char** argv) {
 
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
-    MedianCollector reporter;
+    bench::MedianCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n%-12s %14s %14s %12s\n", "query", "index (ns)", "plain (ns)", "ratio");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/MedianCollector.h"
 #include "CarefulPlayer.h"
 #include "GameRunner.h"
 #include "HeadlessLevel.h"
@@ -66,38 +67,10 @@ void BM_BuildOnly(benchmark::State& state) {
     }
 }
 
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianNs;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medianNs[r.run_name.function_name] = r.GetAdjustedRealTime() * Scale(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    static double Scale(benchmark::TimeUnit u) {
-        switch (u) {
-            case benchmark::kNanosecond: return 1;
-            case benchmark::kMicrosecond: return 1e3;
-            case benchmark::kMillisecond: return 1e6;
-            default: return 1e9;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
-            g_assets = argv[++i];
-            continue;
-        }
-        args.push_back(argv[i]);
-    }
+    std::vector<char*> args = bench::TakeAssetsFlag(argc, argv, g_assets);
     if (auto fault = PrepareTunerGame(g_assets, g_assets + "/design.json", 1.0)) {
         std::fprintf(stderr, "bench_tuner: %s\n", fault->c_str());
         return 2;
@@ -110,7 +83,7 @@ int main(int argc, char** argv) {
 
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
-    MedianCollector reporter;
+    bench::MedianCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const double careful = reporter.medianNs["careful"], random = reporter.medianNs["random"];

@@ -13,23 +13,12 @@
 
 namespace {
 
-float Top(const engine::RectTransform& r) {
-    float top = -1e9f;
-    for (engine::Vec2 c : r.WorldCorners()) top = std::max(top, c.y);
-    return top;
-}
-
-float Bottom(const engine::RectTransform& r) {
-    float bottom = 1e9f;
-    for (engine::Vec2 c : r.WorldCorners()) bottom = std::min(bottom, c.y);
-    return bottom;
-}
 
 // The top of the level's first row, or far below when there is none.
 float FirstRowTop(const GameElements& level) {
     const IncompleteWord* row = level.incompleteWords.empty() ? nullptr : level.incompleteWords.front().Get();
     const PlayerCardEmptySlot* slot = row && !row->EmptyCardSlots().empty() ? row->EmptyCardSlots().front().Get() : nullptr;
-    return slot ? Top(slot->rect()) : -1e9f;
+    return slot ? slot->rect().WorldTop() : -1e9f;
 }
 
 }  // namespace
@@ -53,7 +42,7 @@ float HintClearOfFeedback::ClearOfFeedback(float ruleY, const GameElements& leve
     const auto* canvas = bar->object().FindInAncestors<engine::Canvas>();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     const float feedback = bar->rect().WorldPosition().y + feedbackOffsetY * scale;
-    const float pillHalf = (Top(rect()) - Bottom(rect())) / 2;
+    const float pillHalf = (rect().WorldTop() - rect().WorldBottom()) / 2;
     const float gap = margin * scale;
     const float clear = content::FloatingTextSize().y * scale / 2 + pillHalf + gap;
     if (std::abs(ruleY - feedback) >= clear) return ruleY;

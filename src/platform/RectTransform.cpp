@@ -1,5 +1,8 @@
 #include "platform/RectTransform.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -74,6 +77,18 @@ Vec3 RectTransform::LossyScale() const {
         s.z *= o->rect().localScale.z;
     }
     return s;
+}
+
+float RectTransform::WorldTop() const {
+    float top = -std::numeric_limits<float>::max();
+    for (Vec2 c : WorldCorners()) top = std::max(top, c.y);
+    return top;
+}
+
+float RectTransform::WorldBottom() const {
+    float bottom = std::numeric_limits<float>::max();
+    for (Vec2 c : WorldCorners()) bottom = std::min(bottom, c.y);
+    return bottom;
 }
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {

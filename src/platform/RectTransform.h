@@ -36,6 +36,9 @@ public:
     Vec3 LossyScale() const;
     // Bottom left, top left, top right, bottom right, in world units.
     std::array<Vec2, 4> WorldCorners() const;
+    // The highest and lowest world y of the corners.
+    float WorldTop() const;
+    float WorldBottom() const;
     bool ContainsWorldPoint(Vec2 p) const;
     // The rectangle in its own space: x, y of the bottom-left corner, then width and height.
     struct Box {

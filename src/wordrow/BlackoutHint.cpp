@@ -30,17 +30,6 @@ uint32_t PickFor(const std::string& letters) {
     return h;
 }
 
-float TopOf(const engine::RectTransform& r) {
-    float top = -1e9f;
-    for (engine::Vec2 c : r.WorldCorners()) top = std::max(top, c.y);
-    return top;
-}
-
-float BottomOf(const engine::RectTransform& r) {
-    float bottom = 1e9f;
-    for (engine::Vec2 c : r.WorldCorners()) bottom = std::min(bottom, c.y);
-    return bottom;
-}
 
 }  // namespace
 
@@ -94,11 +83,11 @@ void BlackoutHint::PlaceAbove(const IncompleteWord& row) {
     const PlayerCardEmptySlot* last = slots.empty() ? nullptr : slots.back().Get();
     if (!line || !first || !last) return;
     const float height = first->rect().Size().y;
-    const float scale = height > 0 ? (TopOf(first->rect()) - BottomOf(first->rect())) / height : 1.0f;
+    const float scale = height > 0 ? (first->rect().WorldTop() - first->rect().WorldBottom()) / height : 1.0f;
     const float x = (first->rect().WorldPosition().x + last->rect().WorldPosition().x) / 2;
     const float offset = (gapAboveRow + lineHeight / 2) * scale;
-    float y = TopOf(first->rect()) + offset;
-    if (CoversFeedback(y, lineHeight / 2 * scale)) y = BottomOf(first->rect()) - offset;
+    float y = first->rect().WorldTop() + offset;
+    if (CoversFeedback(y, lineHeight / 2 * scale)) y = first->rect().WorldBottom() - offset;
     line->rect().SetWorldPosition({x, y, row.rect().WorldPosition().z});
 }
 

@@ -4,22 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "TempDir.h"
 #include "data/GameData.h"
 #include "platform/Doubles.h"
 #include "platform/Engine.h"
 
 namespace {
 
-class GameDataTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto store = std::make_unique<engine::MemorySavedIntegers>();
-        saved = store.get();
-        eng.services().saved = std::move(store);
-    }
-    engine::Engine eng;
-    engine::MemorySavedIntegers* saved = nullptr;
-};
+class GameDataTest : public MemoryStoreTest {};
 
 TEST_F(GameDataTest, IntegersUseTheirExactKeysAndDefaults) {
     struct Case {

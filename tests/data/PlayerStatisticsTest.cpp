@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "data/GameData.h"
 #include "data/PlayerStatistics.h"
 #include "platform/Doubles.h"
@@ -12,16 +13,7 @@
 
 namespace {
 
-class PlayerStatisticsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto store = std::make_unique<engine::MemorySavedIntegers>();
-        saved = store.get();
-        eng.services().saved = std::move(store);
-    }
-    engine::Engine eng;
-    engine::MemorySavedIntegers* saved = nullptr;
-};
+class PlayerStatisticsTest : public MemoryStoreTest {};
 
 TEST_F(PlayerStatisticsTest, AFreshStoreHasNothingAndTheProgressKeysAreLeftAlone) {
     EXPECT_EQ(PlayerStatistics::LevelsWon(), 0);

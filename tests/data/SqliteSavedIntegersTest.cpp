@@ -15,18 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::SqliteSavedIntegers;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
 TEST(SqliteSavedIntegers, ValuesSurviveCloseAndReopen) {
     TempDir dir;
     engine::RecordingLog log;

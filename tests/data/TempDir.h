@@ -2,7 +2,17 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/Doubles.h"
+#include "platform/Engine.h"
+
+// Helpers of the saved-progress tests.
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
@@ -19,4 +29,28 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     std::filesystem::path path;
+};
+
+// A file's bytes as they are on disk, and a file made of these bytes.
+inline std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+inline void WriteAll(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+// An engine whose saved integers live in memory, for the tests of what is stored where.
+class MemoryStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto store = std::make_unique<engine::MemorySavedIntegers>();
+        saved = store.get();
+        eng.services().saved = std::move(store);
+    }
+    engine::Engine eng;
+    engine::MemorySavedIntegers* saved = nullptr;
 };
