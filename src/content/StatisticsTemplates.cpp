@@ -6,7 +6,9 @@
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/MenuPanelKit.h"
+#include "data/PlayerStatistics.h"
 #include "platform/Object.h"
+#include "ui/LongestWordsScreen.h"
 #include "ui/StatisticsScreen.h"
 
 namespace content {
@@ -16,10 +18,10 @@ using engine::Object;
 using engine::TextAnchor;
 using engine::Vec2;
 
-constexpr Vec2 kCardSize{940, 1560};
+constexpr Vec2 kCardSize{940, 1720};
 constexpr float kLineWidth = 800;
 constexpr float kLineHeight = 124;
-constexpr float kFirstLine = 440;  // from the card's centre
+constexpr float kFirstLine = 520;  // from the card's centre
 constexpr float kNameSize = 50;
 constexpr float kValueSize = 62;
 
@@ -54,11 +56,37 @@ engine::TextLabel* StatisticLine(Object* card, const Line& line, size_t index) {
                       "0", kValueSize, look::kTextDark, TextAnchor::MiddleRight);
 }
 
+// The longest words, each with its meaning, over the statistics.
+constexpr float kFirstWord = 560;
+constexpr float kWordStep = 118;
+
+Object* BuildLongestWordsScreen(Object* parent) {
+    Object* root = menupanel::Root("LongestWordsScreen", parent);
+    auto* screen = root->AddComponent<LongestWordsScreen>();
+    Object* card = menupanel::Card(root, kCardSize, "Longest words");
+    for (size_t i = 0; i < PlayerStatistics::kLongestWordsKept; ++i) {
+        const float y = kFirstWord - static_cast<float>(i) * kWordStep;
+        Object* entry = kit::Node("Word_" + std::to_string(i), card, {0, y}, {kLineWidth + 40, kWordStep - 6});
+        screen->wordTexts.emplace_back(kit::Label(kit::Node("Word", entry, {0, 26}, {kLineWidth, 52}), "", 44,
+                                                  look::kTextDark, TextAnchor::MiddleLeft));
+        auto* meaning = kit::Label(kit::Node("Meaning", entry, {0, -28}, {kLineWidth, 60}), "", 28,
+                                   look::kTextOnPanelDim, TextAnchor::MiddleLeft);
+        meaning->wrap = true;
+        screen->meaningTexts.emplace_back(meaning);
+    }
+    screen->emptyText = kit::Label(kit::Node("NoWordsYet", card, {0, 0}, {kLineWidth, 120}), "", kNameSize,
+                                   look::kTextOnPanelDim);
+    return root;
+}
+
 Object* BuildStatisticsScreen(Object* parent) {
     Object* root = menupanel::Root("StatisticsScreen", parent);
     auto* screen = root->AddComponent<StatisticsScreen>();
     Object* card = menupanel::Card(root, kCardSize, "Statistics");
     for (size_t i = 0; i < Lines().size(); ++i) screen->*(Lines()[i].value) = StatisticLine(card, Lines()[i], i);
+    Object* words = kit::MakeButton("LongestWordsButton", card, {0, -525}, {560, 110}, look::kArtSecondaryButton,
+                                    look::kPanelInset, "Longest words", kNameSize, [] { BuildLongestWordsScreen(nullptr); });
+    if (auto* caption = words->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
     return root;
 }
 

@@ -7,9 +7,12 @@
 #include "content/MainMenuScene.h"
 #include "data/PlayerStatistics.h"
 #include "e2e/LevelPlay.h"
+#include "platform/Doubles.h"
+#include "ui/LongestWordsScreen.h"
 #include "ui/MenuPanel.h"
 #include "ui/StatisticsScreen.h"
 #include "wordrow/IncompleteWordCounter.h"
+#include "words/Meanings.h"
 
 using levelplay::Play;
 using levelplay::Record;
@@ -98,4 +101,54 @@ TEST(MenuScreensTest, HowToPlayShowsTheRulesWithTheLevelsOwnPiecesAndTheKeys) {
     ASSERT_TRUE(play.TapButton("Back"));
     play.runner.Step();
     for (engine::Object* root : play.world.Roots()) EXPECT_NE(root->name, "HowToPlayScreen");
+}
+
+// From the statistics: the longest words collected, longest first, each with its meaning.
+TEST(MenuScreensTest, TheLongestWordsShowWithTheirMeaningsLongestFirst) {
+    Play play(kRecords, 0, 0, u"S");
+    {
+        std::ifstream in(std::string(LEXIDECK_TEST_ASSETS) + "/Text/meanings.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        dynamic_cast<engine::MemoryTextResources&>(*play.world.services().text).files[Meanings::kPath] = s.str();
+    }
+    play.runner.Step();
+    play.PlayToWin();
+    ASSERT_EQ(play.Manager().state, State::Finished);
+    const std::vector<std::string> words = PlayerStatistics::LongestWords();
+    ASSERT_EQ(words.size(), 2u);
+    OpenMenu(play);
+    ASSERT_TRUE(play.TapButton("Statistics"));
+    play.runner.RunSeconds(0.5f);
+    ASSERT_TRUE(play.TapButton("Longest words"));
+    play.runner.RunSeconds(0.5f);
+    LongestWordsScreen* screen = play.Find<LongestWordsScreen>();
+    ASSERT_NE(screen, nullptr);
+    // "stop" (four letters) before the three-letter word, each with the table's meaning.
+    const auto stop = Meanings::Lookup("stop");
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(Text(screen->wordTexts[0]), "STOP  (" + stop->partOfSpeech + ")");
+    EXPECT_EQ(Text(screen->meaningTexts[0]), stop->gloss);
+    EXPECT_EQ(Text(screen->wordTexts[1]).substr(0, 3), LongestWordsScreen::Heading(words[1]).substr(0, 3));
+    EXPECT_EQ(Text(screen->wordTexts[2]), "") << "no more words than were collected";
+    EXPECT_EQ(Text(screen->emptyText), "");
+
+    // Escape closes the words and leaves the statistics up.
+    play.world.input().FeedKey(engine::Key::Escape);
+    play.runner.Step();
+    EXPECT_EQ(play.Find<LongestWordsScreen>(), nullptr);
+    EXPECT_NE(play.Find<StatisticsScreen>(), nullptr);
+}
+
+TEST(MenuScreensTest, TheLongestWordsSayWhenThereAreNone) {
+    Play play(kRecords, 1, 0, u"S");
+    OpenMenu(play);
+    ASSERT_TRUE(play.TapButton("Statistics"));
+    play.runner.RunSeconds(0.5f);
+    ASSERT_TRUE(play.TapButton("Longest words"));
+    play.runner.Step();
+    LongestWordsScreen* screen = play.Find<LongestWordsScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Text(screen->emptyText), LongestWordsScreen::kNoWordsYet);
+    EXPECT_EQ(Text(screen->wordTexts[0]), "");
 }

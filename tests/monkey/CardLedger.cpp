@@ -37,6 +37,7 @@ void CardLedger::StartLevel(GameManager* manager) {
     _lastState = manager ? static_cast<int>(manager->state) : 0;
     _extraCards = 0;
     _framesInLevel = 0;
+    _framesRunOutInPlay = 0;
     _blackoutsBefore += Blackouts();
     _blackoutsSeen.clear();
     if (manager) ++_levelsSeen;
@@ -54,6 +55,9 @@ void CardLedger::Observe() {
         manager->designData)
         _extraCards += manager->designData->gameOverCardsBuyAmount;
     _lastState = static_cast<int>(state);
+    const PlayerCardPack* pack = manager->AllGameElements() ? manager->AllGameElements()->playerCardPack.Get() : nullptr;
+    const bool runOutInPlay = state == State::Playing && pack && pack->RemainingCardsAmount() < 0;
+    _framesRunOutInPlay = runOutInPlay ? _framesRunOutInPlay + 1 : 0;
     for (engine::Object* blackout : _world.FindAllWithTag("BlackedOutCard")) _blackoutsSeen.insert(KeyOf(*blackout));
 }
 
@@ -182,8 +186,7 @@ void CardLedger::CheckTotals(const GameManager& manager, const Located& at, std:
                          ", blacked out " + std::to_string(Blackouts()) + ")");
     if (manager.state == State::Playing && level.CollectedWordsCount() >= level.TargetWordsCount())
         faults.push_back("the level's target is reached and it is still being played");
-    if (manager.state == State::Playing && pack.RemainingCardsAmount() < 0)
-        faults.push_back("the deck ran out and the level is still being played");
+    if (_framesRunOutInPlay > 1) faults.push_back("the deck ran out and the level is still being played");
     if (manager.state == State::Over && pack.RemainingCardsAmount() >= 0)
         faults.push_back("the level is lost with cards still to come");
     if (_lossChecks && manager.state == State::Over && level.CollectedWordsCount() >= level.TargetWordsCount())

@@ -56,6 +56,10 @@ private:
     uint64_t _managerKey = 0;
     int _lastState = 0;
     int _framesInLevel = 0;  // the level's components start on its second frame
+    // Frames in a row that ended in play with the deck run out. The controller looks once a
+    // frame, before the frame's timed steps: a deck that ran out in one of them (a collected
+    // row's refill) is seen by the next frame's look.
+    int _framesRunOutInPlay = 0;
     int _extraCards = 0;
     int _levelsSeen = 0;
     int _blackoutsBefore = 0;
