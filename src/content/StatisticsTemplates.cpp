@@ -67,11 +67,18 @@ Object* BuildLongestWordsScreen(Object* parent) {
     for (size_t i = 0; i < PlayerStatistics::kLongestWordsKept; ++i) {
         const float y = kFirstWord - static_cast<float>(i) * kWordStep;
         Object* entry = kit::Node("Word_" + std::to_string(i), card, {0, y}, {kLineWidth + 40, kWordStep - 6});
-        screen->wordTexts.emplace_back(kit::Label(kit::Node("Word", entry, {0, 26}, {kLineWidth, 52}), "", 44,
-                                                  look::kTextDark, TextAnchor::MiddleLeft));
+        // A long word with its base form, or a long gloss, shrinks to its line rather than spill.
+        auto* word = kit::Label(kit::Node("Word", entry, {0, 26}, {kLineWidth, 52}), "", 44, look::kTextDark,
+                                TextAnchor::MiddleLeft);
+        word->wrap = false;
+        word->bestFit = true;
+        word->minFontSize = 30;
+        screen->wordTexts.emplace_back(word);
         auto* meaning = kit::Label(kit::Node("Meaning", entry, {0, -28}, {kLineWidth, 60}), "", 28,
                                    look::kTextOnPanelDim, TextAnchor::MiddleLeft);
         meaning->wrap = true;
+        meaning->bestFit = true;
+        meaning->minFontSize = 22;
         screen->meaningTexts.emplace_back(meaning);
     }
     screen->emptyText = kit::Label(kit::Node("NoWordsYet", card, {0, 0}, {kLineWidth, 120}), "", kNameSize,
