@@ -2,9 +2,10 @@
 # Kill soak: the headless winner plays the real game on one save and is killed with SIGKILL
 # at random moments, half of the time just after it announces a winning tap, so that some
 # kills land in the middle of saving a win. After every kill the save must pass SQLite's
-# integrity check, hold only the game's eleven keys with integer values in range, have
-# nothing gone backwards, and show each win whole: the winner buys nothing, so score and
-# currency always move together, and they move exactly when the finished levels do.
+# integrity check, hold only the game's keys (the eleven of progress, the statistics and the
+# settings) with integer values in range, have nothing gone backwards, and show each win
+# whole: the winner buys nothing, so score, currency and the coins the statistics count move
+# together, exactly when the finished levels and the levels won do.
 #
 #   tests/soak/kill_soak.sh WINNER ASSETS [KILLS] [SEED]
 set -euo pipefail
@@ -26,6 +27,12 @@ fail() {
 known="totalplayercurrency totalplayerscorekey levelsfinishedkey lastbackgroundkey
 lastknownscoreinrankprogresskey tutorialbasicskey tutorialearlycollectkey tutorialjokerkey
 tutorialtargetkey tutorialunknownwordkey lastfirstletterusedkey"
+# The statistics (the ten longest words are two packed integers each) and the settings.
+growing="statslevelswonkey statslevelslostkey statsbeststreakkey statswordscollectedkey statsbestlevelscorekey
+statscoinsearnedkey"
+known+=" $growing statswinstreakkey settingsvolumekey settingshapticskey settingsreducemotionkey
+settingscoloursafekey settingsfullscreenkey"
+for n in 0 1 2 3 4 5 6 7 8 9; do known+=" statslongword${n}key statslongword${n}restkey"; done
 declare -A before=()
 after_win=0 at_random=0 advanced=0
 
@@ -77,6 +84,13 @@ check_save() {
   (( last >= 0 && last <= score )) || fail "rank panel score $last out of range"
   (( ${now[lastbackgroundkey]:-0} >= -1 && ${now[lastbackgroundkey]:-0} < 3 )) || fail "background index out of range"
   (( ${now[lastfirstletterusedkey]:-0} >= 0 && ${now[lastfirstletterusedkey]:-0} <= 15 )) || fail "first-letter position out of range"
+  for key in $growing; do
+    value=${now[$key]:-0}
+    (( value >= 0 && value <= 2147483647 )) || fail "$key is $value"
+    (( value >= ${before[$key]:-0} )) || fail "$key went back"
+  done
+  (( ${now[statslevelswonkey]:-0} == levels )) || fail "levels won ${now[statslevelswonkey]:-0} landed apart from levels finished $levels"
+  (( ${now[statscoinsearnedkey]:-0} == coins )) || fail "coins earned ${now[statscoinsearnedkey]:-0} landed apart from currency $coins"
   for key in tutorialbasicskey tutorialearlycollectkey tutorialjokerkey tutorialtargetkey tutorialunknownwordkey; do
     value=${now[$key]:-0}
     (( value == 0 || value == 1 )) || fail "$key is $value"
