@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #endif
             for (const char* key : kKeys) (void)store.Get(key, 0);
             store.BeginTransaction();
-            store.Set(GameData::LEVELS_FINISHED_KEY, store.Get(GameData::LEVELS_FINISHED_KEY, 0) + 1);
+            // A stored value may be anything a file holds; the harness must not overflow on it.
+            const int64_t levels = store.Get(GameData::LEVELS_FINISHED_KEY, 0);
+            store.Set(GameData::LEVELS_FINISHED_KEY, levels < std::numeric_limits<int64_t>::max() ? levels + 1 : levels);
             store.Set(GameData::TOTAL_PLAYER_SCORE_KEY, 50);
             store.CommitTransaction();
         } catch (const engine::SavedProgressError&) {
