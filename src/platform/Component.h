@@ -1,6 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
@@ -67,5 +71,68 @@ private:
     bool _pendingCreate = false;  // built inside a scope that has not closed yet
     Component* (*_clone)(const Component&) = nullptr;
 };
+
+// A dynamic_cast from a component, remembered per concrete type: what a cast from one
+// kind of component to T gives (nothing, or T at a fixed place inside it) never changes,
+// so only the first cast from each kind asks the run-time type information. The engine
+// and the drawer look up components by type all through every frame, and the compiler's
+// own cast compares type names there each time.
+namespace detail {
+class CastMemo {
+public:
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    // The offset from the component to its T, kNone when it has none, or false when the
+    // concrete type was not seen yet (the caller casts and remembers).
+    bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
+        for (size_t i = Slot(type);; i = (i + 1) & (kSlots - 1)) {
+            if (_types[i] == type) {
+                offset = _offsets[i];
+                return true;
+            }
+            if (!_types[i]) return false;
+        }
+    }
+    void Remember(const std::type_info* type, std::ptrdiff_t offset) {
+        if (_used + 1 >= kSlots) return;  // full: later kinds are cast each time
+        size_t i = Slot(type);
+        while (_types[i]) i = (i + 1) & (kSlots - 1);
+        _types[i] = type;
+        _offsets[i] = offset;
+        ++_used;
+    }
+
+private:
+    static constexpr size_t kSlots = 256;
+    static size_t Slot(const std::type_info* type) {
+        return (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1);
+    }
+    const std::type_info* _types[kSlots] = {};
+    std::ptrdiff_t _offsets[kSlots] = {};
+    size_t _used = 0;
+};
+}  // namespace detail
+
+template <class T>
+T* As(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        thread_local detail::CastMemo memo;
+        const std::type_info* type = &typeid(*c);
+        std::ptrdiff_t offset = 0;
+        if (!memo.Find(type, offset)) {
+            T* t = dynamic_cast<T*>(c);
+            memo.Remember(type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::CastMemo::kNone);
+            return t;
+        }
+        return offset == detail::CastMemo::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
+
+template <class T>
+const T* As(const Component* c) {
+    return As<T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine

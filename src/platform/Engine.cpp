@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PictureRenderer.h"
 #include "platform/ui/Slider.h"
 
 namespace engine {
@@ -295,6 +296,7 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::OnComponentAttached(Component* c) {
     NoteTreeChanged();
+    ListByKind(c);
     if (_buildDepth > 0) {
         c->_pendingCreate = true;
         _pendingCreated.emplace_back(c);
@@ -356,14 +358,84 @@ std::vector<Ref<Component>> Engine::WalkComponents() const {
     return out;
 }
 
+void Engine::ListByKind(Component* c) {
+    if (As<Canvas>(c))
+        _byKind[kCanvas].emplace_back(c);
+    else if (As<Slider>(c))
+        _byKind[kSlider].emplace_back(c);
+    else if (As<HorizontalLayoutGroup>(c))
+        _byKind[kLayoutGroup].emplace_back(c);
+    else if (As<PictureRenderer>(c))
+        _byKind[kPicture].emplace_back(c);
+}
+
+std::vector<Component*> Engine::ActiveOfKind(Kind kind) const {
+    // Each placed by the path from its root: the root's place among all roots, each
+    // ancestor's place among its siblings, then the component's place on its object.
+    std::vector<std::pair<std::vector<int>, Component*>> placed;
+    std::vector<const Object*> roots;
+    for (auto& r : _activeScene.roots) roots.push_back(r.get());
+    for (auto& r : _keptRoots) roots.push_back(r.get());
+    std::erase_if(_byKind[kind], [](const Ref<Component>& r) { return !r; });
+    for (const Ref<Component>& ref : _byKind[kind]) {
+        Component* c = ref.Get();
+        const Object& o = c->object();
+        if (c->_destroyed || !o.ActiveInHierarchy()) continue;
+        std::vector<int> path;
+        for (size_t i = 0; i < o._components.size(); ++i)
+            if (o._components[i].get() == c) path.push_back(static_cast<int>(i));
+        const Object* top = &o;
+        for (; top->_parent; top = top->_parent) path.push_back(top->SiblingIndex());
+        path.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), top) - roots.begin()));
+        std::reverse(path.begin(), path.end());
+        placed.emplace_back(std::move(path), c);
+    }
+    // Depth first: an object's components before its children's, a shorter path being a
+    // prefix of the longer; the component's own place comes last, so it is compared only
+    // against components of the same object.
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        const auto& p = a.first;
+        const auto& q = b.first;
+        const size_t common = std::min(p.size(), q.size()) - 1;  // the ancestry both share a length of
+        for (size_t i = 0; i < common; ++i)
+            if (p[i] != q[i]) return p[i] < q[i];
+        if (p.size() != q.size()) return p.size() < q.size();
+        return p.back() < q.back();
+    });
+    std::vector<Component*> out;
+    out.reserve(placed.size());
+    for (auto& [path, c] : placed) out.push_back(c);
+    return out;
+}
+
 const Engine::Walks& Engine::CurrentWalks() const {
     if (_walks.version == _treeVersion && _rememberWalks) return _walks;
     _walks.components = WalkComponents();
-    _walks.canvases = WalkTopCanvases();
     _walks.layouts.clear();
-    for (Object* r : Roots()) {
-        for (auto* s : r->FindAllInDescendants<Slider>()) _walks.layouts.emplace_back(s);
-        for (auto* g : r->FindAllInDescendants<HorizontalLayoutGroup>()) _walks.layouts.emplace_back(g);
+    _walks.pictures.clear();
+    if (_rememberWalks) {
+        _walks.canvases = ListTopCanvases();
+        // Per root, its sliders and then its groups: the sliders' and groups' lists are each
+        // in hierarchy order, whose first step is the root.
+        auto sliders = ActiveOfKind(kSlider), groups = ActiveOfKind(kLayoutGroup);
+        auto rootOf = [](const Component* c) {
+            const Object* o = &c->object();
+            while (o->Parent()) o = o->Parent();
+            return o;
+        };
+        size_t s = 0, g = 0;
+        for (Object* r : Roots()) {
+            for (; s < sliders.size() && rootOf(sliders[s]) == r; ++s) _walks.layouts.emplace_back(sliders[s]);
+            for (; g < groups.size() && rootOf(groups[g]) == r; ++g) _walks.layouts.emplace_back(groups[g]);
+        }
+        for (Component* p : ActiveOfKind(kPicture)) _walks.pictures.push_back(As<PictureRenderer>(p));
+    } else {
+        _walks.canvases = WalkTopCanvases();
+        for (Object* r : Roots()) {
+            for (auto* s : r->FindAllInDescendants<Slider>()) _walks.layouts.emplace_back(s);
+            for (auto* g : r->FindAllInDescendants<HorizontalLayoutGroup>()) _walks.layouts.emplace_back(g);
+            for (auto* p : r->FindAllInDescendants<PictureRenderer>()) _walks.pictures.push_back(p);
+        }
     }
     _walks.version = _treeVersion;
     return _walks;
@@ -426,6 +498,17 @@ std::vector<Canvas*> Engine::WalkTopCanvases() const {
     return out;
 }
 
+std::vector<Canvas*> Engine::ListTopCanvases() const {
+    std::vector<Canvas*> out;
+    for (Component* c : ActiveOfKind(kCanvas)) {
+        auto* canvas = As<Canvas>(c);
+        if (!canvas->enabled()) continue;
+        if (canvas->object().Parent() && canvas->object().Parent()->FindInAncestors<Canvas>()) continue;
+        out.push_back(canvas);
+    }
+    return out;
+}
+
 std::vector<Canvas*> Engine::ActiveCanvases() const {
     // Sorted each time: a sort order is a plain field, set without telling anyone.
     std::vector<Canvas*> out = CurrentWalks().canvases;
@@ -444,9 +527,9 @@ void Engine::ArrangeLayouts() {
     for (auto& ref : layouts) {
         Component* c = ref.Get();
         if (!c) continue;
-        if (auto* s = dynamic_cast<Slider*>(c))
+        if (auto* s = As<Slider>(c))
             s->Apply();
-        else if (auto* g = dynamic_cast<HorizontalLayoutGroup*>(c); g && g->enabled())
+        else if (auto* g = As<HorizontalLayoutGroup>(c); g && g->enabled())
             g->Arrange();
     }
 }
@@ -464,7 +547,7 @@ bool BlocksRaycasts(const Object* o, bool clockStopped) {
 void CollectHits(Object* o, Vec2 p, bool clockStopped, Object*& top) {
     if (!o->ActiveSelf() || o->IsDestroyed() || BlocksRaycasts(o, clockStopped)) return;
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(o->ComponentAt(i));
+        auto* g = As<Graphic>(o->ComponentAt(i));
         if (g && g->raycastTarget && g->IsActiveAndEnabled() && o->rect().ContainsWorldPoint(p)) top = o;
     }
     for (size_t i = 0; i < o->ChildCount(); ++i) CollectHits(o->Child(i), p, clockStopped, top);
@@ -474,13 +557,14 @@ Component* NearestReceiver(Object* o) {
     for (; o; o = o->Parent())
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
             Component* c = o->ComponentAt(i);
-            if (dynamic_cast<R*>(c) && c->IsActiveAndEnabled()) return c;
+            if (As<R>(c) && c->IsActiveAndEnabled()) return c;
         }
     return nullptr;
 }
 }  // namespace
 
 Object* Engine::Raycast(Vec2 p) const {
+    RectTransform::StillScope still;  // looking moves nothing
     auto canvases = ActiveCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Object* top = nullptr;

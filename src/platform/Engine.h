@@ -16,6 +16,7 @@ namespace engine {
 
 class Button;
 class Canvas;
+class PictureRenderer;
 
 // The services of a run. Each starts as a quiet stand-in; the program or a test sets its own.
 struct ServiceSet {
@@ -109,6 +110,8 @@ public:
     std::vector<Object*> Roots() const;
     // Active canvases in draw order (sort order, then hierarchy order).
     std::vector<Canvas*> ActiveCanvases() const;
+    // Active pictures behind the canvases, in hierarchy order (enabled or not).
+    const std::vector<PictureRenderer*>& ActivePictureRenderers() const { return CurrentWalks().pictures; }
 
     // The per-frame walks (components to update, canvases, layout) are remembered until
     // the tree changes: objects or components made, destroyed, moved, reordered, turned on
@@ -163,14 +166,22 @@ private:
     std::vector<Ref<Component>> SnapshotComponents() const;
     std::vector<Ref<Component>> WalkComponents() const;
     std::vector<Canvas*> WalkTopCanvases() const;
-    void WalkLayouts();
+    std::vector<Canvas*> ListTopCanvases() const;
     // What the walks found at a tree version.
     struct Walks {
         uint64_t version = ~uint64_t(0);
         std::vector<Ref<Component>> components;
         std::vector<Canvas*> canvases;  // top-level, enabled, in hierarchy order
         std::vector<Ref<Component>> layouts;  // per root: its sliders, then its groups
+        std::vector<PictureRenderer*> pictures;
     };
+    // The components of each kind the frame goes through, listed as they are added (a
+    // destroyed one reads empty and leaves the list), so a changed tree is answered from
+    // a few of them, not a walk over every object.
+    enum Kind { kCanvas, kSlider, kLayoutGroup, kPicture, kKinds };
+    void ListByKind(Component* c);
+    // Those of a kind that are active in the hierarchy, in hierarchy order.
+    std::vector<Component*> ActiveOfKind(Kind kind) const;
     const Walks& CurrentWalks() const;
     Object* Raycast(Vec2 screenPos) const;
 
@@ -183,6 +194,7 @@ private:
     uint64_t _treeVersion = 0;
     bool _rememberWalks = true;
     mutable Walks _walks;
+    mutable std::vector<Ref<Component>> _byKind[kKinds];
 
     std::vector<std::pair<std::string, SceneBuilder>> _sceneBuilders;
     Scene _activeScene;

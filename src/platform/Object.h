@@ -93,7 +93,7 @@ T* Object::AddComponent(Args&&... args) {
 template <class T>
 T* Object::GetComponent() const {
     for (auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) return t;
     return nullptr;
 }
 
@@ -101,7 +101,7 @@ template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
     return out;
 }
 
@@ -129,7 +129,7 @@ std::vector<T*> Object::FindAllInDescendants(bool includeInactive) const {
 template <class T>
 void Object::CollectInDescendants(std::vector<T*>& out, bool includeInactive) const {
     for (auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
     for (auto& child : _children)
         if (includeInactive || (child->_activeSelf && !child->_destroyed)) child->CollectInDescendants(out, includeInactive);
 }

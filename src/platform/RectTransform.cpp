@@ -1,6 +1,7 @@
 #include "platform/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/Engine.h"
@@ -16,56 +17,126 @@ RectTransform& RectTransform::operator=(const RectTransform& o) {
     sizeDelta = o.sizeDelta;
     localScale = o.localScale;
     localEulerAngles = o.localEulerAngles;
+    _checkedIn = 0;
     return *this;
 }
 
-namespace {
-// The parent's rectangle in the parent's own space; the screen for a root.
-RectTransform::Box ParentBox(const Object& o) {
-    if (const Object* p = o.Parent()) return p->rect().LocalBox();
-    Vec2 screen = Engine::HasCurrent() ? Engine::Current().ScreenSize() : Vec2{1080, 1920};
-    return {0, 0, screen.x, screen.y};
-}
-Affine2 ParentToWorld(const Object& o) {
-    if (const Object* p = o.Parent()) return p->rect().LocalToWorld();
-    return {};
-}
-}  // namespace
-
-Vec2 RectTransform::Size() const {
-    auto pb = ParentBox(*_owner);
-    return {(anchorMax.x - anchorMin.x) * pb.w + sizeDelta.x, (anchorMax.y - anchorMin.y) * pb.h + sizeDelta.y};
-}
-
-RectTransform::Box RectTransform::LocalBox() const {
-    Vec2 s = Size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
-}
+RectTransform::RectTransform(const RectTransform& o)
+    : anchorMin(o.anchorMin),
+      anchorMax(o.anchorMax),
+      pivot(o.pivot),
+      anchoredPosition(o.anchoredPosition),
+      sizeDelta(o.sizeDelta),
+      localScale(o.localScale),
+      localEulerAngles(o.localEulerAngles),
+      _owner(o._owner) {}
 
 namespace {
+// Each working out of a placement gets a stamp no other has had, so a child can tell its
+// parent's placement changed (or that its parent is another object at the same address).
+uint64_t NextStamp() {
+    thread_local uint64_t last = 0;
+    return ++last;
+}
+
+// The still scope open now (0: none), and the last one opened.
+thread_local uint64_t g_stillScope = 0;
+thread_local uint64_t g_lastStillScope = 0;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint64_t) == 0);
+    constexpr size_t kWords = sizeof(T) / sizeof(uint64_t);
+    uint64_t x[kWords], y[kWords];
+    std::memcpy(x, &a, sizeof a);
+    std::memcpy(y, &b, sizeof b);
+    uint64_t differ = 0;
+    for (size_t i = 0; i < kWords; ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
+}
+
 Vec2 AnchorReference(const RectTransform& r, const RectTransform::Box& pb) {
     Vec2 lo{pb.x + r.anchorMin.x * pb.w, pb.y + r.anchorMin.y * pb.h};
     Vec2 hi{pb.x + r.anchorMax.x * pb.w, pb.y + r.anchorMax.y * pb.h};
     return {Lerp(lo.x, hi.x, r.pivot.x), Lerp(lo.y, hi.y, r.pivot.y)};
 }
+
+// A box of the given size about a pivot, in its own space.
+RectTransform::Box BoxAbout(Vec2 pivot, Vec2 s) { return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}; }
+
+Vec2 ScreenOrDefault() { return Engine::HasCurrent() ? Engine::Current().ScreenSize() : Vec2{1080, 1920}; }
 }  // namespace
 
-Vec2 RectTransform::LocalPosition() const { return AnchorReference(*this, ParentBox(*_owner)) + anchoredPosition; }
-
-void RectTransform::SetLocalPosition(Vec2 p) { anchoredPosition = p - AnchorReference(*this, ParentBox(*_owner)); }
-
-Affine2 RectTransform::LocalToWorld() const {
-    return ParentToWorld(*_owner) *
-           Affine2::TRS(LocalPosition(), localEulerAngles.z, {localScale.x, localScale.y});
+RectTransform::Inputs RectTransform::CurrentInputs() const {
+    Inputs in;
+    const Object* parentObject = _owner->Parent();
+    in.parent = parentObject ? &parentObject->rect() : nullptr;
+    in.parentStamp = in.parent ? (in.parent->Placed(), in.parent->_stamp) : 0;
+    const Vec2 screen = in.parent ? Vec2{0, 0} : ScreenOrDefault();
+    const float values[16] = {anchorMin.x,        anchorMin.y,        anchorMax.x, anchorMax.y,
+                              pivot.x,            pivot.y,            anchoredPosition.x, anchoredPosition.y,
+                              sizeDelta.x,        sizeDelta.y,        localScale.x, localScale.y,
+                              localEulerAngles.z, screen.x,           screen.y,    0.0f};
+    std::memcpy(in.values, values, sizeof values);
+    return in;
 }
 
+const Affine2& RectTransform::ParentToWorld(const RectTransform* parent) {
+    static const Affine2 identity{};
+    return parent ? parent->_placed.toWorld : identity;
+}
+
+RectTransform::StillScope::StillScope() : _outermost(g_stillScope == 0) {
+    if (_outermost) g_stillScope = ++g_lastStillScope;
+}
+
+RectTransform::StillScope::~StillScope() {
+    if (_outermost) g_stillScope = 0;
+}
+
+const RectTransform::Placement& RectTransform::Placed() const {
+    if (g_stillScope != 0 && _checkedIn == g_stillScope) return _placed;
+    _checkedIn = g_stillScope;
+    Inputs now = CurrentInputs();
+    // Compared bit for bit: a changed sign of zero or a NaN is a change too.
+    if (_stamp != 0 && SameBits(now, _inputs)) return _placed;
+    // The parent's box: its size about its pivot; the screen for a root.
+    Box pb = now.parent ? BoxAbout(now.parent->pivot, now.parent->_placed.size)
+                        : Box{0, 0, now.values[13], now.values[14]};
+    Placement p;
+    p.size = {(anchorMax.x - anchorMin.x) * pb.w + sizeDelta.x, (anchorMax.y - anchorMin.y) * pb.h + sizeDelta.y};
+    p.localPosition = AnchorReference(*this, pb) + anchoredPosition;
+    p.toWorld = ParentToWorld(now.parent) * Affine2::TRS(p.localPosition, localEulerAngles.z, {localScale.x, localScale.y});
+    _placed = p;
+    _inputs = now;
+    _stamp = NextStamp();
+    return _placed;
+}
+
+Vec2 RectTransform::Size() const { return Placed().size; }
+
+RectTransform::Box RectTransform::LocalBox() const { return BoxAbout(pivot, Size()); }
+
+Vec2 RectTransform::LocalPosition() const { return Placed().localPosition; }
+
+void RectTransform::SetLocalPosition(Vec2 p) {
+    const Object* parent = _owner->Parent();
+    Box pb = parent ? parent->rect().LocalBox() : Box{0, 0, ScreenOrDefault().x, ScreenOrDefault().y};
+    anchoredPosition = p - AnchorReference(*this, pb);
+}
+
+Affine2 RectTransform::LocalToWorld() const { return Placed().toWorld; }
+
 Vec3 RectTransform::WorldPosition() const {
-    Vec2 p = ParentToWorld(*_owner).Apply(LocalPosition());
+    const Placement& placed = Placed();
+    Vec2 p = ParentToWorld(_inputs.parent).Apply(placed.localPosition);
     return {p.x, p.y, 0};
 }
 
 void RectTransform::SetWorldPosition(Vec3 p) {
-    Vec2 local = ParentToWorld(*_owner).Inverse().Apply(p.xy());
+    const Object* parent = _owner->Parent();
+    Affine2 parentToWorld = parent ? parent->rect().LocalToWorld() : Affine2{};
+    Vec2 local = parentToWorld.Inverse().Apply(p.xy());
     SetLocalPosition(local);
 }
 
@@ -105,7 +176,8 @@ bool RectTransform::ContainsWorldPoint(Vec2 p) const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Vec2 size) {
-    auto pb = ParentBox(*_owner);
+    const Object* parent = _owner->Parent();
+    Box pb = parent ? parent->rect().LocalBox() : Box{0, 0, ScreenOrDefault().x, ScreenOrDefault().y};
     sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * pb.w, size.y - (anchorMax.y - anchorMin.y) * pb.h};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/Math.h"
 
@@ -12,7 +13,7 @@ class Object;
 class RectTransform {
 public:
     explicit RectTransform(Object& owner) : _owner(&owner) {}
-    RectTransform(const RectTransform&) = default;
+    RectTransform(const RectTransform& o);  // a copy works its placement out afresh
     RectTransform& operator=(const RectTransform& o);  // copies the values, keeps the owner
 
     Vec2 anchorMin{0.5f, 0.5f};
@@ -47,8 +48,44 @@ public:
     Box LocalBox() const;
     void SetSizeWithCurrentAnchors(Vec2 size);
 
+    // While one is open nothing may move, so a placement checked once inside it is not
+    // checked again: for walks that only read (building the draw list, finding what the
+    // pointer is over), which would otherwise check each chain of parents at every object.
+    class StillScope {
+    public:
+        StillScope();
+        ~StillScope();
+        StillScope(const StillScope&) = delete;
+        StillScope& operator=(const StillScope&) = delete;
+
+    private:
+        bool _outermost;
+    };
+
 private:
+    // Size and world placement are worked out from the rectangle's own fields and its
+    // parent's placement (the screen for a root), and kept until one of those differs:
+    // the fields are plain, set anywhere, so each use compares them with what the kept
+    // placement was made from, up the chain of parents, rather than being told.
+    struct Inputs {
+        float values[16];  // the fields, then the screen for a root; the last is spare, so no padding
+        const RectTransform* parent;
+        uint64_t parentStamp;
+    };
+    struct Placement {
+        Vec2 size;
+        Vec2 localPosition;
+        Affine2 toWorld;
+    };
+    Inputs CurrentInputs() const;
+    const Placement& Placed() const;
+    static const Affine2& ParentToWorld(const RectTransform* parent);
+
     Object* _owner;
+    mutable Inputs _inputs{};
+    mutable Placement _placed{};
+    mutable uint64_t _stamp = 0;  // unique to each working out; none yet while 0
+    mutable uint64_t _checkedIn = 0;  // the still scope the placement was last checked in
 };
 
 }  // namespace engine

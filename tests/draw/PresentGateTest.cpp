@@ -89,6 +89,54 @@ TEST_F(PresentGateTest, ASmallChangeWaitsUntilItShowsAndSlowOnesKeepToTheIdleRat
     }
 }
 
+// A frame that differs from the one shown in a few triangles is redrawn only in the region
+// they cover: every pixel that differs lies inside it, and what stayed put far away does not.
+TEST_F(PresentGateTest, TheChangedRegionHoldsEveryPixelThatDiffersAndLittleElse) {
+    struct Case {
+        const char* what;
+        void (*change)(engine::Image&);
+    };
+    const Case cases[] = {
+        {"moved", [](engine::Image& i) { i.object().rect().anchoredPosition = {37, -21}; }},
+        {"faded", [](engine::Image& i) { i.color.a = 0.5f; }},
+        {"turned", [](engine::Image& i) { i.object().rect().localEulerAngles.z = 20; }},
+        {"grown", [](engine::Image& i) { i.object().rect().localScale = {1.3f, 1.3f, 1}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PresentGate fresh;
+        gate = fresh;
+        auto* still = AddCentred(drawtest::kBlue, {100, 100}, {-300, 700});
+        auto* changing = AddCentred(drawtest::kRed, {120, 80}, {100, -200});
+        Show(Frame());
+        const engine::draw::Bitmap before = Render();
+        EXPECT_EQ(gate.ChangedRegion(drawer->LastList()).w, 0);  // nothing differs yet
+        c.change(*changing);
+        const engine::draw::Bitmap after = Render();
+        const engine::draw::ClipRect region = gate.ChangedRegion(drawer->LastList());
+        int differing = 0;
+        for (int y = 0; y < after.height; ++y)
+            for (int x = 0; x < after.width; ++x) {
+                if (At(before, x, y) == At(after, x, y)) continue;
+                ++differing;
+                EXPECT_TRUE(x >= region.x && x < region.x + region.w && y >= region.y && y < region.y + region.h)
+                    << x << "," << y;
+            }
+        EXPECT_GT(differing, 0);
+        // The still image's centre, in screen pixels (half a canvas unit a pixel, y down).
+        const int sx = 270 - 150, sy = 480 - 350;
+        EXPECT_FALSE(sx >= region.x && sx < region.x + region.w && sy >= region.y && sy < region.y + region.h);
+        EXPECT_LT(region.w * region.h, after.width * after.height / 4);
+        engine::Destroy(&still->object());
+        engine::Destroy(&changing->object());
+    }
+    // Something new: the shapes differ, so the whole screen.
+    Show(Frame());
+    AddCentred(drawtest::kGreen, {10, 10});
+    const engine::draw::ClipRect region = gate.ChangedRegion(Frame());
+    EXPECT_EQ(region, (engine::draw::ClipRect{0, 0, 540, 960}));
+}
+
 // The menu's bobbing tiles, left alone for one wave: a few frames a second, not sixty and
 // not none; the player at it sees each frame the tile moves in.
 TEST_F(PresentGateTest, ABobbingAnimationIsShownAtTheIdleRateWhileLeftAlone) {

@@ -156,3 +156,40 @@ TEST_F(ObjectTreeTest, LookupsSkipInactiveDescendantsInHierarchyOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kinds whose second base sits away from the start of the object, so a cast moves the
+// pointer; each kind gives a different answer for the same target type.
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double filler[3] = {};
+};
+struct Plain : Component {};
+struct Hearing : Component, Listener {};
+struct PaddedHearing : Component, Padding, Listener {};
+struct HearingPlain : Plain, Listener {};
+
+// A lookup by type is remembered per kind of component: the second and later lookups of
+// each kind give what a dynamic_cast gives, whichever kinds came before.
+TEST_F(ObjectTreeTest, LookupsByTypeGiveWhatADynamicCastGivesForEveryKind) {
+    Object* o = world.CreateObject("o");
+    std::vector<Component*> all = {o->AddComponent<Plain>(), o->AddComponent<Hearing>(),
+                                   o->AddComponent<PaddedHearing>(), o->AddComponent<HearingPlain>(),
+                                   o->AddComponent<Journal>()};
+    for (int round = 0; round < 3; ++round)
+        for (Component* c : all) {
+            EXPECT_EQ(As<Listener>(c), dynamic_cast<Listener*>(c)) << round;
+            EXPECT_EQ(As<Plain>(c), dynamic_cast<Plain*>(c)) << round;
+            EXPECT_EQ(As<Journal>(c), dynamic_cast<Journal*>(c)) << round;
+        }
+    EXPECT_EQ(As<Listener>(static_cast<Component*>(nullptr)), nullptr);
+    EXPECT_EQ(o->GetComponents<Listener>().size(), 3u);
+    EXPECT_EQ(o->GetComponent<Plain>(), all[0]);
+}
+
+}  // namespace

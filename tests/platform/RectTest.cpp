@@ -87,6 +87,72 @@ TEST_F(RectTest, ReparentingKeepsTheWorldPosition) {
     ExpectNear(card->rect().WorldPosition(), before.xy(), "same parent");
 }
 
+// Placements are kept between uses; after any change of a field, up the chain of parents
+// or of the screen, a rectangle is where a freshly built copy of its tree puts it.
+TEST_F(RectTest, AKeptPlacementFollowsEveryChangeAboveAndOnTheRectangle) {
+    struct Chain {
+        Object *top, *middle, *leaf, *other;
+    };
+    auto build = [&](Object* under) {
+        Chain c{world.CreateObject("top", under), nullptr, nullptr, nullptr};
+        c.middle = world.CreateObject("middle", c.top);
+        c.leaf = world.CreateObject("leaf", c.middle);
+        c.other = world.CreateObject("other", under);
+        c.top->rect().anchorMin = {0.1f, 0.2f};
+        c.top->rect().anchorMax = {0.9f, 0.7f};
+        c.middle->rect().pivot = {0.25f, 0.75f};
+        c.middle->rect().sizeDelta = {-40, 30};
+        c.leaf->rect().anchoredPosition = {15, -25};
+        c.leaf->rect().anchorMin = {0, 0};
+        c.leaf->rect().anchorMax = {1, 0.5f};
+        c.other->rect().anchoredPosition = {-200, 300};
+        c.other->rect().localScale = {1.5f, 0.5f, 1};
+        return c;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Chain&, Engine&);
+    };
+    const Case cases[] = {
+        {"the top moves", [](Chain& c, Engine&) { c.top->rect().anchoredPosition = {30, -60}; }},
+        {"the top stretches", [](Chain& c, Engine&) { c.top->rect().anchorMax = {1, 1}; }},
+        {"the top turns", [](Chain& c, Engine&) { c.top->rect().localEulerAngles.z = 30; }},
+        {"the top scales", [](Chain& c, Engine&) { c.top->rect().localScale = {2, 3, 1}; }},
+        {"the middle's pivot", [](Chain& c, Engine&) { c.middle->rect().pivot = {1, 0}; }},
+        {"the middle grows", [](Chain& c, Engine&) { c.middle->rect().sizeDelta = {100, -10}; }},
+        {"the leaf's anchors", [](Chain& c, Engine&) { c.leaf->rect().anchorMin = {0.5f, 0.5f}; }},
+        {"the leaf is moved over", [](Chain& c, Engine&) { c.leaf->SetParent(c.other, false); }},
+        {"the middle is moved over", [](Chain& c, Engine&) { c.middle->SetParent(c.other, false); }},
+        {"the leaf becomes a root", [](Chain& c, Engine&) { c.leaf->SetParent(nullptr, false); }},
+        {"the screen changes", [](Chain&, Engine& e) { e.SetScreenSize(720, 1280); }},
+        {"a zero's sign", [](Chain& c, Engine&) { c.top->rect().localScale = {-0.0f, 1, 1}; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        world.SetScreenSize(540, 960);
+        world.RefreshLayout();
+        Chain kept = build(canvas);
+        (void)kept.leaf->rect().WorldCorners();  // worked out and kept before the change
+        (void)kept.other->rect().WorldCorners();
+        k.change(kept, world);
+        world.RefreshLayout();
+        Chain fresh = build(canvas);
+        k.change(fresh, world);
+        world.RefreshLayout();
+        for (auto [a, b] : {std::pair{kept.leaf, fresh.leaf}, {kept.middle, fresh.middle}}) {
+            auto ca = a->rect().WorldCorners(), cb = b->rect().WorldCorners();
+            for (size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(ca[i].x, cb[i].x) << a->name << " corner " << i;
+                EXPECT_EQ(ca[i].y, cb[i].y) << a->name << " corner " << i;
+            }
+            EXPECT_EQ(a->rect().Size(), b->rect().Size()) << a->name;
+        }
+        for (Object* o : {kept.top, kept.other, fresh.top, fresh.other}) world.Destroy(o);
+        world.Destroy(kept.leaf);
+        world.Destroy(fresh.leaf);
+    }
+}
+
 TEST_F(RectTest, HorizontalLayoutLinesUpChildrenAndTheyKeepTheirPlacesOnceItIsRemoved) {
     Object* row = world.CreateObject("row", canvas);
     row->rect().sizeDelta = {1000, 200};

@@ -59,6 +59,35 @@ PresentGate::Change PresentGate::Compare(const DrawList& list) const {
     return change;
 }
 
+ClipRect PresentGate::ChangedRegion(const DrawList& list) const {
+    const ClipRect whole{0, 0, list.width, list.height};
+    if (!_hasShown || !SameShapes(list, _shown)) return whole;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto include = [&](const DrawVertex& v) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    };
+    for (size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+        const size_t corners[3] = {size_t(list.indices[i]), size_t(list.indices[i + 1]), size_t(list.indices[i + 2])};
+        bool same = true;
+        for (size_t k : corners) same = same && SameVertex(list.vertices[k], _shown.vertices[k]);
+        if (same) continue;
+        for (size_t k : corners) {
+            include(list.vertices[k]);
+            include(_shown.vertices[k]);
+        }
+    }
+    if (x1 < x0) return {};
+    // Corners far off screen (or not numbers) make the whole screen the region.
+    if (!(x0 > -1e6f && y0 > -1e6f && x1 < 1e6f && y1 < 1e6f)) return whole;
+    const int left = std::max(0, int(std::floor(x0)) - 1), top = std::max(0, int(std::floor(y0)) - 1);
+    const int right = std::min(list.width, int(std::ceil(x1)) + 1), bottom = std::min(list.height, int(std::ceil(y1)) + 1);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 bool PresentGate::ShouldPresent(const DrawList& list, bool playerActive, double secondsSinceShown) const {
     switch (Compare(list)) {
         case Change::None: return false;

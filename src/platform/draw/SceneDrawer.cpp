@@ -34,6 +34,7 @@ uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 
 }  // namespace
 
 void SceneDrawer::Build(Engine& engine, DrawList& out) {
+    RectTransform::StillScope still;  // drawing moves nothing
     Vec2 screen = engine.ScreenSize();
     out.Clear(static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
     _out = &out;
@@ -59,9 +60,8 @@ void SceneDrawer::Build(Engine& engine, DrawList& out) {
 
 void SceneDrawer::DrawBackgrounds(Engine& engine, Vec2 screen) {
     std::vector<PictureRenderer*> renderers;
-    for (Object* root : engine.Roots())
-        for (PictureRenderer* r : root->FindAllInDescendants<PictureRenderer>())
-            if (r->enabled()) renderers.push_back(r);
+    for (PictureRenderer* r : engine.ActivePictureRenderers())
+        if (r->enabled()) renderers.push_back(r);
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const PictureRenderer* a, const PictureRenderer* b) { return a->sortingOrder < b->sortingOrder; });
     for (const PictureRenderer* r : renderers) DrawBackground(*r, screen);
@@ -139,10 +139,10 @@ void SceneDrawer::DrawGraphicsOnce(const Object& object, const Context& context,
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* c = object.ComponentAt(i);
         if (c->IsDestroyed() || !c->enabled()) continue;
-        const auto* graphic = dynamic_cast<const Graphic*>(c);
+        const auto* graphic = As<Graphic>(c);
         if (!graphic) continue;
-        const auto* image = dynamic_cast<const Image*>(c);
-        const auto* label = dynamic_cast<const TextLabel*>(c);
+        const auto* image = As<Image>(c);
+        const auto* label = As<TextLabel>(c);
         if (textOnly && !label) continue;
         Color color = greyed && image ? Multiply(graphic->color, kNotInteractableTint) : graphic->color;
         if (tint) color = tint->WithAlpha(tint->a * color.a);

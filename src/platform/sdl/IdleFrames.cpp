@@ -54,6 +54,11 @@ bool LosesScreen(const SDL_Event& e) {
     }
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 IdleFrames::IdleFrames(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
@@ -61,6 +66,7 @@ IdleFrames::IdleFrames(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
       _renderer(renderer),
       _vsync(vsync),
       _refreshRate(DisplayRefreshRate(window)),
+      _kept(renderer, IsSoftware(renderer)),
       _ticksPerSecond(double(SDL_GetPerformanceFrequency())) {
 #ifdef SIGUSR1
     std::signal(SIGUSR1, AskForReport);
@@ -82,6 +88,7 @@ void IdleFrames::BeginFrame(Engine& engine) {
 void IdleFrames::Note(const SDL_Event& e) {
     if (IsInput(e)) _lastInput = Now();
     if (LosesScreen(e)) _gate.Forget();
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) _kept.Forget();
 }
 
 bool IdleFrames::Hidden() const {
@@ -100,7 +107,7 @@ void IdleFrames::Show(Engine& engine, draw::FrameDrawer& drawer, SdlDrawListRend
     }
     const draw::DrawList& list = drawer.Build(engine);
     if (!_gate.ShouldPresent(list, PlayerActive(engine), Now() - _lastPresent)) return;
-    out.Render(list, Color::FromHex(clearColour));
+    _kept.Draw(out, list, Color::FromHex(clearColour), _gate.ChangedRegion(list));
     SDL_RenderPresent(_renderer);
     _gate.Presented(list);
     _lastPresent = Now();

@@ -4,6 +4,7 @@
 
 #include "platform/FrameSchedule.h"
 #include "platform/draw/PresentGate.h"
+#include "platform/sdl/KeptFrame.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -24,7 +25,8 @@ class SdlDrawListRenderer;
 // frame at the same pace (its clocks and sequences are untouched); what is skipped is the
 // costly part: a frame is put on screen only when it differs from the one showing, nothing
 // is drawn while the window is hidden or minimised, and between frames the loop sleeps,
-// waking for events, until the next frame is due.
+// waking for events, until the next frame is due. A frame that differs in a small region
+// redraws only that region over the frame kept from before.
 class IdleFrames {
 public:
     static constexpr double kActiveSeconds = 0.25;  // after input, every change is shown at once
@@ -54,6 +56,7 @@ private:
     int _refreshRate;
     FrameSchedule _schedule;
     draw::PresentGate _gate;
+    KeptFrame _kept;
     double _ticksPerSecond;
     double _lastInput = -1e9;
     double _lastPresent = -1e9;

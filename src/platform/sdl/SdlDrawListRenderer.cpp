@@ -156,32 +156,87 @@ void SdlDrawListRenderer::UploadAll() {
     for (int id = 0; id < _textures.Count(); ++id) TextureFor(id);
 }
 
-void SdlDrawListRenderer::Render(const draw::DrawList& list, Color clear) {
+bool SdlDrawListRenderer::TexturesChanged() const {
+    if (static_cast<int>(_uploaded.size()) < _textures.Count()) return true;
+    for (int id = 0; id < _textures.Count(); ++id) {
+        const Uploaded& u = _uploaded[static_cast<size_t>(id)];
+        if (!u.texture || u.version != _textures.Get(id).version) return true;
+    }
+    return false;
+}
+
+namespace {
+draw::ClipRect Intersect(const draw::ClipRect& a, const draw::ClipRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? draw::ClipRect{x0, y0, x1 - x0, y1 - y0} : draw::ClipRect{};
+}
+}  // namespace
+
+void SdlDrawListRenderer::TrianglesInto(const draw::DrawList& list, const draw::DrawBatch& batch,
+                                        const draw::ClipRect& area) {
+    _regionIndices.clear();
+    const float x0 = float(area.x), y0 = float(area.y), x1 = float(area.x + area.w), y1 = float(area.y + area.h);
+    for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+        const draw::DrawVertex& a = list.vertices[static_cast<size_t>(list.indices[i])];
+        const draw::DrawVertex& b = list.vertices[static_cast<size_t>(list.indices[i + 1])];
+        const draw::DrawVertex& c = list.vertices[static_cast<size_t>(list.indices[i + 2])];
+        // A pixel is drawn when its centre is inside the triangle, so inside its corners' box.
+        if (std::max({a.x, b.x, c.x}) < x0 || std::min({a.x, b.x, c.x}) > x1 || std::max({a.y, b.y, c.y}) < y0 ||
+            std::min({a.y, b.y, c.y}) > y1)
+            continue;
+        _regionIndices.insert(_regionIndices.end(), {list.indices[i], list.indices[i + 1], list.indices[i + 2]});
+    }
+}
+
+void SdlDrawListRenderer::Render(const draw::DrawList& list, Color clear, const draw::ClipRect* region) {
     _counts = {};
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
-    SDL_RenderClear(_renderer);
+    const Uint8 r = Uint8(clear.r * 255), g = Uint8(clear.g * 255), b = Uint8(clear.b * 255);
+    SDL_SetRenderDrawColor(_renderer, r, g, b, 255);
+    if (region) {
+        // Clearing ignores the clip rectangle: the region is filled instead, replacing what
+        // was there.
+        const SDL_Rect area{region->x, region->y, region->w, region->h};
+        SDL_RenderSetClipRect(_renderer, &area);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, &area);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderClear(_renderer);
+    }
     if (list.vertices.empty()) return;
     const draw::DrawVertex* v = list.vertices.data();
-    for (const draw::DrawBatch& b : list.batches) {
-        if (b.indexCount == 0) continue;
-        bool whole = b.clip.x <= 0 && b.clip.y <= 0 && b.clip.x + b.clip.w >= list.width && b.clip.y + b.clip.h >= list.height;
-        SDL_Rect clip{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
+    for (const draw::DrawBatch& batch : list.batches) {
+        if (batch.indexCount == 0) continue;
+        const draw::ClipRect c = region ? Intersect(batch.clip, *region) : batch.clip;
+        if (c.w <= 0 || c.h <= 0) continue;  // nothing of the batch falls in the region
+        bool whole = !region && c.x <= 0 && c.y <= 0 && c.x + c.w >= list.width && c.y + c.h >= list.height;
+        SDL_Rect clip{c.x, c.y, c.w, c.h};
         SDL_RenderSetClipRect(_renderer, whole ? nullptr : &clip);
-        SDL_Texture* texture = TextureFor(b.texture);
+        SDL_Texture* texture = TextureFor(batch.texture);
         if (_software && !_trianglesOnly) {
-            RenderSoftware(list, b, texture);
+            RenderSoftware(list, batch, texture);
             continue;
         }
         if (_software) {
-            const draw::Texture& t = _textures.Get(b.texture);
-            RenderSplit(list, b, texture, std::max(t.width, t.height));
+            const draw::Texture& t = _textures.Get(batch.texture);
+            RenderSplit(list, batch, texture, std::max(t.width, t.height));
             continue;
+        }
+        const int* indices = list.indices.data() + batch.firstIndex;
+        int count = static_cast<int>(batch.indexCount);
+        if (region) {
+            // Each draw costs a software rasteriser far more than the pixels of a small
+            // region: only triangles that reach into it are drawn, and batches with none not at all.
+            TrianglesInto(list, batch, c);
+            if (_regionIndices.empty()) continue;
+            indices = _regionIndices.data();
+            count = static_cast<int>(_regionIndices.size());
         }
         SDL_RenderGeometryRaw(_renderer, texture, &v->x, sizeof(draw::DrawVertex),
                               reinterpret_cast<const SDL_Color*>(&v->r), sizeof(draw::DrawVertex), &v->u,
-                              sizeof(draw::DrawVertex), static_cast<int>(list.vertices.size()),
-                              list.indices.data() + b.firstIndex, static_cast<int>(b.indexCount), sizeof(int));
+                              sizeof(draw::DrawVertex), static_cast<int>(list.vertices.size()), indices, count,
+                              sizeof(int));
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (_prepared) _prepared->EndFrame();

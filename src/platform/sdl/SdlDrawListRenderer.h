@@ -31,8 +31,12 @@ public:
     SdlDrawListRenderer(const SdlDrawListRenderer&) = delete;
     SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
 
-    // Clears to the colour and draws the list; the caller presents.
-    void Render(const draw::DrawList& list, Color clear);
+    // Clears to the colour and draws the list; the caller presents. With a region, only its
+    // pixels are cleared and drawn, the rest of the target kept as it was.
+    void Render(const draw::DrawList& list, Color clear, const draw::ClipRect* region = nullptr);
+    // Whether a texture is new or changed since it was last handed to the renderer: what is
+    // on screen drawn from it would then differ too, wherever the lists agree.
+    bool TexturesChanged() const;
 
     // Hands every texture of the store to the renderer now rather than when first drawn.
     void UploadAll();
@@ -56,6 +60,8 @@ private:
     void RenderSoftware(const draw::DrawList& list, const draw::DrawBatch& batch, SDL_Texture* texture);
     void SplitInto(const draw::DrawList& list, uint32_t index, int texSize);
     void FlushTriangles(SDL_Texture* texture);
+    // The batch's triangles that reach into the area, into _regionIndices.
+    void TrianglesInto(const draw::DrawList& list, const draw::DrawBatch& batch, const draw::ClipRect& area);
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -69,6 +75,7 @@ private:
     bool _trianglesOnly = false;
     SoftwareCounts _counts;
     std::vector<draw::DrawVertex> _splitVertices;
+    std::vector<int> _regionIndices;
     std::unique_ptr<PreparedPictures> _prepared;
 };
 
