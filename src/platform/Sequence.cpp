@@ -13,6 +13,10 @@ Sequence::promise_type::~promise_type() {
         if (auto* s = CurrentScheduler()) s->RemoveWait(waitId);
 }
 
+// Both hand-overs below are symmetric transfer: the handle returned is resumed as a tail
+// call, so a long chain of sequences that finish at once does not deepen the stack. That
+// needs guaranteed tail calls, which WebAssembly has only with its tail-call feature; the
+// browser build turns it on rather than keep a second, nesting path that only it would run.
 coro::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.continuation) return p.continuation;
