@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "CapturedStderr.h"
+#include "BuildLimits.h"
 #include "TempDir.h"
 #include "content/GameSetup.h"
 #include "data/GameData.h"

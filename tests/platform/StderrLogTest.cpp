@@ -2,7 +2,7 @@
 // collected word) only when asked for.
 #include <gtest/gtest.h>
 
-#include "CapturedStderr.h"
+#include "BuildLimits.h"
 #include "platform/LogHaptics.h"
 #include "platform/StderrLog.h"
 
