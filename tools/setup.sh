@@ -11,6 +11,8 @@ PACKAGES=(
 # The long runs of .ci/run: the kill soak reads saves with the sqlite3 shell, the fuzz
 # targets are built with clang's libFuzzer.
 PACKAGES+=(sqlite3 clang libclang-rt-14-dev)
+# The idle benchmark runs the game in a real window on a virtual X display.
+PACKAGES+=(xvfb xdotool)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

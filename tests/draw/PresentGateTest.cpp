@@ -137,6 +137,39 @@ TEST_F(PresentGateTest, TheChangedRegionHoldsEveryPixelThatDiffersAndLittleElse)
     EXPECT_EQ(region, (engine::draw::ClipRect{0, 0, 540, 960}));
 }
 
+// A region is redrawn from only the triangles that reach into it: inside it, the pixels are
+// those of drawing every triangle, for shapes lying across, along and outside its edges.
+TEST_F(PresentGateTest, TheTrianglesReachingARegionDrawItAsTheWholeListDoes) {
+    AddCentred(drawtest::kBlue, {300, 300}, {-100, 100});
+    auto* turned = AddCentred(drawtest::kRed, {160, 90}, {120, -80});
+    turned->object().rect().localEulerAngles.z = 33;
+    AddCentred(drawtest::kGreen, {40, 40}, {0, -600});
+    AddLabel("Quiet", {400, 120}, 80);
+    const engine::draw::Bitmap whole = Render();
+    const DrawList& list = drawer->LastList();
+    // Across the blue square's right edge and its bottom edge, through the turned one, all, none.
+    const engine::draw::ClipRect regions[] = {{285, 400, 60, 60}, {150, 500, 60, 15}, {200, 480, 90, 70},
+                                              {0, 0, 540, 960}, {500, 10, 30, 30}};
+    for (const auto& region : regions) {
+        SCOPED_TRACE(testing::Message() << region.x << "," << region.y << " " << region.w << "x" << region.h);
+        DrawList part = list;
+        part.indices.clear();
+        std::vector<int> reaching;
+        for (engine::draw::DrawBatch& batch : part.batches) {
+            engine::draw::TrianglesReaching(list, batch, region, reaching);
+            batch.firstIndex = static_cast<uint32_t>(part.indices.size());
+            batch.indexCount = static_cast<uint32_t>(reaching.size());
+            part.indices.insert(part.indices.end(), reaching.begin(), reaching.end());
+        }
+        engine::draw::Bitmap drawn(540, 960, kBackground);
+        engine::draw::Rasterize(part, drawer->Textures(), drawn);
+        int differing = 0;
+        for (int y = region.y; y < region.y + region.h; ++y)
+            for (int x = region.x; x < region.x + region.w; ++x) differing += !(At(drawn, x, y) == At(whole, x, y));
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // The menu's bobbing tiles, left alone for one wave: a few frames a second, not sixty and
 // not none; the player at it sees each frame the tile moves in.
 TEST_F(PresentGateTest, ABobbingAnimationIsShownAtTheIdleRateWhileLeftAlone) {

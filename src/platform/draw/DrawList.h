@@ -46,4 +46,9 @@ struct DrawList {
     size_t TriangleCount() const { return indices.size() / 3; }
 };
 
+// The batch's triangles that may cover a pixel of the area (a pixel is drawn when its
+// centre is inside a triangle, so inside the box of its corners), their indices in order,
+// into out.
+void TrianglesReaching(const DrawList& list, const DrawBatch& batch, const ClipRect& area, std::vector<int>& out);
+
 }  // namespace engine::draw

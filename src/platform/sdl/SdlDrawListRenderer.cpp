@@ -173,22 +173,6 @@ draw::ClipRect Intersect(const draw::ClipRect& a, const draw::ClipRect& b) {
 }
 }  // namespace
 
-void SdlDrawListRenderer::TrianglesInto(const draw::DrawList& list, const draw::DrawBatch& batch,
-                                        const draw::ClipRect& area) {
-    _regionIndices.clear();
-    const float x0 = float(area.x), y0 = float(area.y), x1 = float(area.x + area.w), y1 = float(area.y + area.h);
-    for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
-        const draw::DrawVertex& a = list.vertices[static_cast<size_t>(list.indices[i])];
-        const draw::DrawVertex& b = list.vertices[static_cast<size_t>(list.indices[i + 1])];
-        const draw::DrawVertex& c = list.vertices[static_cast<size_t>(list.indices[i + 2])];
-        // A pixel is drawn when its centre is inside the triangle, so inside its corners' box.
-        if (std::max({a.x, b.x, c.x}) < x0 || std::min({a.x, b.x, c.x}) > x1 || std::max({a.y, b.y, c.y}) < y0 ||
-            std::min({a.y, b.y, c.y}) > y1)
-            continue;
-        _regionIndices.insert(_regionIndices.end(), {list.indices[i], list.indices[i + 1], list.indices[i + 2]});
-    }
-}
-
 void SdlDrawListRenderer::Render(const draw::DrawList& list, Color clear, const draw::ClipRect* region) {
     _counts = {};
     const Uint8 r = Uint8(clear.r * 255), g = Uint8(clear.g * 255), b = Uint8(clear.b * 255);
@@ -228,7 +212,7 @@ void SdlDrawListRenderer::Render(const draw::DrawList& list, Color clear, const 
         if (region) {
             // Each draw costs a software rasteriser far more than the pixels of a small
             // region: only triangles that reach into it are drawn, and batches with none not at all.
-            TrianglesInto(list, batch, c);
+            draw::TrianglesReaching(list, batch, c, _regionIndices);
             if (_regionIndices.empty()) continue;
             indices = _regionIndices.data();
             count = static_cast<int>(_regionIndices.size());

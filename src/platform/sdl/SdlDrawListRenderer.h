@@ -60,8 +60,6 @@ private:
     void RenderSoftware(const draw::DrawList& list, const draw::DrawBatch& batch, SDL_Texture* texture);
     void SplitInto(const draw::DrawList& list, uint32_t index, int texSize);
     void FlushTriangles(SDL_Texture* texture);
-    // The batch's triangles that reach into the area, into _regionIndices.
-    void TrianglesInto(const draw::DrawList& list, const draw::DrawBatch& batch, const draw::ClipRect& area);
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
