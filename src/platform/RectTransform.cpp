@@ -65,6 +65,13 @@ Vec2 AnchorReference(const RectTransform& r, const RectTransform::Box& pb) {
 RectTransform::Box BoxAbout(Vec2 pivot, Vec2 s) { return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}; }
 
 Vec2 ScreenOrDefault() { return Engine::HasCurrent() ? Engine::Current().ScreenSize() : Vec2{1080, 1920}; }
+
+// The parent's rectangle in the parent's own space; the screen for a root.
+RectTransform::Box ParentBox(const Object& o) {
+    if (const Object* p = o.Parent()) return p->rect().LocalBox();
+    const Vec2 screen = ScreenOrDefault();
+    return {0, 0, screen.x, screen.y};
+}
 }  // namespace
 
 RectTransform::Inputs RectTransform::CurrentInputs() const {
@@ -120,8 +127,7 @@ RectTransform::Box RectTransform::LocalBox() const { return BoxAbout(pivot, Size
 Vec2 RectTransform::LocalPosition() const { return Placed().localPosition; }
 
 void RectTransform::SetLocalPosition(Vec2 p) {
-    const Object* parent = _owner->Parent();
-    Box pb = parent ? parent->rect().LocalBox() : Box{0, 0, ScreenOrDefault().x, ScreenOrDefault().y};
+    const Box pb = ParentBox(*_owner);
     anchoredPosition = p - AnchorReference(*this, pb);
 }
 
@@ -176,8 +182,7 @@ bool RectTransform::ContainsWorldPoint(Vec2 p) const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Vec2 size) {
-    const Object* parent = _owner->Parent();
-    Box pb = parent ? parent->rect().LocalBox() : Box{0, 0, ScreenOrDefault().x, ScreenOrDefault().y};
+    const Box pb = ParentBox(*_owner);
     sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * pb.w, size.y - (anchorMax.y - anchorMin.y) * pb.h};
 }
 
