@@ -93,7 +93,7 @@ sleep 3                              # the start-up fade and the menu's first fr
 xdotool mousemove 719 1279           # the pointer rests outside the window
 measure menu
 
-at 0.5 0.79; xdotool click 1          # the menu's play button
+at 0.5 0.69; xdotool click 1          # the menu's play button
 xdotool mousemove 719 1279
 sleep 6                              # the level's intro and the cards dealt
 measure level

@@ -89,52 +89,64 @@ TEST_F(PresentGateTest, ASmallChangeWaitsUntilItShowsAndSlowOnesKeepToTheIdleRat
     }
 }
 
-// A frame that differs from the one shown in a few triangles is redrawn only in the region
-// they cover: every pixel that differs lies inside it, and what stayed put far away does not.
-TEST_F(PresentGateTest, TheChangedRegionHoldsEveryPixelThatDiffersAndLittleElse) {
+// A frame that differs from the one shown in a few triangles is redrawn only in the regions
+// they cover: every pixel that differs lies inside one, and what stayed put between and far
+// away does not; changes far apart get regions of their own.
+TEST_F(PresentGateTest, TheChangedRegionsHoldEveryPixelThatDiffersAndLittleElse) {
     struct Case {
         const char* what;
         void (*change)(engine::Image&);
     };
     const Case cases[] = {
-        {"moved", [](engine::Image& i) { i.object().rect().anchoredPosition = {37, -21}; }},
+        {"moved", [](engine::Image& i) { i.object().rect().anchoredPosition = i.object().rect().anchoredPosition + engine::Vec2{37, -21}; }},
         {"faded", [](engine::Image& i) { i.color.a = 0.5f; }},
         {"turned", [](engine::Image& i) { i.object().rect().localEulerAngles.z = 20; }},
         {"grown", [](engine::Image& i) { i.object().rect().localScale = {1.3f, 1.3f, 1}; }},
+    };
+    using engine::draw::ClipRect;
+    auto inside = [](const std::vector<ClipRect>& regions, int x, int y) {
+        for (const ClipRect& r : regions)
+            if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
+        return false;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PresentGate fresh;
         gate = fresh;
         auto* still = AddCentred(drawtest::kBlue, {100, 100}, {-300, 700});
-        auto* changing = AddCentred(drawtest::kRed, {120, 80}, {100, -200});
+        auto* low = AddCentred(drawtest::kRed, {120, 80}, {100, -600});
+        auto* high = AddCentred(drawtest::kGreen, {120, 80}, {100, 400});
         Show(Frame());
         const engine::draw::Bitmap before = Render();
-        EXPECT_EQ(gate.ChangedRegion(drawer->LastList()).w, 0);  // nothing differs yet
-        c.change(*changing);
+        EXPECT_TRUE(gate.ChangedRegions(drawer->LastList()).empty());  // nothing differs yet
+        c.change(*low);
+        c.change(*high);
         const engine::draw::Bitmap after = Render();
-        const engine::draw::ClipRect region = gate.ChangedRegion(drawer->LastList());
+        const std::vector<ClipRect> regions = gate.ChangedRegions(drawer->LastList());
+        EXPECT_EQ(regions.size(), 2u);
         int differing = 0;
+        long long area = 0;
+        for (const ClipRect& r : regions) area += static_cast<long long>(r.w) * r.h;
         for (int y = 0; y < after.height; ++y)
             for (int x = 0; x < after.width; ++x) {
                 if (At(before, x, y) == At(after, x, y)) continue;
                 ++differing;
-                EXPECT_TRUE(x >= region.x && x < region.x + region.w && y >= region.y && y < region.y + region.h)
-                    << x << "," << y;
+                EXPECT_TRUE(inside(regions, x, y)) << x << "," << y;
             }
         EXPECT_GT(differing, 0);
-        // The still image's centre, in screen pixels (half a canvas unit a pixel, y down).
-        const int sx = 270 - 150, sy = 480 - 350;
-        EXPECT_FALSE(sx >= region.x && sx < region.x + region.w && sy >= region.y && sy < region.y + region.h);
-        EXPECT_LT(region.w * region.h, after.width * after.height / 4);
-        engine::Destroy(&still->object());
-        engine::Destroy(&changing->object());
+        // The still image's centre and the screen's, between the two that change, in screen
+        // pixels (half a canvas unit a pixel, y down).
+        EXPECT_FALSE(inside(regions, 270 - 150, 480 - 350));
+        EXPECT_FALSE(inside(regions, 270 + 50, 480));
+        EXPECT_LT(area, after.width * after.height / 4);
+        for (auto* image : {still, low, high}) engine::Destroy(&image->object());
     }
     // Something new: the shapes differ, so the whole screen.
     Show(Frame());
     AddCentred(drawtest::kGreen, {10, 10});
-    const engine::draw::ClipRect region = gate.ChangedRegion(Frame());
-    EXPECT_EQ(region, (engine::draw::ClipRect{0, 0, 540, 960}));
+    const std::vector<ClipRect> regions = gate.ChangedRegions(Frame());
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0], (ClipRect{0, 0, 540, 960}));
 }
 
 // A region is redrawn from only the triangles that reach into it: inside it, the pixels are

@@ -59,33 +59,85 @@ PresentGate::Change PresentGate::Compare(const DrawList& list) const {
     return change;
 }
 
-ClipRect PresentGate::ChangedRegion(const DrawList& list) const {
-    const ClipRect whole{0, 0, list.width, list.height};
+namespace {
+
+struct Box {
+    int x0, y0, x1, y1;  // exclusive ends
+    long long Area() const { return static_cast<long long>(x1 - x0) * (y1 - y0); }
+    Box Union(const Box& o) const {
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    // Overlapping, or so near that one rectangle costs about what two would.
+    bool Near(const Box& o) const {
+        constexpr int kGap = 8;
+        return x0 <= o.x1 + kGap && o.x0 <= x1 + kGap && y0 <= o.y1 + kGap && o.y0 <= y1 + kGap;
+    }
+};
+
+// Joins boxes that are near each other until none are, then the pair whose union grows the
+// least until there are few enough.
+void Gather(std::vector<Box>& boxes, size_t most) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < boxes.size() && !joined; ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                if (boxes[i].Near(boxes[j])) {
+                    boxes[i] = boxes[i].Union(boxes[j]);
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    break;
+                }
+    }
+    while (boxes.size() > most) {
+        size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const long long growth = boxes[i].Union(boxes[j]).Area() - boxes[i].Area() - boxes[j].Area();
+                if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+            }
+        boxes[bi] = boxes[bi].Union(boxes[bj]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+}
+
+}  // namespace
+
+std::vector<ClipRect> PresentGate::ChangedRegions(const DrawList& list) const {
+    const std::vector<ClipRect> whole{{0, 0, list.width, list.height}};
     if (!_hasShown || !SameShapes(list, _shown)) return whole;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    auto include = [&](const DrawVertex& v) {
-        x0 = std::min(x0, v.x);
-        y0 = std::min(y0, v.y);
-        x1 = std::max(x1, v.x);
-        y1 = std::max(y1, v.y);
-    };
+    std::vector<Box> boxes;
     for (size_t i = 0; i + 2 < list.indices.size(); i += 3) {
         const size_t corners[3] = {size_t(list.indices[i]), size_t(list.indices[i + 1]), size_t(list.indices[i + 2])};
         bool same = true;
         for (size_t k : corners) same = same && SameVertex(list.vertices[k], _shown.vertices[k]);
         if (same) continue;
-        for (size_t k : corners) {
-            include(list.vertices[k]);
-            include(_shown.vertices[k]);
-        }
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (size_t k : corners)
+            for (const DrawVertex* v : {&list.vertices[k], &_shown.vertices[k]}) {
+                x0 = std::min(x0, v->x);
+                y0 = std::min(y0, v->y);
+                x1 = std::max(x1, v->x);
+                y1 = std::max(y1, v->y);
+            }
+        // Corners far off screen (or not numbers) make the whole screen the region.
+        if (!(x0 > -1e6f && y0 > -1e6f && x1 < 1e6f && y1 < 1e6f)) return whole;
+        const Box box{std::max(0, int(std::floor(x0)) - 1), std::max(0, int(std::floor(y0)) - 1),
+                      std::min(list.width, int(std::ceil(x1)) + 1), std::min(list.height, int(std::ceil(y1)) + 1)};
+        if (box.x1 <= box.x0 || box.y1 <= box.y0) continue;  // wholly off screen
+        bool inside = false;
+        for (Box& b : boxes)
+            if (b.Near(box)) {
+                b = b.Union(box);
+                inside = true;
+                break;
+            }
+        if (!inside) boxes.push_back(box);
     }
-    if (x1 < x0) return {};
-    // Corners far off screen (or not numbers) make the whole screen the region.
-    if (!(x0 > -1e6f && y0 > -1e6f && x1 < 1e6f && y1 < 1e6f)) return whole;
-    const int left = std::max(0, int(std::floor(x0)) - 1), top = std::max(0, int(std::floor(y0)) - 1);
-    const int right = std::min(list.width, int(std::ceil(x1)) + 1), bottom = std::min(list.height, int(std::ceil(y1)) + 1);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
+    Gather(boxes, kMostRegions);
+    std::vector<ClipRect> out;
+    for (const Box& b : boxes) out.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    return out;
 }
 
 bool PresentGate::ShouldPresent(const DrawList& list, bool playerActive, double secondsSinceShown) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/draw/DrawList.h"
 
 namespace engine::draw {
@@ -27,11 +29,12 @@ public:
     Change Compare(const DrawList& list) const;
     // Whether to show the list now, the last one having been shown the given seconds ago.
     bool ShouldPresent(const DrawList& list, bool playerActive, double secondsSinceShown) const;
-    // The pixels that showing the list would change against the one shown last: every
-    // triangle that differs, where it was and where it is, with a pixel to spare for
-    // filtering and rounding. The whole screen when nothing was shown or the shapes differ;
-    // empty (zero size) when nothing differs.
-    ClipRect ChangedRegion(const DrawList& list) const;
+    // The pixels that showing the list would change against the one shown last, as a few
+    // rectangles: every triangle that differs, where it was and where it is, with a pixel to
+    // spare for filtering and rounding; changes near one another share a rectangle. The
+    // whole screen when nothing was shown or the shapes differ; none when nothing differs.
+    static constexpr size_t kMostRegions = 8;
+    std::vector<ClipRect> ChangedRegions(const DrawList& list) const;
     // The list went on screen.
     void Presented(const DrawList& list);
     // The screen no longer holds the last list (exposed, resized, shown again).

@@ -112,11 +112,6 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
         return 1;
     }
     SetWindowIcon(w.window, options.iconPath);
-    // Mesa's software rasteriser (a machine without a GPU driver, a VM) starts a drawing
-    // thread per core, and every frame wakes them all. The game redraws only what changed,
-    // mostly a small region, which one thread does in a fraction of a frame: more only cost
-    // the waking. A player's own setting is kept.
-    setenv("LP_NUM_THREADS", "1", 0);
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) {

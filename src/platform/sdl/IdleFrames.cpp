@@ -107,7 +107,7 @@ void IdleFrames::Show(Engine& engine, draw::FrameDrawer& drawer, SdlDrawListRend
     }
     const draw::DrawList& list = drawer.Build(engine);
     if (!_gate.ShouldPresent(list, PlayerActive(engine), Now() - _lastPresent)) return;
-    _kept.Draw(out, list, Color::FromHex(clearColour), _gate.ChangedRegion(list));
+    _kept.Draw(out, list, Color::FromHex(clearColour), _gate.ChangedRegions(list));
     SDL_RenderPresent(_renderer);
     _gate.Presented(list);
     _lastPresent = Now();

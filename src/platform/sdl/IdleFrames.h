@@ -25,8 +25,8 @@ class SdlDrawListRenderer;
 // frame at the same pace (its clocks and sequences are untouched); what is skipped is the
 // costly part: a frame is put on screen only when it differs from the one showing, nothing
 // is drawn while the window is hidden or minimised, and between frames the loop sleeps,
-// waking for events, until the next frame is due. A frame that differs in a small region
-// redraws only that region over the frame kept from before.
+// waking for events, until the next frame is due. A frame that differs in small regions
+// redraws only those over the frame kept from before.
 class IdleFrames {
 public:
     static constexpr double kActiveSeconds = 0.25;  // after input, every change is shown at once

@@ -44,7 +44,7 @@ bool KeptFrame::TextureFits(int width, int height) {
 }
 
 void KeptFrame::Draw(SdlDrawListRenderer& out, const draw::DrawList& list, Color clear,
-                     const draw::ClipRect& region) {
+                     const std::vector<draw::ClipRect>& regions) {
     if (_way == Way::NotChosenYet) _way = Choose(clear);
     if (_way == Way::InTexture && !TextureFits(list.width, list.height)) _way = Way::Whole;
     if (_way == Way::Whole || list.width <= 0 || list.height <= 0) {
@@ -54,14 +54,15 @@ void KeptFrame::Draw(SdlDrawListRenderer& out, const draw::DrawList& list, Color
     if (list.width != _width || list.height != _height || out.TexturesChanged()) _valid = false;
     _width = list.width;
     _height = list.height;
-    const draw::ClipRect whole{0, 0, list.width, list.height};
-    const draw::ClipRect area = _valid ? region : whole;
+    const std::vector<draw::ClipRect> whole{{0, 0, list.width, list.height}};
+    const std::vector<draw::ClipRect>& areas = _valid ? regions : whole;
     if (_way == Way::InTexture && SDL_SetRenderTarget(_renderer, _frame) != 0) {
         _way = Way::Whole;
         out.Render(list, clear);
         return;
     }
-    if (area.w > 0 && area.h > 0) out.Render(list, clear, &area);
+    for (const draw::ClipRect& area : areas)
+        if (area.w > 0 && area.h > 0) out.Render(list, clear, &area);
     if (_way == Way::InTexture) {
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);

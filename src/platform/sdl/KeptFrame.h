@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Math.h"
 #include "platform/draw/DrawList.h"
 
@@ -9,15 +11,14 @@ namespace engine::sdl {
 
 class SdlDrawListRenderer;
 
-// Keeps the frame on screen so that a new frame that differs from it in a small region
-// (a pulsing slot, a card in hand) redraws only that region rather than every layer of the
-// scene. With a software rasteriser behind the window's GL (a machine without a GPU
+// Keeps the frame on screen so that a new frame that differs from it in small regions
+// (pulsing slots, a card in hand) redraws only those rather than every layer of the scene. With a software rasteriser behind the window's GL (a machine without a GPU
 // driver, a VM) drawing is most of what an idle game costs. Pixels are the same as a whole
 // redraw: the region holds every triangle that changed, where it was and where it is, and
 // no triangle reaches outside its corners.
 //
 // Where the window's back buffer still holds the frame last presented (a rasteriser that
-// copies it to the window), the region is drawn straight onto it; elsewhere the frame is
+// copies it to the window), the regions are drawn straight onto it; elsewhere the frame is
 // kept in a texture of the window's size and copied onto the window each time. SDL's own
 // software renderer keeps to whole frames.
 class KeptFrame {
@@ -27,10 +28,11 @@ public:
     KeptFrame(const KeptFrame&) = delete;
     KeptFrame& operator=(const KeptFrame&) = delete;
 
-    // Draws the list onto the window; only the region (in the list's pixels) changes from
+    // Draws the list onto the window; only the regions (in the list's pixels) change from
     // the frame drawn before, unless nothing is kept yet, the size changed or a texture
     // did. The caller presents.
-    void Draw(SdlDrawListRenderer& out, const draw::DrawList& list, Color clear, const draw::ClipRect& region);
+    void Draw(SdlDrawListRenderer& out, const draw::DrawList& list, Color clear,
+              const std::vector<draw::ClipRect>& regions);
     // What is kept no longer holds the last frame (the renderer lost its targets).
     void Forget() { _valid = false; }
 
