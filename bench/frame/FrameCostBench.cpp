@@ -1,7 +1,9 @@
 // Times the engine's own work a frame on a level left alone (the tenth, four rows, a few
-// seconds after it starts): the frame's logic with the per-frame walks remembered until the
-// tree changes, against walking the whole tree every frame (the reference), and building
-// the draw list. The two ways take turns frame by frame on the same level.
+// seconds after it starts): the frame's logic and building its draw list, with the per-frame
+// walks answered from per-kind lists and remembered until the tree changes and placements
+// kept until something moves, against the reference that walks the whole tree every frame
+// and works every placement out at each use. The two ways take turns frame by frame on the
+// same level.
 //
 //   bench_frame_cost [--assets DIR] [--frames N]
 #include <algorithm>
@@ -75,15 +77,21 @@ int main(int argc, char** argv) {
     Timings walked, remembered;
     for (int i = 0; i < frames; ++i) {
         engine.SetRememberWalks(false);
+        engine::RectTransform::SetKeepPlacements(false);
         TimedFrame(engine, drawer, walked);
         engine.SetRememberWalks(true);
+        engine::RectTransform::SetKeepPlacements(true);
         TimedFrame(engine, drawer, remembered);
     }
-    double walkedLogic = Median(walked.logic), rememberedLogic = Median(remembered.logic);
+    auto ratio = [](double reference, double now) { return now > 0 ? reference / now : 0; };
+    const double walkedLogic = Median(walked.logic), rememberedLogic = Median(remembered.logic);
+    const double walkedBuild = Median(walked.build), rememberedBuild = Median(remembered.build);
     std::printf("median microseconds a frame over %d frames each, level left alone at 540x960\n", frames);
-    std::printf("%-34s %10.1f\n", "logic, tree walked every frame", walkedLogic);
-    std::printf("%-34s %10.1f\n", "logic, walks remembered", rememberedLogic);
-    std::printf("%-34s %10.2f\n", "ratio (walked / remembered)", rememberedLogic > 0 ? walkedLogic / rememberedLogic : 0);
-    std::printf("%-34s %10.1f\n", "draw list", Median(remembered.build));
+    std::printf("%-48s %10.1f\n", "logic, tree walked, placements worked out", walkedLogic);
+    std::printf("%-48s %10.1f\n", "logic, walks listed and remembered, kept", rememberedLogic);
+    std::printf("%-48s %10.2f\n", "ratio (reference / now)", ratio(walkedLogic, rememberedLogic));
+    std::printf("%-48s %10.1f\n", "draw list, placements worked out", walkedBuild);
+    std::printf("%-48s %10.1f\n", "draw list, placements kept", rememberedBuild);
+    std::printf("%-48s %10.2f\n", "ratio (reference / now)", ratio(walkedBuild, rememberedBuild));
     return 0;
 }

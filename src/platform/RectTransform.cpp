@@ -42,6 +42,7 @@ uint64_t NextStamp() {
 // The still scope open now (0: none), and the last one opened.
 thread_local uint64_t g_stillScope = 0;
 thread_local uint64_t g_lastStillScope = 0;
+thread_local bool g_keepPlacements = true;
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
@@ -101,12 +102,14 @@ RectTransform::StillScope::~StillScope() {
     if (_outermost) g_stillScope = 0;
 }
 
+void RectTransform::SetKeepPlacements(bool keep) { g_keepPlacements = keep; }
+
 const RectTransform::Placement& RectTransform::Placed() const {
-    if (g_stillScope != 0 && _checkedIn == g_stillScope) return _placed;
+    if (g_keepPlacements && g_stillScope != 0 && _checkedIn == g_stillScope) return _placed;
     _checkedIn = g_stillScope;
     Inputs now = CurrentInputs();
     // Compared bit for bit: a changed sign of zero or a NaN is a change too.
-    if (_stamp != 0 && SameBits(now, _inputs)) return _placed;
+    if (g_keepPlacements && _stamp != 0 && SameBits(now, _inputs)) return _placed;
     // The parent's box: its size about its pivot; the screen for a root.
     Box pb = now.parent ? BoxAbout(now.parent->pivot, now.parent->_placed.size)
                         : Box{0, 0, now.values[13], now.values[14]};

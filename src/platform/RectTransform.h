@@ -48,6 +48,10 @@ public:
     Box LocalBox() const;
     void SetSizeWithCurrentAnchors(Vec2 size);
 
+    // Works placements out afresh at every use instead of keeping them (on this thread):
+    // the reference kept placements are timed against.
+    static void SetKeepPlacements(bool keep);
+
     // While one is open nothing may move, so a placement checked once inside it is not
     // checked again: for walks that only read (building the draw list, finding what the
     // pointer is over), which would otherwise check each chain of parents at every object.

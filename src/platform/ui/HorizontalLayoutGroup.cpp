@@ -14,6 +14,9 @@ void HorizontalLayoutGroup::Arrange() {
     for (Object* c : object().Children())
         if (c->ActiveSelf() && !c->IsDestroyed()) children.push_back(c);
     if (children.empty()) return;
+    // Only the children's anchored positions are written below, and nothing read here
+    // depends on them (sizes, the group's box): each placement is checked once.
+    RectTransform::StillScope still;
 
     auto box = rect().LocalBox();
     float innerX = box.x + padding.left;
