@@ -11,6 +11,14 @@ PACKAGES=(
 # The long runs of .ci/run: the kill soak reads saves with the sqlite3 shell, the fuzz
 # targets are built with clang's libFuzzer.
 PACKAGES+=(sqlite3 clang libclang-rt-14-dev)
+# --web: also the browser build (emscripten) and the browser its test drives (chromium);
+# large, so only when asked for.
+for arg in "$@"; do
+  case "$arg" in
+    --web) PACKAGES+=(emscripten chromium) ;;
+    *) echo "usage: $0 [--web]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

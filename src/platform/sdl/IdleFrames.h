@@ -27,7 +27,7 @@ class SdlDrawListRenderer;
 // waking for events, until the next frame is due.
 class IdleFrames {
 public:
-    static constexpr double kActiveSeconds = 0.25;  // after input, every change is shown at once
+    static constexpr double kActiveSeconds = draw::PresentGate::kActiveSeconds;  // after input, every change is shown at once
 
     IdleFrames(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
 
