@@ -19,8 +19,6 @@ namespace engine::web {
 namespace {
 
 constexpr float kLongestFrame = 0.1f;  // a stall (tab in the background, busy phone) counts as this much
-// The colour behind everything, seen only where no background picture lies (as on the desktop).
-constexpr unsigned kClearColor = 0x2B2D6E;
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 std::optional<Key> KeyOf(const char* key) {
@@ -153,7 +151,7 @@ void BrowserLoop::Show(double now) {
     const draw::DrawList& list = _drawer.Build(_engine);
     const bool active = _engine.input().IsPointerHeld() || now - _lastInput < draw::PresentGate::kActiveSeconds;
     if (!_gate.ShouldPresent(list, active, now - _lastPresent)) return;
-    _out->Render(list, Color::FromHex(kClearColor));
+    _out->Render(list, Color::FromHex(draw::kClearColor));
     _gate.Presented(list);
     _lastPresent = now;
     ++_drawn;

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "platform/Engine.h"
 #include "platform/draw/GameSounds.h"
 
@@ -11,7 +9,6 @@ namespace engine::web {
 
 namespace {
 
-constexpr float kFullMasterVolume = 0.8f;
 // About 21 ms at 48 kHz: short enough that a placed card is heard with its frame, long
 // enough that a busy frame on a phone does not starve the output.
 constexpr int kBlockFrames = 1024;
@@ -83,7 +80,6 @@ std::unique_ptr<WebAudioDevice> WebAudioDevice::Open() {
 
 WebAudioDevice::WebAudioDevice(int rate) : _mixer(rate) {
     for (auto& [name, samples] : draw::SynthesizeGameSounds(rate)) _mixer.AddClip(name, std::move(samples), rate);
-    _mixer.masterVolume = kFullMasterVolume;
 }
 
 WebAudioDevice::~WebAudioDevice() {
@@ -108,9 +104,6 @@ void WebAudioDevice::Play(const std::string& clip, float pitch, float volume) {
         World().services().log->Warning("No sound named \"" + clip + "\"");
 }
 
-// Full volume is the mixer's own level, which leaves room for several clips at once.
-void WebAudioDevice::SetMasterVolume(float volume) {
-    _mixer.masterVolume = kFullMasterVolume * std::clamp(volume, 0.0f, 1.0f);
-}
+void WebAudioDevice::SetMasterVolume(float volume) { _mixer.SetVolume(volume); }
 
 }  // namespace engine::web
