@@ -14,6 +14,22 @@
 #include "platform/web/BrowserPage.h"
 #include "platform/web/WebGlRenderer.h"
 
+// A page may go fullscreen only from a player's gesture, and the game asks in a frame:
+// the request waits for the next touch, click or key. Leaving needs no gesture.
+EM_JS(void, lexideck_page_fullscreen, (int on), {
+    const root = document.documentElement;
+    if (!on) {
+        if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+        return;
+    }
+    if (!root.requestFullscreen || document.fullscreenElement) return;
+    const enter = () => {
+        for (const kind of ['pointerup', 'touchend', 'keyup']) window.removeEventListener(kind, enter, true);
+        root.requestFullscreen().catch(() => {});
+    };
+    for (const kind of ['pointerup', 'touchend', 'keyup']) window.addEventListener(kind, enter, true);
+});
+
 namespace engine::web {
 
 namespace {
@@ -122,6 +138,12 @@ void BrowserLoop::Frame() {
     _lastFrame = now;
     FitCanvas();
     _engine.Frame(std::min(real, kLongestFrame), real);
+    // The game's fullscreen setting, followed when it changes (a player who leaves
+    // fullscreen through the browser is not pulled back in).
+    if (_engine.IsFullscreen() != _fullscreen) {
+        _fullscreen = _engine.IsFullscreen();
+        lexideck_page_fullscreen(_fullscreen);
+    }
     Show(now);
 }
 

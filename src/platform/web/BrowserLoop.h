@@ -69,6 +69,7 @@ private:
     std::unique_ptr<WebGlRenderer> _out;
     intptr_t _context = 0;
     bool _contextLost = false;
+    bool _fullscreen = false;  // as last asked of the page
     int _width = 0, _height = 0;   // the canvas in pixels
     double _scale = 1;             // pixels per CSS pixel
     bool _mouseHeld = false, _fingerHeld = false;
