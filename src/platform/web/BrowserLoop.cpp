@@ -299,6 +299,7 @@ int BrowserLoop::OnContext(int type, const void*, void* self) {
         return true;
     }
     emscripten_webgl_make_context_current(loop._context);
+    loop._out->Abandon();
     loop._out = std::make_unique<WebGlRenderer>(loop._drawer.Textures());
     loop._out->UploadAll();
     loop._contextLost = false;

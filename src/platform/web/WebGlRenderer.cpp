@@ -136,6 +136,11 @@ unsigned WebGlRenderer::TextureFor(int id) {
     return u.texture;
 }
 
+void WebGlRenderer::Abandon() {
+    _uploaded.clear();
+    _program = _vertexArray = _vertices = _indices = 0;
+}
+
 void WebGlRenderer::UploadAll() {
     for (int id = 0; id < _textures.Count(); ++id) TextureFor(id);
 }

@@ -28,6 +28,8 @@ public:
     void Render(const draw::DrawList& list, Color clear);
     // Hands every texture of the store to the context now rather than when first drawn.
     void UploadAll();
+    // The context was lost and its objects with it: nothing is left to delete.
+    void Abandon();
 
 private:
     unsigned TextureFor(int id);
