@@ -61,7 +61,8 @@ bool PageHidden() {
 
 }  // namespace
 
-BrowserLoop::BrowserLoop(Engine& engine, draw::FrameDrawer& drawer) : _engine(engine), _drawer(drawer) {}
+BrowserLoop::BrowserLoop(Engine& engine, draw::FrameDrawer& drawer)
+    : _engine(engine), _drawer(drawer), _pointer(engine.input()) {}
 
 BrowserLoop::~BrowserLoop() {
     emscripten_cancel_main_loop();
@@ -186,50 +187,13 @@ Vec2 BrowserLoop::ToScreen(double clientX, double clientY) const {
     return {float(clientX * _scale), float(_height - clientY * _scale)};
 }
 
-void BrowserLoop::Press(double x, double y) {
-    _last = ToScreen(x, y);
-    _engine.input().FeedPress(_last);
-    Noted();
-}
-
-void BrowserLoop::Move(double x, double y) {
-    _last = ToScreen(x, y);
-    _engine.input().FeedMove(_last);
-    Noted();
-}
-
-void BrowserLoop::Release(double x, double y) {
-    _last = ToScreen(x, y);
-    _engine.input().FeedRelease(_last);
-    Noted();
-}
-
-// Losing the page mid-drag must not leave a card stuck to a pointer that is gone.
-void BrowserLoop::LetGo() {
-    if (!_mouseHeld && !_fingerHeld) return;
-    _mouseHeld = _fingerHeld = false;
-    _engine.input().FeedRelease(_last);
-    Noted();
-}
-
 int BrowserLoop::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
-    const bool held = loop._mouseHeld || loop._fingerHeld;
+    const Vec2 at = loop.ToScreen(double(e->clientX), double(e->clientY));
     switch (type) {
-        case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (e->button != 0 || held) return false;
-            loop._mouseHeld = true;
-            loop.Press(double(e->clientX), double(e->clientY));
-            return true;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE:
-            if (!loop._mouseHeld) return false;
-            loop.Move(double(e->clientX), double(e->clientY));
-            return true;
-        case EMSCRIPTEN_EVENT_MOUSEUP:
-            if (e->button != 0 || !loop._mouseHeld) return false;
-            loop._mouseHeld = false;
-            loop.Release(double(e->clientX), double(e->clientY));
-            return true;
+        case EMSCRIPTEN_EVENT_MOUSEDOWN: return e->button == 0 && loop.Noted(loop._pointer.MouseDown(at));
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: return loop.Noted(loop._pointer.MouseMove(at));
+        case EMSCRIPTEN_EVENT_MOUSEUP: return e->button == 0 && loop.Noted(loop._pointer.MouseUp(at));
         default: return false;
     }
 }
@@ -239,25 +203,19 @@ int BrowserLoop::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 int BrowserLoop::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
     if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-        loop.LetGo();
+        loop.Noted(loop._pointer.LetGo());
         return true;
     }
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (loop._mouseHeld || loop._fingerHeld) continue;
-            loop._fingerHeld = true;
-            loop._finger = t.identifier;
-            loop.Press(double(t.clientX), double(t.clientY));
-        } else if (loop._fingerHeld && t.identifier == loop._finger) {
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                loop.Move(double(t.clientX), double(t.clientY));
-            } else {
-                loop._fingerHeld = false;
-                loop.Release(double(t.clientX), double(t.clientY));
-            }
-        }
+        const Vec2 at = loop.ToScreen(double(t.clientX), double(t.clientY));
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+            loop.Noted(loop._pointer.FingerDown(t.identifier, at));
+        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+            loop.Noted(loop._pointer.FingerMove(t.identifier, at));
+        else
+            loop.Noted(loop._pointer.FingerUp(t.identifier, at));
     }
     return true;
 }
@@ -268,14 +226,13 @@ int BrowserLoop::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
     auto key = KeyOf(e->key);
     if (!key || e->ctrlKey || e->metaKey) return false;  // the browser's own shortcuts stay its own
     loop._engine.input().FeedKey(*key, e->shiftKey, e->altKey);
-    loop.Noted();
-    return true;
+    return loop.Noted(true);
 }
 
 int BrowserLoop::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
     const bool focused = type == EMSCRIPTEN_EVENT_FOCUS;
-    if (!focused) loop.LetGo();
+    if (!focused) loop.Noted(loop._pointer.LetGo());
     loop._engine.input().FeedFocus(focused);
     return false;
 }
@@ -283,7 +240,7 @@ int BrowserLoop::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
 int BrowserLoop::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
     if (e->hidden) {
-        loop.LetGo();
+        loop.Noted(loop._pointer.LetGo());
         loop._engine.input().FeedFocus(false);
     }
     loop._gate.Forget();

@@ -5,6 +5,7 @@
 
 #include "platform/FrameSchedule.h"
 #include "platform/Math.h"
+#include "platform/PrimaryPointer.h"
 #include "platform/draw/PresentGate.h"
 
 struct EmscriptenMouseEvent;
@@ -49,12 +50,12 @@ private:
     void Frame();
     void FitCanvas();
     void Show(double now);
-    void Press(double clientX, double clientY);
-    void Move(double clientX, double clientY);
-    void Release(double clientX, double clientY);
-    void LetGo();
     Vec2 ToScreen(double clientX, double clientY) const;
-    void Noted() { _lastInput = Now(); }
+    // Input that reached the game: for a while, every change it makes is shown at once.
+    bool Noted(bool fed) {
+        if (fed) _lastInput = Now();
+        return fed;
+    }
     static double Now();
 
     static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
@@ -72,9 +73,7 @@ private:
     bool _fullscreen = false;  // as last asked of the page
     int _width = 0, _height = 0;   // the canvas in pixels
     double _scale = 1;             // pixels per CSS pixel
-    bool _mouseHeld = false, _fingerHeld = false;
-    long _finger = 0;
-    Vec2 _last;
+    PrimaryPointer _pointer;
     FrameSchedule _schedule;
     bool _scheduled = false;
     draw::PresentGate _gate;
