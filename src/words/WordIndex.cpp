@@ -232,7 +232,7 @@ void WordIndex::BuildFirstTwo(Group& g) {
     for (size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
     // Large cells get the start of each third letter within them, so a longer prefix
     // searches a few keys rather than the whole cell.
-    constexpr uint32_t kMinThird = 24;
+    constexpr uint32_t kMinThird = 48;
     g.firstTwo = starts;
     for (size_t c = 0; c + 1 < starts.size(); ++c) {
         const uint32_t size = starts[c + 1] - starts[c];
@@ -286,7 +286,7 @@ std::string_view WordIndex::PlainEntry(const Group& g, uint32_t i) {
 }
 
 uint32_t WordIndex::PlainPassingIn(const Group& g, uint32_t lo, uint32_t hi) {
-    if (g.plainPassBefore.empty()) return 0;
+    if (lo == hi || g.plainPassBefore.empty()) return 0;
     return g.plainPassBefore[hi] - g.plainPassBefore[lo];
 }
 
@@ -469,41 +469,22 @@ bool WordIndex::Holds(std::string_view word) const {
 bool WordIndex::Contains(std::string_view word) const { return Holds<false>(word); }
 bool WordIndex::ContainsLowered(std::string_view word) const { return Holds<true>(word); }
 
-void WordIndex::Matches::Add(Span s) {
-    if (s.lo == s.hi && s.plainLo == s.plainHi) return;
-    if (_inlineCount < _inline.size()) _inline[_inlineCount++] = s; else _more.push_back(s);
-}
-
 WordIndex::Matches WordIndex::Match(int minLength, int maxLength, std::string_view prefix) const {
     return Match(minLength, maxLength, Read(prefix));
 }
 
-void WordIndex::Prepare(int minLength, int maxLength, const Prefix& prefix) const {
-    if (!prefix.packed || prefix.text.empty()) return;
-    auto [first, last] = GroupRange(std::max(minLength, prefix.length), maxLength);
-    if (first == last) return;
-    // The first group's table and the keys the search will read first: what the match
-    // would otherwise wait for, one read after the other.
-    const Group& g = _groups[first];
-    if (g.keys.empty()) return;
-    uint32_t lo = 0, hi = g.PackedCount();
-    NarrowByTable(g, prefix.key[0], prefix.text.size(), lo, hi);
-    const uint64_t* keys = g.keys.data();
-    Prefetch(keys + lo);
-    Prefetch(keys + lo + (hi - lo) / 2);
-    Prefetch(keys + (hi > lo ? hi - 1 : lo));
+void WordIndex::Matches::Take(Span s) {
+    if (s.lo == s.hi && s.plainLo == s.plainHi) return;
+    _count += (s.hi - s.lo) + (s.plainHi - s.plainLo);
+    _passing += (s.hi - s.lo) + PlainPassingIn(*s.group, s.plainLo, s.plainHi);
+    if (_inlineCount < _inline.size()) _inline[_inlineCount++] = s; else _more.push_back(s);
 }
 
 WordIndex::Matches WordIndex::Match(int minLength, int maxLength, const Prefix& prefix) const {
     Matches m;
     // No entry shorter than the prefix can begin with it.
     auto [first, last] = GroupRange(std::max(minLength, prefix.length), maxLength);
-    for (size_t i = first; i < last; ++i) {
-        Span s = Find(_groups[i], prefix);
-        m._count += (s.hi - s.lo) + (s.plainHi - s.plainLo);
-        m._passing += (s.hi - s.lo) + PlainPassingIn(*s.group, s.plainLo, s.plainHi);
-        m.Add(s);
-    }
+    for (size_t i = first; i < last; ++i) m.Take(Find(_groups[i], prefix));
     return m;
 }
 

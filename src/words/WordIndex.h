@@ -51,9 +51,6 @@ public:
     class Matches;
     Matches Match(int minLength, int maxLength, std::string_view prefix) const;
     Matches Match(int minLength, int maxLength, const Prefix& prefix) const;
-    // Starts reading the part of the index such a match will read first, for a caller
-    // about to ask another list before this one.
-    void Prepare(int minLength, int maxLength, const Prefix& prefix) const;
     // The k-th (0-based) entry of a to z among the matches, in the order of the groups'
     // lengths and then of the words; empty when k is past the end.
     std::string PickPassing(const Matches& matches, size_t k) const;
@@ -93,7 +90,7 @@ public:
 
     private:
         friend class WordIndex;
-        void Add(Span s);
+        void Take(Span s);  // counts it and keeps it when it holds any entry
         std::array<Span, 4> _inline;
         size_t _inlineCount = 0;
         std::vector<Span> _more;  // only for queries over many lengths

@@ -71,8 +71,6 @@ std::string WordLists::GetRandomWordOfLengthOrEmpty(int minLengthInclusive, int 
         return list.PickPassing(m, static_cast<size_t>(k));
     };
     const WordIndex::Prefix prefix = WordIndex::Read(startingWith);
-    // The full list is read on the way while the common one is searched.
-    _allWords.Prepare(minLengthInclusive, maxLengthInclusive, prefix);
     const WordIndex::Matches common = _commonWords.Match(minLengthInclusive, maxLengthInclusive, prefix);
     if (common.Count() > 0) return pick(_commonWords, common);
     // The fall-back, decided before the a-to-z filter.
