@@ -41,16 +41,6 @@ bool AllLetters(std::string_view s) {
     return true;
 }
 
-// Asks for a cache line ahead of its use; a hint only, so a compiler without one reads
-// on without it.
-inline void Prefetch(const void* p) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
-
 // Branch-free searches: the range halves by a conditional move each step, and the last
 // few keys are counted outright rather than halved further. The first index not below x
 // lies in [base, base + n] throughout.
@@ -59,7 +49,7 @@ inline void Prefetch(const void* p) {
 // the first not below x is not below it either (the keys are sorted, and the range came
 // from keys that all share the prefix's first letters), and each group's keys end in
 // kCounted keys above any word, so no read runs past them.
-constexpr uint32_t kCounted = 8;
+constexpr uint32_t kCounted = 4;
 constexpr uint64_t kAboveAll = ~uint64_t{0};
 
 inline uint32_t BelowIn(const uint64_t* base, uint64_t x) {
@@ -88,11 +78,6 @@ inline void BoundsOf(const uint64_t* keys, uint32_t& lo, uint32_t& hi, uint64_t 
     const uint64_t* y = x;
     while (n > kCounted) {
         const uint32_t half = n / 2;
-        // The next step reads a quarter or three quarters in; ask for both early.
-        Prefetch(x + half / 2);
-        Prefetch(x + half + half / 2);
-        Prefetch(y + half / 2);
-        Prefetch(y + half + half / 2);
         x = x[half] < a ? x + half : x;
         y = y[half] < b ? y + half : y;
         n -= half;
@@ -275,6 +260,7 @@ void WordIndex::BuildPlain(Group& g, std::vector<std::string_view>& lines, bool 
         g.plainOffsets.push_back(static_cast<uint32_t>(g.plainText.size()));
         anyPasses = anyPasses || PassesPattern(w);
     }
+    g.plainCount = static_cast<uint32_t>(lines.size());
     if (!anyPasses) return;
     g.plainPassBefore.reserve(lines.size() + 1);
     g.plainPassBefore.push_back(0);

@@ -110,22 +110,22 @@ private:
         bool operator<(const WideKey& o) const { return head < o.head || (head == o.head && tail < o.tail); }
     };
     struct Group {
+        // What every search reads comes first, together.
         int length = 0;
+        uint32_t packedCount = 0;        // keys or wide keys, not counting the keys that close the group
+        uint32_t plainCount = 0;
         std::vector<uint64_t> keys;      // groups of up to 12 letters, then a few keys above any word
-        std::vector<WideKey> wideKeys;   // groups of 13 to 24 letters
         // By the first two letters (26 * 26 + 1 cells): the first index into the keys in the
         // low bits, and 1 + the cell's slot in third (0: none) in the high bits. Empty for
         // small groups.
         std::vector<uint32_t> firstTwo;
         std::vector<uint16_t> third;     // per slot, 27 starts by the third letter, from the cell's start
+        std::vector<WideKey> wideKeys;   // groups of 13 to 24 letters
         std::string plainText;           // entry i is plainText[plainOffsets[i], plainOffsets[i+1])
         std::vector<uint32_t> plainOffsets;
         std::vector<uint32_t> plainPassBefore;  // plain entries + 1; empty when no plain entry passes
-        uint32_t packedCount = 0;         // keys or wide keys, not counting the keys that close the group
         uint32_t PackedCount() const { return packedCount; }
-        uint32_t PlainCount() const {
-            return plainOffsets.empty() ? 0 : static_cast<uint32_t>(plainOffsets.size() - 1);
-        }
+        uint32_t PlainCount() const { return plainCount; }
     };
     struct Pending;
 
