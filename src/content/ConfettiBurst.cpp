@@ -1,30 +1,27 @@
 #include "content/ConfettiBurst.h"
 
-#include <random>
-
 #include "content/Look.h"
 #include "data/GameSettings.h"
 #include "platform/Engine.h"
 
 void ConfettiBurst::OnStart() {
     if (GameSettings::ReduceMotion()) return;  // no confetti: the banner alone says it
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    engine::RandomSource gen(seed);  // its own stream: the burst looks the same in every build
     for (int i = 0; i < pieces; ++i) {
         engine::Object* o = engine::World().CreateObject("Confetti", &object());
         // Two fountains from the lower corners towards the middle of the screen.
         const bool left = i % 2 == 0;
         o->rect().anchoredPosition = {left ? -460.0f : 460.0f, -760.0f};
-        const float side = 18 + 16 * unit(gen);
-        o->rect().sizeDelta = {side, side * (0.5f + unit(gen) * 0.6f)};
-        o->rect().localEulerAngles.z = 360 * unit(gen);
+        const float side = 18 + 16 * gen.Value();
+        o->rect().sizeDelta = {side, side * (0.5f + gen.Value() * 0.6f)};
+        o->rect().localEulerAngles.z = 360 * gen.Value();
         auto* image = o->AddComponent<engine::Image>();
         image->sprite = look::kArtWhite;
         image->color = look::kRowColors[static_cast<size_t>(i) % look::kRowColors.size()];
         image->raycastTarget = false;
-        const float vx = (left ? 1.0f : -1.0f) * (250 + 650 * unit(gen));
-        const float vy = 1500 + 900 * unit(gen);
-        _pieces.push_back({image, {vx, vy}, (unit(gen) - 0.5f) * 900});
+        const float vx = (left ? 1.0f : -1.0f) * (250 + 650 * gen.Value());
+        const float vy = 1500 + 900 * gen.Value();
+        _pieces.push_back({image, {vx, vy}, (gen.Value() - 0.5f) * 900});
     }
 }
 

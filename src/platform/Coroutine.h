@@ -1,20 +1,15 @@
 #pragma once
 // One place to include coroutines from: some toolchains we target still ship them
-// only under <experimental/coroutine>.
+// only under <experimental/coroutine>; for those, platform/compat declares them in std.
 #if __has_include(<coroutine>)
 #include <coroutine>
+#else
+#include "platform/compat/StdCoroutine.h"
+#endif
+
 namespace engine::coro {
 using std::coroutine_handle;
 using std::noop_coroutine;
 using std::suspend_always;
 using std::suspend_never;
 }  // namespace engine::coro
-#else
-#include <experimental/coroutine>
-namespace engine::coro {
-using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
-using std::experimental::suspend_always;
-using std::experimental::suspend_never;
-}  // namespace engine::coro
-#endif

@@ -1,6 +1,9 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
 
 #include "platform/Doubles.h"
 #include "platform/ui/Button.h"

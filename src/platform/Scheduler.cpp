@@ -40,7 +40,7 @@ bool Scheduler::IsOnStack(uint64_t rootId) const {
 
 void Scheduler::Resume(uint64_t rootId, coro::coroutine_handle<> h) {
     _running.push_back(rootId);
-    h.resume();
+    ResumeSequence(h);
     _running.pop_back();
     // Also tear down sequences that were stopped while they were further up the stack.
     std::vector<uint64_t> dead;

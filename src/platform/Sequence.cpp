@@ -1,11 +1,24 @@
 #include "platform/Sequence.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 
 namespace engine {
 
 namespace {
+
 Scheduler* CurrentScheduler() { return Engine::HasCurrent() ? &Engine::Current().scheduler() : nullptr; }
+
+// A sequence that finishes hands over to the one awaiting it by leaving it here for the
+// loop in ResumeSequence, rather than by symmetric transfer (an await_suspend returning the
+// next handle). Symmetric transfer needs guaranteed tail calls, which WebAssembly has only
+// with an extension that older phone browsers lack and that clang 14 miscompiles when a
+// tail call passes a value from its caller's frame. The loop keeps one path everywhere: an
+// inner sequence starts nested, as a called function would, and a chain of sequences that
+// finish at once unwinds in the loop without deepening the stack.
+thread_local coro::coroutine_handle<> t_handOver;
+
 }  // namespace
 
 Sequence::promise_type::~promise_type() {
@@ -13,11 +26,22 @@ Sequence::promise_type::~promise_type() {
         if (auto* s = CurrentScheduler()) s->RemoveWait(waitId);
 }
 
-coro::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+void ResumeSequence(coro::coroutine_handle<> h) {
+    while (h) {
+        h.resume();
+        h = std::exchange(t_handOver, nullptr);
+    }
+}
+
+void Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
-    if (p.continuation) return p.continuation;
+    // Started and finished inside its await: the awaiting sequence simply goes on.
+    if (p.startingInline) return;
+    if (p.continuation) {
+        t_handOver = p.continuation;
+        return;
+    }
     if (auto* s = CurrentScheduler()) s->RootFinished(p.rootId);
-    return coro::noop_coroutine();
 }
 
 Sequence& Sequence::operator=(Sequence&& o) noexcept {
@@ -33,10 +57,16 @@ Sequence::~Sequence() {
     if (_h) _h.destroy();
 }
 
-coro::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
-    _h.promise().continuation = parent;
-    _h.promise().rootId = parent.promise().rootId;
-    return _h;
+bool Sequence::await_suspend(Handle parent) noexcept {
+    auto& p = _h.promise();
+    p.continuation = parent;
+    p.rootId = parent.promise().rootId;
+    // The inner sequence runs inline up to its first wait; finished by then, the outer one
+    // goes straight on without suspending.
+    p.startingInline = true;
+    ResumeSequence(_h);
+    p.startingInline = false;
+    return !_h.done();
 }
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const {

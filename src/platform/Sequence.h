@@ -23,7 +23,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -31,6 +31,7 @@ public:
         coro::coroutine_handle<> continuation;  // the sequence awaiting this one, if any
         uint64_t rootId = 0;                    // the started sequence this one runs under
         uint64_t waitId = 0;                    // the wait this one is suspended on, if any
+        bool startingInline = false;            // inside the await that started it
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -52,7 +53,7 @@ public:
 
     // Awaiting a sequence from another sequence.
     bool await_ready() const noexcept { return !_h || _h.done(); }
-    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    bool await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:
@@ -82,6 +83,10 @@ struct WaitFrame {
     void await_suspend(Sequence::Handle h) const;
     void await_resume() const noexcept {}
 };
+
+// Resumes a suspended sequence, then each sequence that was awaiting one that finished on
+// the way, in turn: how the scheduler resumes every sequence.
+void ResumeSequence(coro::coroutine_handle<> h);
 
 using SequenceId = uint64_t;
 using CallId = uint64_t;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuildLimits.h"
 #include "TempDir.h"
 #include "platform/Doubles.h"
 #include "platform/FileTextResources.h"
@@ -80,6 +81,7 @@ TEST(JsonLinesAnalytics, ALineCutByAnEarlierRunIsClosedBeforeTheNextEvent) {
 
 // A file size limit makes the disk take only part of a write, as a full disk does.
 TEST(JsonLinesAnalytics, AWriteTheDiskCutsShortLeavesNoPartOfTheLine) {
+    SKIP_UNLESS_FILE_SIZE_CAN_BE_LIMITED();
     TempDir dir;
     engine::RecordingLog log;
     engine::JsonLinesAnalytics analytics(dir.path, &log);

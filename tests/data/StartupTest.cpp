@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "BuildLimits.h"
 #include "TempDir.h"
 #include "content/GameSetup.h"
 #include "data/GameData.h"
@@ -160,6 +161,7 @@ TEST_F(Startup, TheMenusCreditsControlShowsTheCreditsAndBackClosesThem) {
 }
 
 TEST_F(Startup, BadDesignDataStopsBeforeAnySceneAndSavesNothing) {
+    SKIP_UNLESS_STDERR_CAN_BE_CAPTURED();
     TempDir dir;
     std::ofstream(dir.path / "design.json")
         << R"({"multiplierColors": [[1,1,1]], "completeSigns": ["ribbon"], "backgrounds": ["background_1"],
@@ -175,6 +177,7 @@ TEST_F(Startup, BadDesignDataStopsBeforeAnySceneAndSavesNothing) {
 }
 
 TEST_F(Startup, AnUnknownSignStyleIsAFaultOfTheFile) {
+    SKIP_UNLESS_STDERR_CAN_BE_CAPTURED();
     TempDir dir;
     std::ofstream(dir.path / "design.json")
         << R"({"multiplierColors": [[1,1,1]], "completeSigns": ["sparkles"], "backgrounds": ["background_1"],
@@ -191,6 +194,7 @@ TEST_F(Startup, AnUnknownSignStyleIsAFaultOfTheFile) {
 }
 
 TEST_F(Startup, AFaultGoesToTheCallerInsteadOfStderrWhenAsked) {
+    SKIP_UNLESS_STDERR_CAN_BE_CAPTURED();
     eng.services().text = std::make_unique<engine::MemoryTextResources>();
     std::string fault;
     testing::internal::CaptureStderr();
@@ -202,6 +206,7 @@ TEST_F(Startup, AFaultGoesToTheCallerInsteadOfStderrWhenAsked) {
 }
 
 TEST_F(Startup, AMissingWordListStopsBeforeAnyScene) {
+    SKIP_UNLESS_STDERR_CAN_BE_CAPTURED();
     eng.services().text = std::make_unique<engine::MemoryTextResources>();
     testing::internal::CaptureStderr();
     int code = content::SetUpGame(eng, LEXIDECK_TEST_ASSETS);
@@ -215,6 +220,7 @@ TEST_F(Startup, AMissingWordListStopsBeforeAnyScene) {
 // The program opens its saved progress between the two steps, so bad data leaves no save
 // files behind: the checks must run with no store at all.
 TEST_F(Startup, TheChecksNeedNoSavedProgressAndTheGameStartsAfterThem) {
+    SKIP_UNLESS_STDERR_CAN_BE_CAPTURED();
     auto store = std::move(eng.services().saved);
     TempDir dir;
     std::ofstream(dir.path / "design.json") << R"({"scorePerWord": 1e400})";

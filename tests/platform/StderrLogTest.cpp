@@ -2,10 +2,12 @@
 // collected word) only when asked for.
 #include <gtest/gtest.h>
 
+#include "BuildLimits.h"
 #include "platform/LogHaptics.h"
 #include "platform/StderrLog.h"
 
 TEST(StderrLogTest, InformationIsQuietUnlessAskedFor) {
+    SKIP_UNLESS_STDERR_CAN_BE_CAPTURED();
     engine::StderrLog log;
     engine::LogHaptics haptics(&log);
     testing::internal::CaptureStderr();
