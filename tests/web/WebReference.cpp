@@ -15,17 +15,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "cards/CardTravel.h"
 #include "content/GameSetup.h"
 #include "data/GameData.h"
 #include "flow/GameManager.h"
 #include "monkey/CarefulChoice.h"
-#include "cards/CardTravel.h"
 #include "platform/Doubles.h"
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
@@ -52,15 +51,23 @@ struct Options {
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
-        if (flag == "--assets") o.assets = value;
-        else if (flag == "--out") o.out = value;
-        else if (flag == "--seed") o.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
-        else if (flag == "--width") o.width = std::atoi(value.c_str());
-        else if (flag == "--height") o.height = std::atoi(value.c_str());
-        else if (flag == "--scale") o.scale = static_cast<float>(std::atof(value.c_str()));
-        else return false;
+        if (flag == "--assets")
+            o.assets = value;
+        else if (flag == "--out")
+            o.out = value;
+        else if (flag == "--seed")
+            o.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+        else if (flag == "--width")
+            o.width = std::atoi(value.c_str());
+        else if (flag == "--height")
+            o.height = std::atoi(value.c_str());
+        else if (flag == "--scale")
+            o.scale = static_cast<float>(std::atof(value.c_str()));
+        else
+            return false;
     }
-    return argc % 2 == 1 && !o.assets.empty() && !o.out.empty() && o.width >= 64 && o.height >= 64 && o.scale > 0;
+    return argc % 2 == 1 && !o.assets.empty() && !o.out.empty() && o.width >= 64 && o.height >= 64 &&
+           o.scale > 0;
 }
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -70,8 +77,9 @@ bool Parse(int argc, char** argv, Options& o) {
 
 // Frames drawn as `lexideck --screenshot` draws them: SDL's software renderer on a picture.
 class Camera {
-public:
-    Camera(const Options& o, engine::ErrorLog* log) : _drawer(o.assets, log), _width(o.width), _height(o.height) {
+  public:
+    Camera(const Options& o, engine::ErrorLog* log)
+        : _drawer(o.assets, log), _width(o.width), _height(o.height) {
         _surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGBA32);
         if (!_surface) Fail(std::string("no picture to draw on: ") + SDL_GetError());
         _renderer = SDL_CreateSoftwareRenderer(_surface);
@@ -93,14 +101,15 @@ public:
         SDL_RenderFlush(_renderer);
         std::vector<uint8_t> rgba(static_cast<size_t>(_width) * _height * 4);
         for (int y = 0; y < _height; ++y)
-            std::copy_n(static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch,
-                        static_cast<size_t>(_width) * 4, rgba.begin() + static_cast<ptrdiff_t>(y) * _width * 4);
+            std::copy_n(
+                static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch,
+                static_cast<size_t>(_width) * 4, rgba.begin() + static_cast<ptrdiff_t>(y) * _width * 4);
         return rgba;
     }
     int Width() const { return _width; }
     int Height() const { return _height; }
 
-private:
+  private:
     engine::draw::FrameDrawer _drawer;
     int _width, _height;
     SDL_Surface* _surface = nullptr;
@@ -129,7 +138,7 @@ struct Run {
 
     // The saved progress outlives the run, as the page's storage outlives a reload.
     class SharedStore : public engine::SavedIntegers {
-    public:
+      public:
         explicit SharedStore(engine::SavedIntegers& s) : _s(s) {}
         bool Has(const std::string& key) override { return _s.Has(key); }
         int64_t Get(const std::string& key, int64_t fallback) override { return _s.Get(key, fallback); }
@@ -139,7 +148,7 @@ struct Run {
         void CommitTransaction() override { _s.CommitTransaction(); }
         void RollbackTransaction() override { _s.RollbackTransaction(); }
 
-    private:
+      private:
         engine::SavedIntegers& _s;
     };
 
@@ -187,12 +196,16 @@ struct Page {
             left = std::min(left, c.x), right = std::max(right, c.x);
             bottom = std::min(bottom, c.y), top = std::max(top, c.y);
         }
-        return {{"x", left / scale}, {"y", (height - top) / scale}, {"w", (right - left) / scale},
+        return {{"x", left / scale},
+                {"y", (height - top) / scale},
+                {"w", (right - left) / scale},
                 {"h", (top - bottom) / scale}};
     }
 };
 
-engine::Vec2 At(const engine::Object& o) { return o.rect().WorldPosition().xy(); }
+engine::Vec2 At(const engine::Object& o) {
+    return o.rect().WorldPosition().xy();
+}
 
 // How far apart two renderers may draw the same picture: filtering and rounding move an
 // edge by a pixel or so and change its colours. A pixel is explained by another picture when
@@ -206,7 +219,7 @@ constexpr Tolerance kTolerance;
 
 // Each channel's lowest and highest value over the square of the radius around each pixel.
 class Envelope {
-public:
+  public:
     Envelope(const std::vector<uint8_t>& rgba, int w, int h, int radius) : _lo(rgba), _hi(rgba) {
         std::vector<uint8_t> lo(rgba.size()), hi(rgba.size());
         // Rows, then columns: the square's extremes are the extremes of the rows' extremes.
@@ -232,7 +245,8 @@ public:
         }
     }
     // Marks (255) each pixel of the other picture that lies outside the envelope.
-    void MarkUnexplained(const std::vector<uint8_t>& other, int threshold, std::vector<uint8_t>& marks) const {
+    void MarkUnexplained(const std::vector<uint8_t>& other, int threshold,
+                         std::vector<uint8_t>& marks) const {
         for (size_t p = 0; p < marks.size(); ++p)
             for (int c = 0; c < 3; ++c) {
                 const int v = other[p * 4 + c];
@@ -240,12 +254,12 @@ public:
             }
     }
 
-private:
+  private:
     std::vector<uint8_t> _lo, _hi;
 };
 
 class Planner {
-public:
+  public:
     Planner(const Options& o) : _o(o), _page{o.scale, static_cast<float>(o.height)} {
         fs::create_directories(o.out);
         _plan = {{"seed", o.seed},
@@ -276,7 +290,8 @@ public:
             run.runner.RunSeconds(kRestSeconds / kRestSamples);
             still.MarkUnexplained(camera.Shoot(run.world), kTolerance.threshold, moving);
         }
-        Grow(moving, camera.Width(), camera.Height(), kTolerance.radius + static_cast<int>(kMaskMarginCss * _o.scale));
+        Grow(moving, camera.Width(), camera.Height(),
+             kTolerance.radius + static_cast<int>(kMaskMarginCss * _o.scale));
         size_t movingCount = static_cast<size_t>(std::count(moving.begin(), moving.end(), uint8_t{255}));
         Write(name + ".png", camera.Width(), camera.Height(), 4, picture.data());
         Write(name + "-moving.png", camera.Width(), camera.Height(), 1, moving.data());
@@ -284,14 +299,13 @@ public:
         step["moving"] = name + "-moving.png";
         step["movingShare"] = static_cast<double>(movingCount) / static_cast<double>(moving.size());
         _plan["steps"].push_back(step);
-        std::printf("%s: %.1f%% of the screen moves at rest\n", name.c_str(), 100.0 * step["movingShare"].get<double>());
+        std::printf("%s: %.1f%% of the screen moves at rest\n", name.c_str(),
+                    100.0 * step["movingShare"].get<double>());
     }
 
-    void Save() const {
-        std::ofstream(fs::path(_o.out) / "plan.json") << _plan.dump(2) << "\n";
-    }
+    void Save() const { std::ofstream(fs::path(_o.out) / "plan.json") << _plan.dump(2) << "\n"; }
 
-private:
+  private:
     static constexpr int kRestSamples = 24;
     static constexpr float kRestSeconds = 3.0f;
     static constexpr float kMaskMarginCss = 2.0f;
@@ -347,8 +361,9 @@ constexpr float kAfterLoading = 3.0f;
 int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::fputs("usage: web_reference --assets DIR --out DIR [--seed N] [--width PX --height PX --scale DPR]\n",
-                   stderr);
+        std::fputs(
+            "usage: web_reference --assets DIR --out DIR [--seed N] [--width PX --height PX --scale DPR]\n",
+            stderr);
         return 2;
     }
     if (SDL_Init(0) != 0) Fail(std::string("cannot start SDL: ") + SDL_GetError());
@@ -389,7 +404,8 @@ int main(int argc, char** argv) {
             if (slot->HasCard())
                 step["regions"] = {{{"name", "the card in its slot"}, {"box", page.Box(slot->object())}}};
             else
-                step["regions"] = {{{"name", "the row, its word collected"}, {"box", page.Box(row->object())}}};
+                step["regions"] = {
+                    {{"name", "the row, its word collected"}, {"box", page.Box(row->object())}}};
             plan.Record(run, camera, step, 0);
         }
 
@@ -414,8 +430,8 @@ int main(int argc, char** argv) {
     }
     const int64_t levels = store.Get(GameData::LEVELS_FINISHED_KEY, 0);
     const int64_t coins = store.Get(GameData::TOTAL_PLAYER_CURRENCY, 0);
-    if (levels != 1 || coins <= 0) Fail("the win saved " + std::to_string(levels) + " levels and " +
-                                        std::to_string(coins) + " coins");
+    if (levels != 1 || coins <= 0)
+        Fail("the win saved " + std::to_string(levels) + " levels and " + std::to_string(coins) + " coins");
     {
         // A reload: the page starts over on the same storage and opens the menu.
         Run run(o, &store);
@@ -436,13 +452,14 @@ int main(int argc, char** argv) {
         WaitForTheHand(run);
         if (!run.Playing() || run.Manager()->CurrentLevelAsInt() != 2) Fail("Play does not open level 2");
         run.runner.RunSeconds(kAfterLoading);
-        plan.Record(run, camera,
-                    {{"name", "level-2"},
-                     {"check", "Play opens level 2 with the coins kept"},
-                     {"action", {{"kind", "tap"}, {"at", page.Point(at)}}},
-                     {"coins", coins},
-                     {"regions", {LabelRegion(run, page, "Level 2"), LabelRegion(run, page, std::to_string(coins))}}},
-                    0);
+        plan.Record(
+            run, camera,
+            {{"name", "level-2"},
+             {"check", "Play opens level 2 with the coins kept"},
+             {"action", {{"kind", "tap"}, {"at", page.Point(at)}}},
+             {"coins", coins},
+             {"regions", {LabelRegion(run, page, "Level 2"), LabelRegion(run, page, std::to_string(coins))}}},
+            0);
     }
     plan.Save();
     SDL_Quit();
