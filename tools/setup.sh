@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing Lexideck needs on Debian 12.
+#   tools/setup.sh [--web]   (also what the web build and its browser test need)
 set -euo pipefail
 PACKAGES=(
   g++ cmake make pkg-config git
@@ -11,11 +12,15 @@ PACKAGES=(
 # The long runs of .ci/run: the kill soak reads saves with the sqlite3 shell, the fuzz
 # targets are built with clang's libFuzzer.
 PACKAGES+=(sqlite3 clang libclang-rt-14-dev)
-# --web: also the browser build (emscripten) and the browser its test drives (chromium);
-# large, so only when asked for.
+# --web: also the browser build (emscripten), the browser its test drives (chromium) and
+# node for that test; large, so only when asked for.
 for arg in "$@"; do
   case "$arg" in
-    --web) PACKAGES+=(emscripten chromium) ;;
+    --web)
+      PACKAGES+=(emscripten chromium nodejs)
+      # Some builds of nodejs carry npm inside; Debian's own ships it apart.
+      command -v npm >/dev/null || PACKAGES+=(npm)
+      ;;
     *) echo "usage: $0 [--web]" >&2; exit 2 ;;
   esac
 done
