@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing Lexideck needs on Debian 12.
+#   tools/setup.sh [--web]   (also what the web build and its browser test need)
 set -euo pipefail
 PACKAGES=(
   g++ cmake make pkg-config git
@@ -13,6 +14,18 @@ PACKAGES=(
 PACKAGES+=(sqlite3 clang libclang-rt-14-dev)
 # The idle benchmark runs the game in a real window on a virtual X display.
 PACKAGES+=(xvfb xdotool)
+# --web: also the browser build (emscripten), the browser its test drives (chromium) and
+# node for that test; large, so only when asked for.
+for arg in "$@"; do
+  case "$arg" in
+    --web)
+      PACKAGES+=(emscripten chromium nodejs)
+      # Some builds of nodejs carry npm inside; Debian's own ships it apart.
+      command -v npm >/dev/null || PACKAGES+=(npm)
+      ;;
+    *) echo "usage: $0 [--web]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <type_traits>
 
 namespace {
 
@@ -42,38 +41,61 @@ bool AllLetters(std::string_view s) {
     return true;
 }
 
-// The first index in [lo, hi) whose projected key is not below x, without a branch on the
-// comparison: the range halves by a conditional move each step.
-template <class T, class Proj>
-uint32_t LowerBound(const T* keys, uint32_t lo, uint32_t hi, uint64_t x, Proj proj) {
+// Branch-free searches: the range halves by a conditional move each step, and the last
+// few keys are counted outright rather than halved further. The first index not below x
+// lies in [base, base + n] throughout.
+//
+// Narrow keys are counted kCounted at a time past base, whatever n is left: every key past
+// the first not below x is not below it either (the keys are sorted, and the range came
+// from keys that all share the prefix's first letters), and each group's keys end in
+// kCounted keys above any word, so no read runs past them.
+constexpr uint32_t kCounted = 4;
+constexpr uint64_t kAboveAll = ~uint64_t{0};
+
+inline uint32_t BelowIn(const uint64_t* base, uint64_t x) {
+    uint32_t below = 0;
+    for (uint32_t i = 0; i < kCounted; ++i) below += base[i] < x ? 1u : 0u;
+    return below;
+}
+
+// The first index in [lo, hi) whose key is not below x.
+inline uint32_t LowerBound(const uint64_t* keys, uint32_t lo, uint32_t hi, uint64_t x) {
     uint32_t n = hi - lo;
-    if (n == 0) return lo;
-    const T* base = keys + lo;
-    while (n > 1) {
-        uint32_t half = n / 2;
-        __builtin_prefetch(base + half / 2);
-        __builtin_prefetch(base + half + half / 2);
-        base = proj(base[half]) < x ? base + half : base;
+    const uint64_t* base = keys + lo;
+    while (n > kCounted) {
+        const uint32_t half = n / 2;
+        base = base[half] < x ? base + half : base;
         n -= half;
     }
-    return static_cast<uint32_t>(base - keys) + (proj(*base) < x ? 1u : 0u);
+    return static_cast<uint32_t>(base - keys) + BelowIn(base, x);
 }
 
 // Both bounds at once, [first not below a, first not below b) with a <= b: the two searches
 // run side by side so their memory reads overlap.
+inline void BoundsOf(const uint64_t* keys, uint32_t& lo, uint32_t& hi, uint64_t a, uint64_t b) {
+    uint32_t n = hi - lo;
+    const uint64_t* x = keys + lo;
+    const uint64_t* y = x;
+    while (n > kCounted) {
+        const uint32_t half = n / 2;
+        x = x[half] < a ? x + half : x;
+        y = y[half] < b ? y + half : y;
+        n -= half;
+    }
+    lo = static_cast<uint32_t>(x - keys) + BelowIn(x, a);
+    hi = static_cast<uint32_t>(y - keys) + BelowIn(y, b);
+}
+
+// The same over wide keys by one of their halves, halved down to one key: a half compared
+// alone is not sorted past the range, so nothing beyond it may be read.
 template <class T, class Proj>
-void BoundsOf(const T* keys, uint32_t& lo, uint32_t& hi, uint64_t a, uint64_t b, Proj proj) {
+void WideBoundsOf(const T* keys, uint32_t& lo, uint32_t& hi, uint64_t a, uint64_t b, Proj proj) {
     uint32_t n = hi - lo;
     if (n == 0) return;
-    const T* x = keys + lo;
-    const T* y = x;
+    const auto* x = keys + lo;
+    const auto* y = x;
     while (n > 1) {
-        uint32_t half = n / 2;
-        // The next step reads a quarter or three quarters in; ask for both early.
-        __builtin_prefetch(x + half / 2);
-        __builtin_prefetch(x + half + half / 2);
-        __builtin_prefetch(y + half / 2);
-        __builtin_prefetch(y + half + half / 2);
+        const uint32_t half = n / 2;
         x = proj(x[half]) < a ? x + half : x;
         y = proj(y[half]) < b ? y + half : y;
         n -= half;
@@ -175,7 +197,13 @@ void WordIndex::BuildGroup(Group& g, Pending& p, bool asSet) {
     sortKeys(p.wideKeys);
     g.keys = std::move(p.keys);
     g.wideKeys = std::move(p.wideKeys);
+    g.packedCount = static_cast<uint32_t>(g.keys.size() + g.wideKeys.size());
     BuildFirstTwo(g);
+    // The searches count the last keys in blocks that may reach past the group's end.
+    if (!g.keys.empty()) {
+        g.keys.insert(g.keys.end(), kCounted, kAboveAll);
+        g.keys.shrink_to_fit();
+    }
     BuildPlain(g, p.plain, asSet);
 }
 
@@ -232,6 +260,7 @@ void WordIndex::BuildPlain(Group& g, std::vector<std::string_view>& lines, bool 
         g.plainOffsets.push_back(static_cast<uint32_t>(g.plainText.size()));
         anyPasses = anyPasses || PassesPattern(w);
     }
+    g.plainCount = static_cast<uint32_t>(lines.size());
     if (!anyPasses) return;
     g.plainPassBefore.reserve(lines.size() + 1);
     g.plainPassBefore.push_back(0);
@@ -243,7 +272,7 @@ std::string_view WordIndex::PlainEntry(const Group& g, uint32_t i) {
 }
 
 uint32_t WordIndex::PlainPassingIn(const Group& g, uint32_t lo, uint32_t hi) {
-    if (g.plainPassBefore.empty()) return 0;
+    if (lo == hi || g.plainPassBefore.empty()) return 0;
     return g.plainPassBefore[hi] - g.plainPassBefore[lo];
 }
 
@@ -279,16 +308,32 @@ const WordIndex::Group* WordIndex::GroupOfLength(int length) const {
     return first == last ? nullptr : &_groups[first];
 }
 
-// The prefix's letters (either case) as a key, the rest zero.
-void WordIndex::PackPrefix(std::string_view prefix, uint64_t (&key)[2]) {
-    key[0] = key[1] = 0;
-    const size_t head = std::min(prefix.size(), static_cast<size_t>(kLettersPerKey));
-    int shift = ShiftOf(0);
-    for (size_t i = 0; i < head; ++i, shift -= 5)
-        key[0] |= static_cast<uint64_t>(Fold(static_cast<unsigned char>(prefix[i])) - 'a') << shift;
-    shift = ShiftOf(0);
-    for (size_t i = head; i < prefix.size(); ++i, shift -= 5)
-        key[1] |= static_cast<uint64_t>(Fold(static_cast<unsigned char>(prefix[i])) - 'a') << shift;
+WordIndex::Prefix WordIndex::Read(std::string_view prefix) {
+    Prefix p;
+    p.text = prefix;
+    const size_t n = prefix.size();
+    if (n > static_cast<size_t>(kMaxPackedLength)) {
+        p.length = Utf16Length(prefix);
+        return p;
+    }
+    // Setting bit 5 lowers A to Z onto a to z and moves no other byte into that range.
+    unsigned outside = 0;
+    auto pack = [&](size_t from, size_t to) {
+        uint64_t key = 0;
+        for (size_t i = from; i < to; ++i) {
+            const unsigned c = (static_cast<unsigned char>(prefix[i]) | 0x20u) - 'a';
+            outside |= c >= 26 ? 1u : 0u;
+            key = key << 5 | (c & 31);
+        }
+        return to > from ? key << (ShiftOf(to - from - 1)) : 0;
+    };
+    const size_t head = std::min(n, static_cast<size_t>(kLettersPerKey));
+    p.key[0] = pack(0, head);
+    p.key[1] = pack(head, n);
+    p.packed = outside == 0;
+    if (!p.packed) p.key[0] = p.key[1] = 0;
+    p.length = p.packed ? static_cast<int>(n) : Utf16Length(prefix);
+    return p;
 }
 
 // Narrows [lo, hi) to the keys that share the prefix's first letters as far as the tables
@@ -316,42 +361,38 @@ size_t WordIndex::NarrowByTable(const Group& g, uint64_t head, size_t count, uin
 
 // The run of packed keys that begin with the prefix (letters of either case, no longer
 // than the group's words).
-void WordIndex::FindPacked(const Group& g, std::string_view prefix, uint32_t& lo, uint32_t& hi) {
+void WordIndex::FindPacked(const Group& g, const Prefix& prefix, uint32_t& lo, uint32_t& hi) {
     lo = 0;
     hi = g.PackedCount();
-    const size_t count = prefix.size();
+    const size_t count = prefix.text.size();
     if (count == 0 || hi == 0) return;
-    uint64_t key[2];
-    PackPrefix(prefix, key);
+    const uint64_t* key = prefix.key;
     if (NarrowByTable(g, key[0], count, lo, hi) == count) return;
     // Keys beginning with the prefix lie in [prefix, prefix with its last letter one up).
     const uint64_t step = uint64_t{1} << ShiftOf(count - 1);
-    auto head = [](const auto& k) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(k)>, uint64_t>) return k; else return k.head;
-    };
     if (!g.keys.empty()) {
-        BoundsOf(g.keys.data(), lo, hi, key[0], key[0] + step, head);
+        BoundsOf(g.keys.data(), lo, hi, key[0], key[0] + step);
         return;
     }
     const WideKey* wide = g.wideKeys.data();
+    auto head = [](const WideKey& k) { return k.head; };
     if (count <= static_cast<size_t>(kLettersPerKey)) {
-        BoundsOf(wide, lo, hi, key[0], key[0] + step, head);
+        WideBoundsOf(wide, lo, hi, key[0], key[0] + step, head);
         return;
     }
     // The first twelve letters all match the head; the rest are found among the tails.
-    BoundsOf(wide, lo, hi, key[0], key[0] + 1, head);
-    BoundsOf(wide, lo, hi, key[1], key[1] + step, [](const WideKey& k) { return k.tail; });
+    WideBoundsOf(wide, lo, hi, key[0], key[0] + 1, head);
+    WideBoundsOf(wide, lo, hi, key[1], key[1] + step, [](const WideKey& k) { return k.tail; });
 }
 
 // Whether a packed key spells the word (letters of either case, as long as the group's).
-bool WordIndex::HoldsPacked(const Group& g, std::string_view word) {
+bool WordIndex::HoldsPacked(const Group& g, const Prefix& word) {
     if (g.PackedCount() == 0) return false;
-    uint64_t key[2];
-    PackPrefix(word, key);
+    const uint64_t* key = word.key;
     uint32_t lo = 0, hi = g.PackedCount();
-    NarrowByTable(g, key[0], word.size(), lo, hi);
+    NarrowByTable(g, key[0], word.text.size(), lo, hi);
     if (!g.keys.empty()) {
-        const uint32_t at = LowerBound(g.keys.data(), lo, hi, key[0], [](uint64_t k) { return k; });
+        const uint32_t at = LowerBound(g.keys.data(), lo, hi, key[0]);
         return at < hi && g.keys[at] == key[0];
     }
     const WideKey wanted{key[0], key[1]};
@@ -375,24 +416,25 @@ void WordIndex::FindPlain(const Group& g, std::string_view prefix, uint32_t& lo,
     hi = c;
 }
 
-WordIndex::Span WordIndex::Find(const Group& g, std::string_view prefix) const {
+WordIndex::Span WordIndex::Find(const Group& g, const Prefix& prefix) {
     Span s{&g, 0, 0, 0, 0};
     // Packed keys are words of a to z: only a prefix of letters can begin one.
-    if (g.PackedCount() > 0 && AllLetters<true>(prefix)) FindPacked(g, prefix, s.lo, s.hi);
-    if (g.PlainCount() > 0) FindPlain(g, prefix, s.plainLo, s.plainHi);
+    if (prefix.packed && g.PackedCount() > 0) FindPacked(g, prefix, s.lo, s.hi);
+    if (g.PlainCount() > 0) FindPlain(g, prefix.text, s.plainLo, s.plainHi);
     return s;
 }
 
 template <bool Lowered>
 bool WordIndex::Holds(std::string_view word) const {
     if (word.empty()) return false;
-    if (word.size() <= static_cast<size_t>(kMaxPackedLength) && AllLetters<Lowered>(word)) {
+    const Prefix read = Read(word);
+    if (read.packed && (Lowered || AllLetters<false>(word))) {
         // Only a packed key can equal a word of letters this short.
-        const Group* g = GroupOfLength(static_cast<int>(word.size()));
+        const Group* g = GroupOfLength(read.length);
         if (!g) return false;
-        return HoldsPacked(*g, word);
+        return HoldsPacked(*g, read);
     }
-    const Group* g = GroupOfLength(Utf16Length(word));
+    const Group* g = GroupOfLength(read.length);
     if (!g || g->PlainCount() == 0) return false;
     // Every plain entry of the group has the word's length, so "begins with the word,
     // regardless of case" means "equals it folded"; among those, look for the exact text.
@@ -413,21 +455,22 @@ bool WordIndex::Holds(std::string_view word) const {
 bool WordIndex::Contains(std::string_view word) const { return Holds<false>(word); }
 bool WordIndex::ContainsLowered(std::string_view word) const { return Holds<true>(word); }
 
-void WordIndex::Matches::Add(Span s) {
+WordIndex::Matches WordIndex::Match(int minLength, int maxLength, std::string_view prefix) const {
+    return Match(minLength, maxLength, Read(prefix));
+}
+
+void WordIndex::Matches::Take(Span s) {
     if (s.lo == s.hi && s.plainLo == s.plainHi) return;
+    _count += (s.hi - s.lo) + (s.plainHi - s.plainLo);
+    _passing += (s.hi - s.lo) + PlainPassingIn(*s.group, s.plainLo, s.plainHi);
     if (_inlineCount < _inline.size()) _inline[_inlineCount++] = s; else _more.push_back(s);
 }
 
-WordIndex::Matches WordIndex::Match(int minLength, int maxLength, std::string_view prefix) const {
+WordIndex::Matches WordIndex::Match(int minLength, int maxLength, const Prefix& prefix) const {
     Matches m;
     // No entry shorter than the prefix can begin with it.
-    auto [first, last] = GroupRange(std::max(minLength, Utf16Length(prefix)), maxLength);
-    for (size_t i = first; i < last; ++i) {
-        Span s = Find(_groups[i], prefix);
-        m._count += (s.hi - s.lo) + (s.plainHi - s.plainLo);
-        m._passing += (s.hi - s.lo) + PlainPassingIn(*s.group, s.plainLo, s.plainHi);
-        m.Add(s);
-    }
+    auto [first, last] = GroupRange(std::max(minLength, prefix.length), maxLength);
+    for (size_t i = first; i < last; ++i) m.Take(Find(_groups[i], prefix));
     return m;
 }
 

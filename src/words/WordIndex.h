@@ -36,10 +36,21 @@ public:
     // Whether the list holds this text with its capitals A to Z lowered, without a copy.
     bool ContainsLowered(std::string_view word) const;
 
+    // A prefix read once for every list asked about it: its letters as keys when it is
+    // letters a to z (either case) only and no longer than a packed word.
+    struct Prefix {
+        std::string_view text;
+        uint64_t key[2] = {0, 0};
+        int length = 0;        // as the game counts letters
+        bool packed = false;   // key holds it; otherwise no packed word begins with it
+    };
+    static Prefix Read(std::string_view prefix);
+
     // The entries of length minLength..maxLength (inclusive) that begin with prefix,
     // compared without regard to case: found once, then counted, picked from or listed.
     class Matches;
     Matches Match(int minLength, int maxLength, std::string_view prefix) const;
+    Matches Match(int minLength, int maxLength, const Prefix& prefix) const;
     // The k-th (0-based) entry of a to z among the matches, in the order of the groups'
     // lengths and then of the words; empty when k is past the end.
     std::string PickPassing(const Matches& matches, size_t k) const;
@@ -79,7 +90,7 @@ public:
 
     private:
         friend class WordIndex;
-        void Add(Span s);
+        void Take(Span s);  // counts it and keeps it when it holds any entry
         std::array<Span, 4> _inline;
         size_t _inlineCount = 0;
         std::vector<Span> _more;  // only for queries over many lengths
@@ -99,21 +110,22 @@ private:
         bool operator<(const WideKey& o) const { return head < o.head || (head == o.head && tail < o.tail); }
     };
     struct Group {
+        // What every search reads comes first, together.
         int length = 0;
-        std::vector<uint64_t> keys;      // groups of up to 12 letters
-        std::vector<WideKey> wideKeys;   // groups of 13 to 24 letters
+        uint32_t packedCount = 0;        // keys or wide keys, not counting the keys that close the group
+        uint32_t plainCount = 0;
+        std::vector<uint64_t> keys;      // groups of up to 12 letters, then a few keys above any word
         // By the first two letters (26 * 26 + 1 cells): the first index into the keys in the
         // low bits, and 1 + the cell's slot in third (0: none) in the high bits. Empty for
         // small groups.
         std::vector<uint32_t> firstTwo;
         std::vector<uint16_t> third;     // per slot, 27 starts by the third letter, from the cell's start
+        std::vector<WideKey> wideKeys;   // groups of 13 to 24 letters
         std::string plainText;           // entry i is plainText[plainOffsets[i], plainOffsets[i+1])
         std::vector<uint32_t> plainOffsets;
         std::vector<uint32_t> plainPassBefore;  // plain entries + 1; empty when no plain entry passes
-        uint32_t PackedCount() const { return static_cast<uint32_t>(keys.size() + wideKeys.size()); }
-        uint32_t PlainCount() const {
-            return plainOffsets.empty() ? 0 : static_cast<uint32_t>(plainOffsets.size() - 1);
-        }
+        uint32_t PackedCount() const { return packedCount; }
+        uint32_t PlainCount() const { return plainCount; }
     };
     struct Pending;
 
@@ -122,13 +134,12 @@ private:
     static constexpr int kCellStartBits = 20;
     static constexpr uint32_t kCellStartMask = (1u << kCellStartBits) - 1;
     static size_t CellOf(uint64_t head);
-    static void PackPrefix(std::string_view prefix, uint64_t (&key)[2]);
     static size_t NarrowByTable(const Group& g, uint64_t head, size_t count, uint32_t& lo, uint32_t& hi);
     static void BuildPlain(Group& g, std::vector<std::string_view>& lines, bool asSet);
 
-    Span Find(const Group& g, std::string_view prefix) const;
-    static void FindPacked(const Group& g, std::string_view prefix, uint32_t& lo, uint32_t& hi);
-    static bool HoldsPacked(const Group& g, std::string_view word);
+    static Span Find(const Group& g, const Prefix& prefix);
+    static void FindPacked(const Group& g, const Prefix& prefix, uint32_t& lo, uint32_t& hi);
+    static bool HoldsPacked(const Group& g, const Prefix& word);
     static void FindPlain(const Group& g, std::string_view prefix, uint32_t& lo, uint32_t& hi);
     template <bool Lowered>
     bool Holds(std::string_view word) const;

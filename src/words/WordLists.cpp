@@ -70,10 +70,11 @@ std::string WordLists::GetRandomWordOfLengthOrEmpty(int minLengthInclusive, int 
         // Entries of a to z are lower case already.
         return list.PickPassing(m, static_cast<size_t>(k));
     };
-    const WordIndex::Matches common = _commonWords.Match(minLengthInclusive, maxLengthInclusive, startingWith);
+    const WordIndex::Prefix prefix = WordIndex::Read(startingWith);
+    const WordIndex::Matches common = _commonWords.Match(minLengthInclusive, maxLengthInclusive, prefix);
     if (common.Count() > 0) return pick(_commonWords, common);
     // The fall-back, decided before the a-to-z filter.
-    return pick(_allWords, _allWords.Match(minLengthInclusive, maxLengthInclusive, startingWith));
+    return pick(_allWords, _allWords.Match(minLengthInclusive, maxLengthInclusive, prefix));
 }
 
 void WordLists::ForEachCandidate(int minLength, int maxLength, std::string_view startingWith,

@@ -13,6 +13,9 @@ class ErrorLog;
 
 namespace engine::draw {
 
+// The colour behind everything, seen only where no background picture lies.
+constexpr unsigned kClearColor = 0x2B2D6E;
+
 // What a front end needs to show frames: the textures, the game's font and the
 // scene drawer, with the draw list of the last frame built.
 class FrameDrawer {

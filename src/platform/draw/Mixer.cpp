@@ -5,6 +5,8 @@
 
 namespace engine::draw {
 
+void Mixer::SetVolume(float volume) { masterVolume = kFullVolume * std::clamp(volume, 0.0f, 1.0f); }
+
 void Mixer::AddClip(const std::string& name, std::vector<float> samples, int sampleRate) {
     _clips[name] = Clip{std::move(samples), sampleRate};
 }

@@ -24,7 +24,11 @@ public:
     int ActiveVoices() const { return static_cast<int>(_voices.size()); }
     int OutputRate() const { return _rate; }
 
-    float masterVolume = 0.8f;
+    // The mix at full volume: below full scale, which leaves room for several clips at once.
+    static constexpr float kFullVolume = 0.8f;
+    float masterVolume = kFullVolume;
+    // The player's volume, 0 to 1, as a share of full volume.
+    void SetVolume(float volume);
 
 private:
     struct Clip {

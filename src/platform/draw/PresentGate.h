@@ -20,6 +20,7 @@ public:
     static constexpr float kFastPixels = 3.0f;   // moved this far since last shown: not slow
     static constexpr int kFastColourStep = 24;
     static constexpr double kIdleRate = 12;      // frames a second for slow idle animation
+    static constexpr double kActiveSeconds = 0.25;  // after input, the player counts as at it
 
     // Slight: below a pixel and a colour step. Slow: visible, but small. Fast: large moves,
     // or different shapes, pictures or places in texture.

@@ -160,7 +160,7 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
         updateScreenSize();
         engine.Frame(std::min(real, kLongestFrame), real);
         FollowWindowRequests(engine, w.window, running);
-        frames.Show(engine, drawer, out, kClearColor);
+        frames.Show(engine, drawer, out, draw::kClearColor);
         frames.WaitForNextFrame(handle);
     }
     return 0;
@@ -189,7 +189,7 @@ int RunScreenshot(Engine& engine, draw::FrameDrawer& drawer, int width, int heig
         for (long i = 0; i < frames; ++i) engine.Frame(step, step);
         // Drawn twice: the first time prepares the pictures at their drawn size, as the
         // first frames in a window do.
-        for (int pass = 0; pass < 2; ++pass) out.Render(drawer.Build(engine), Color::FromHex(kClearColor));
+        for (int pass = 0; pass < 2; ++pass) out.Render(drawer.Build(engine), Color::FromHex(draw::kClearColor));
         SDL_RenderFlush(renderer);
         // A quick compression: the file is a little larger, written several times faster.
         stbi_write_png_compression_level = 1;

@@ -10,9 +10,6 @@ class FrameDrawer;
 
 namespace engine::sdl {
 
-// The colour behind everything, seen only where no background picture lies.
-constexpr unsigned kClearColor = 0x2B2D6E;
-
 struct WindowOptions {
     int width = 540, height = 960;  // in the desktop's units; high-DPI screens get more pixels
     std::string title = "Lexideck";

@@ -29,7 +29,7 @@ class SdlDrawListRenderer;
 // redraws only those over the frame kept from before.
 class IdleFrames {
 public:
-    static constexpr double kActiveSeconds = 0.25;  // after input, every change is shown at once
+    static constexpr double kActiveSeconds = draw::PresentGate::kActiveSeconds;  // after input, every change is shown at once
 
     IdleFrames(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
 

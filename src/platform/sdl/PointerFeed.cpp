@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "platform/Input.h"
-
 namespace engine::sdl {
 
 void PointerFeed::SetScale(float sx, float sy, float screenWidth, float screenHeight) {
@@ -17,49 +15,24 @@ Vec2 PointerFeed::FromWindow(float x, float y) const { return {x * _sx, _h - y *
 Vec2 PointerFeed::FromFinger(float nx, float ny) const { return {nx * _w, (1 - ny) * _h}; }
 
 void PointerFeed::Handle(const SDL_Event& e) {
-    bool held = _mouseHeld || _fingerHeld;
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || held) break;
-            _mouseHeld = true;
-            _last = FromWindow(float(e.button.x), float(e.button.y));
-            _input.FeedPress(_last);
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            _pointer.MouseDown(FromWindow(float(e.button.x), float(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseHeld) break;
-            _last = FromWindow(float(e.motion.x), float(e.motion.y));
-            _input.FeedMove(_last);
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            _pointer.MouseMove(FromWindow(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseHeld) break;
-            _mouseHeld = false;
-            _last = FromWindow(float(e.button.x), float(e.button.y));
-            _input.FeedRelease(_last);
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            _pointer.MouseUp(FromWindow(float(e.button.x), float(e.button.y)));
             break;
-        case SDL_FINGERDOWN:
-            if (held) break;
-            _fingerHeld = true;
-            _finger = e.tfinger.fingerId;
-            _last = FromFinger(e.tfinger.x, e.tfinger.y);
-            _input.FeedPress(_last);
-            break;
-        case SDL_FINGERMOTION:
-            if (!_fingerHeld || e.tfinger.fingerId != _finger) break;
-            _last = FromFinger(e.tfinger.x, e.tfinger.y);
-            _input.FeedMove(_last);
-            break;
-        case SDL_FINGERUP:
-            if (!_fingerHeld || e.tfinger.fingerId != _finger) break;
-            _fingerHeld = false;
-            _last = FromFinger(e.tfinger.x, e.tfinger.y);
-            _input.FeedRelease(_last);
-            break;
+        case SDL_FINGERDOWN: _pointer.FingerDown(e.tfinger.fingerId, FromFinger(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERMOTION: _pointer.FingerMove(e.tfinger.fingerId, FromFinger(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERUP: _pointer.FingerUp(e.tfinger.fingerId, FromFinger(e.tfinger.x, e.tfinger.y)); break;
         case SDL_WINDOWEVENT:
-            // Losing the window mid-drag must not leave a card stuck to a pointer that is gone.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && held) {
-                _mouseHeld = _fingerHeld = false;
-                _input.FeedRelease(_last);
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _pointer.LetGo();
             break;
         default: break;
     }

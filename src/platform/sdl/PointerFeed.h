@@ -1,7 +1,6 @@
 #pragma once
-#include <cstdint>
-
 #include "platform/Math.h"
+#include "platform/PrimaryPointer.h"
 
 union SDL_Event;
 
@@ -16,7 +15,7 @@ namespace engine::sdl {
 // are ignored, as are mouse events SDL makes up from touches.
 class PointerFeed {
 public:
-    explicit PointerFeed(Input& input) : _input(input) {}
+    explicit PointerFeed(Input& input) : _pointer(input) {}
     // Window units to pixels, and the screen size in pixels.
     void SetScale(float sx, float sy, float screenWidth, float screenHeight);
     void Handle(const SDL_Event& e);
@@ -25,12 +24,8 @@ private:
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromFinger(float nx, float ny) const;
 
-    Input& _input;
+    PrimaryPointer _pointer;
     float _sx = 1, _sy = 1, _w = 0, _h = 0;
-    bool _mouseHeld = false;
-    bool _fingerHeld = false;
-    int64_t _finger = 0;
-    Vec2 _last;
 };
 
 }  // namespace engine::sdl

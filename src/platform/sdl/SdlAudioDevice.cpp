@@ -2,16 +2,10 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/Engine.h"
 #include "platform/draw/GameSounds.h"
 
 namespace engine::sdl {
-
-namespace {
-constexpr float kFullMasterVolume = 0.8f;
-}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -59,10 +53,9 @@ void SdlAudioDevice::Play(const std::string& clip, float pitch, float volume) {
         World().services().log->Warning("No sound named \"" + clip + "\"");
 }
 
-// Full volume is the mixer's own level, which leaves room for several clips at once.
 void SdlAudioDevice::SetMasterVolume(float volume) {
     SDL_LockAudioDevice(_device);
-    _mixer->masterVolume = kFullMasterVolume * std::clamp(volume, 0.0f, 1.0f);
+    _mixer->SetVolume(volume);
     SDL_UnlockAudioDevice(_device);
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace engine::web {
+
+// What the page around the canvas shows and counts (see shell.html).
+namespace BrowserPage {
+
+// A fatal error: console.error, and the page shows it in place of the game.
+void Fatal(const std::string& message);
+// Something the player should know that does not stop the game: shown over it until
+// dismissed, and written to the console as a warning.
+void Notice(const std::string& message);
+// A frame went on the canvas: window.lexideckFramesDrawn goes up by one, and
+// window.lexideckReady turns true with the first.
+void FrameDrawn();
+
+}  // namespace BrowserPage
+
+}  // namespace engine::web
