@@ -45,7 +45,10 @@ bool KeptFrame::TextureFits(int width, int height) {
 
 void KeptFrame::Draw(SdlDrawListRenderer& out, const draw::DrawList& list, Color clear,
                      const std::vector<draw::ClipRect>& regions) {
-    if (_way == Way::NotChosenYet) _way = Choose(clear);
+    // A new size may come with another way of presenting (going fullscreen often swaps
+    // buffers instead of copying them), so the way is chosen again.
+    const bool resized = _width != 0 && (list.width != _width || list.height != _height);
+    if (_way == Way::NotChosenYet || (_way == Way::OnScreen && resized)) _way = Choose(clear);
     if (_way == Way::InTexture && !TextureFits(list.width, list.height)) _way = Way::Whole;
     if (_way == Way::Whole || list.width <= 0 || list.height <= 0) {
         out.Render(list, clear);
