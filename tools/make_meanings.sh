@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes assets/Text/meanings.txt from WordNet 3.0 (Debian package "wordnet-base"): for every
+# Makes assets/Text/meanings.txt.gz from WordNet 3.0 (Debian package "wordnet-base"): for every
 # word of assets/Text/words.txt that WordNet knows, itself or through its base form, its part
 # of speech and a short gloss of its most common sense. Glosses holding a word of
 # tools/wordlist_deny.txt are left out, and so are the meanings of those words themselves.
@@ -17,7 +17,7 @@ if [ ! -f "$wordnet/index.noun" ]; then
 fi
 command -v python3 > /dev/null || { echo "make_meanings: needs python3" >&2; exit 1; }
 
-python3 "$here/meanings.py" "$wordnet" "$out/words.txt" "$here/wordlist_deny.txt" "$out/meanings.txt"
+python3 "$here/meanings.py" "$wordnet" "$out/words.txt" "$here/wordlist_deny.txt" "$out/meanings.txt.gz"
 
 # WordNet's licence asks for its notice to travel with every copy: the upstream paragraph of
 # the package's copyright file.

@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
-"""Makes assets/Text/meanings.txt: a part of speech and one short gloss for every word of the
+"""Makes assets/Text/meanings.txt.gz: a part of speech and one short gloss for every word of the
 full list that WordNet 3.0 knows, itself or through its base form.
 
 Base forms are found as WordNet's own look-up does: a word that is a lemma stands for itself,
 else its part of speech's exception list ("ran" -> "run", "mice" -> "mouse"), else the
 detachment rules ("cats" -> "cat", "boxes" -> "box"), each result kept only if it is a lemma.
 
-Output, one line per word, sorted byte-wise, bare line feeds:
+Output, packed with gzip when the file's name ends in .gz (the game reads either form), one
+line per word, sorted byte-wise, bare line feeds:
     word<TAB>pos<TAB>gloss             a word that is its own base form
     form<TAB>=NS                       a form read through its base form's line: the base form
                                        is the form less its last N letters, plus the letters S
     form<TAB>pos<TAB>gloss<TAB>lemma   a form whose base form's line reads another part of speech
 pos is one of n, v, a, r (noun, verb, adjective, adverb).
 """
+import gzip
 import re
 import sys
 from pathlib import Path
@@ -164,11 +166,19 @@ def main(argv):
     words = [w for w in words_file.read_text(encoding="ascii").split("\n") if w]
     deny = {w for w in deny_file.read_text(encoding="utf-8").split("\n") if w and not w.startswith("#")}
     lines, meant = make_lines(words, deny, read_wordnet(wn))
-    tmp = out.with_suffix(".tmp")
-    tmp.write_text("".join(line + "\n" for line in lines), encoding="utf-8", newline="\n")
+    text = "".join(line + "\n" for line in lines).encode("utf-8")
+    tmp = out.with_name(out.name + ".tmp")
+    write_packed(tmp, text) if out.suffix == ".gz" else tmp.write_bytes(text)
     tmp.replace(out)
-    print(f"meanings.txt: {meant} of {len(words)} words ({100.0 * meant / len(words):.1f}%), "
-          f"{out.stat().st_size} bytes")
+    print(f"{out.name}: {meant} of {len(words)} words ({100.0 * meant / len(words):.1f}%), "
+          f"{len(text)} bytes, {out.stat().st_size} on disk")
+
+
+def write_packed(path, text):
+    """gzip at its best compression, with no name or time in the header, so the same table
+    always makes the same file."""
+    with open(path, "wb") as raw, gzip.GzipFile(filename="", mode="wb", compresslevel=9, fileobj=raw, mtime=0) as z:
+        z.write(text)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Gunzip.h"
+
 namespace engine {
 
 bool FileTextResources::IsSafeResourcePath(const std::string& path) {
@@ -14,9 +16,9 @@ bool FileTextResources::IsSafeResourcePath(const std::string& path) {
     return true;
 }
 
-std::optional<std::string> FileTextResources::Load(const std::string& path) {
-    if (!IsSafeResourcePath(path)) return std::nullopt;
-    std::filesystem::path file = _root / (path + ".txt");
+namespace {
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
@@ -25,6 +27,19 @@ std::optional<std::string> FileTextResources::Load(const std::string& path) {
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return text.str();
+}
+
+}  // namespace
+
+std::optional<std::string> FileTextResources::Load(const std::string& path) {
+    if (!IsSafeResourcePath(path)) return std::nullopt;
+    const std::filesystem::path file = _root / (path + ".txt");
+    if (auto text = ReadWholeFile(file)) return text;
+    auto packed = ReadWholeFile(file.string() + ".gz");
+    if (!packed) return std::nullopt;
+    // A server may have unpacked it already on the way (a browser's download of a .gz).
+    if (!Gunzip::LooksLikeGzip(*packed)) return packed;
+    return Gunzip::Contents(*packed);
 }
 
 }  // namespace engine

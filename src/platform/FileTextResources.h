@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// Text resources read from files: "Text/words" is <assetsRoot>/Text/words.txt. Only plain
-// relative paths inside the assets folder are served: an absolute path, a ".." step, a
-// backslash or a NUL byte reads as missing.
+// Text resources read from files: "Text/words" is <assetsRoot>/Text/words.txt, or else the
+// same text packed as Text/words.txt.gz (read as missing when damaged). Only plain relative
+// paths inside the assets folder are served: an absolute path, a ".." step, a backslash or
+// a NUL byte reads as missing.
 class FileTextResources : public TextResources {
 public:
     explicit FileTextResources(std::filesystem::path assetsRoot) : _root(std::move(assetsRoot)) {}

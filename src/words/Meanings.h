@@ -19,9 +19,10 @@ struct Meaning {
     std::string gloss;
 };
 
-// The table of meanings shipped beside the word lists (Text/meanings.txt, made by
-// tools/make_meanings.sh). It is large and only the finish screen and the statistics need
-// it, so the shared copy is read on the first look-up, not at start.
+// The table of meanings shipped beside the word lists (Text/meanings.txt.gz, made by
+// tools/make_meanings.sh; a plain Text/meanings.txt beside it is read first). It is large
+// and only the finish screen and the statistics need it, so the shared copy is read (and
+// unpacked) on the first look-up, not at start.
 class Meanings {
 public:
     static constexpr const char* kPath = "Text/meanings";

@@ -8,6 +8,7 @@
 #include "data/PlayerStatistics.h"
 #include "e2e/LevelPlay.h"
 #include "platform/Doubles.h"
+#include "platform/FileTextResources.h"
 #include "ui/LongestWordsScreen.h"
 #include "ui/MenuPanel.h"
 #include "ui/StatisticsScreen.h"
@@ -106,12 +107,8 @@ TEST(MenuScreensTest, HowToPlayShowsTheRulesWithTheLevelsOwnPiecesAndTheKeys) {
 // From the statistics: the longest words collected, longest first, each with its meaning.
 TEST(MenuScreensTest, TheLongestWordsShowWithTheirMeaningsLongestFirst) {
     Play play(kRecords, 0, 0, u"S");
-    {
-        std::ifstream in(std::string(LEXIDECK_TEST_ASSETS) + "/Text/meanings.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        dynamic_cast<engine::MemoryTextResources&>(*play.world.services().text).files[Meanings::kPath] = s.str();
-    }
+    dynamic_cast<engine::MemoryTextResources&>(*play.world.services().text).files[Meanings::kPath] =
+        engine::FileTextResources(LEXIDECK_TEST_ASSETS).Load(Meanings::kPath).value_or("");
     play.runner.Step();
     play.PlayToWin();
     ASSERT_EQ(play.Manager().state, State::Finished);

@@ -1,6 +1,7 @@
 // A tap on a word of the finish screen opens what it means; a tap off the card closes it.
 #include "e2e/LevelPlay.h"
 #include "platform/Doubles.h"
+#include "platform/FileTextResources.h"
 #include "ui/MeaningCard.h"
 #include "words/Meanings.h"
 
@@ -9,10 +10,7 @@ using levelplay::Play;
 namespace {
 
 std::string ShippedMeanings() {
-    std::ifstream in(std::string(LEXIDECK_TEST_ASSETS) + "/Text/meanings.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return engine::FileTextResources(LEXIDECK_TEST_ASSETS).Load(Meanings::kPath).value_or("");
 }
 
 struct FinishWithMeanings {

@@ -34,6 +34,9 @@
 #include "platform/sdl/SdlDrawListRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/FinishCanvas.h"
+#include "ui/MeaningCard.h"
+#include "words/Meanings.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -353,8 +356,33 @@ void WaitForTheHand(Run& run) {
 
 // Settle times, in game seconds: enough for every glide and fade the step starts to end.
 constexpr float kAfterPlacing = 1.5f;
+constexpr float kAfterOpening = 1.0f;
 constexpr float kAfterWinning = 8.0f;
 constexpr float kAfterLoading = 3.0f;
+
+// The first word on the finish screen, tapped: its meaning card, read from the packed table
+// that the page downloads on its own after its first frame.
+void RecordAWordsMeaning(Run& run, Camera& camera, Planner& plan) {
+    FinishCanvas* finish = nullptr;
+    for (engine::Object* root : run.world.Roots())
+        if (!finish) finish = root->FindInDescendants<FinishCanvas>();
+    engine::Object* words = finish ? finish->wordsDiscoveredParent.Get() : nullptr;
+    if (!words || words->ChildCount() == 0) Fail("the finish screen lists no word");
+    const engine::Vec2 at = At(*words->Child(0));
+    run.runner.Tap(at);
+    run.runner.Step();
+    MeaningCard* card = finish->meaningCard.Get();
+    if (!card || !card->IsOpen()) Fail("a tapped word opens no meaning card");
+    const engine::TextLabel* meaning = card->meaningLabel.Get();
+    if (!meaning || meaning->text == Meanings::kNoMeaning)
+        Fail("the tapped word \"" + card->ShownWord() + "\" has no meaning at hand");
+    plan.Record(run, camera,
+                {{"name", "meaning"},
+                 {"check", "a tapped word shows its meaning"},
+                 {"action", {{"kind", "tap"}, {"at", plan.page().Point(at)}}},
+                 {"regions", {{{"name", "the meaning"}, {"box", plan.page().Box(meaning->object())}}}}},
+                kAfterOpening);
+}
 
 }  // namespace
 
@@ -427,6 +455,7 @@ int main(int argc, char** argv) {
                         won ? kAfterWinning : kAfterPlacing);
         }
         if (run.Manager()->state != State::Finished) Fail("level 1 was lost");
+        RecordAWordsMeaning(run, camera, plan);
     }
     const int64_t levels = store.Get(GameData::LEVELS_FINISHED_KEY, 0);
     const int64_t coins = store.Get(GameData::TOTAL_PLAYER_CURRENCY, 0);

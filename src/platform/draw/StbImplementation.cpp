@@ -1,7 +1,4 @@
-// The single home of the stb decoders' bodies (pictures and the font).
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-
+// The single home of stb_truetype's body (the font); stb_image's lives in the engine layer,
+// which also inflates compressed resources with it.
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>

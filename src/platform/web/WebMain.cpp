@@ -27,8 +27,8 @@ namespace {
 // Where the packed assets are mounted in the program's file system.
 constexpr const char* kAssets = "/assets";
 // The meanings file: fetched from beside the page, written where the game reads it.
-constexpr const char* kMeaningsUrl = "meanings.txt";
-constexpr const char* kMeaningsFile = "/assets/Text/meanings.txt";
+constexpr const char* kMeaningsUrl = "meanings.txt.gz";
+constexpr const char* kMeaningsFile = "/assets/Text/meanings.txt.gz";
 
 class SilentAudio : public engine::AudioDevice {
 public:
