@@ -56,6 +56,24 @@ void BlackoutHint::Explain(const std::string& letters) {
     _line->SetActive(true);
     _secondsLeft = kShowSeconds;
     PlaceAbove(*row);
+    EndOthersInTheWay();
+}
+
+void BlackoutHint::EndOthersInTheWay() {
+    const GameElements* level = GameManager::LiveElements();
+    if (!level || !_line) return;
+    const auto mine = _line->rect().WorldCorners();  // bottom left first, then top left
+    for (const auto& row : level->incompleteWords) {
+        auto* other = row ? row->GetComponent<BlackoutHint>() : nullptr;
+        if (!other || other == this || !other->IsShowing()) continue;
+        const auto theirs = other->_line->rect().WorldCorners();
+        if (mine[0].y < theirs[1].y && theirs[0].y < mine[1].y) other->Hide();
+    }
+}
+
+void BlackoutHint::Hide() {
+    _secondsLeft = 0;
+    if (engine::Object* line = _line.Get()) line->SetActive(false);
 }
 
 engine::TextLabel* BlackoutHint::MakeLine(IncompleteWord& row) {
@@ -105,7 +123,7 @@ void BlackoutHint::OnUpdate() {
     if (!IsShowing()) return;
     _secondsLeft -= engine::Time().deltaTime;
     if (_secondsLeft <= 0) {
-        _line->SetActive(false);
+        Hide();
         return;
     }
     if (auto* row = GetComponent<IncompleteWord>()) PlaceAbove(*row);

@@ -49,6 +49,10 @@ protected:
 private:
     engine::TextLabel* MakeLine(IncompleteWord& row);
     void PlaceAbove(const IncompleteWord& row);
+    // One explanation to a place: an older one on another row that the new line would cover
+    // (below its row while the new one is above the next) gives way.
+    void EndOthersInTheWay();
+    void Hide();
     bool CoversFeedback(float centreY, float halfHeight) const;
 
     engine::Ref<engine::Object> _line;

@@ -90,3 +90,31 @@ TEST(BlackoutHint, StaysAwayWithReducedMotionWhileTheRulesOwnFeedbackShows) {
     EXPECT_FALSE(play.Row().GetComponent<BlackoutHint>()->IsShowing());
     EXPECT_EQ(play.FeedbackTexts(), std::vector<std::string>{"Unknown Word!"});
 }
+
+// Blackouts on neighbouring rows in quick succession: the newest explanation shows, and one
+// that would share its place between the rows gives way to it.
+TEST(BlackoutHint, ExplanationsOnNeighbouringRowsNeverOverlap) {
+    PlayFixture play({.wordLengths = {4, 4, 4}, .targetCounts = {1, 1, 1}, .firstLetters = u"TSO"});
+    play.runner.Step();
+    for (int row = 0; row < 3; ++row) {
+        play.Place(row, 1, u'x');
+        play.runner.Step();
+    }
+    ASSERT_TRUE(play.Row(2).GetComponent<BlackoutHint>()->IsShowing());
+    int showing = 0;
+    for (int a = 0; a < 3; ++a) {
+        auto& first = *play.Row(a).GetComponent<BlackoutHint>();
+        if (!first.IsShowing()) continue;
+        ++showing;
+        for (int b = a + 1; b < 3; ++b) {
+            auto& second = *play.Row(b).GetComponent<BlackoutHint>();
+            if (!second.IsShowing()) continue;
+            const auto one = first.Line()->rect().WorldCorners();
+            const auto other = second.Line()->rect().WorldCorners();
+            EXPECT_TRUE(one[1].y <= other[0].y + 0.5f || other[1].y <= one[0].y + 0.5f)
+                << "rows " << a << " and " << b << ": " << one[0].y << ".." << one[1].y << " and " << other[0].y
+                << ".." << other[1].y;
+        }
+    }
+    EXPECT_GE(showing, 1);
+}
