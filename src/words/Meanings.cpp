@@ -55,7 +55,8 @@ Meanings Meanings::Load(engine::TextResources& text, engine::ErrorLog* log) {
     if (auto body = text.Load(kPath))
         table.Build(std::move(*body));
     else if (log)
-        log->Warning(std::string("no word meanings: ") + kPath + ".txt.gz is missing or damaged; words are shown without them");
+        log->Warning(std::string("no word meanings: ") + kPath +
+                     ".txt.gz is missing or damaged; words are shown without them");
     return table;
 }
 
