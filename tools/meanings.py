@@ -168,7 +168,10 @@ def main(argv):
     lines, meant = make_lines(words, deny, read_wordnet(wn))
     text = "".join(line + "\n" for line in lines).encode("utf-8")
     tmp = out.with_name(out.name + ".tmp")
-    write_packed(tmp, text) if out.suffix == ".gz" else tmp.write_bytes(text)
+    if out.suffix == ".gz":
+        write_packed(tmp, text)
+    else:
+        tmp.write_bytes(text)
     tmp.replace(out)
     print(f"{out.name}: {meant} of {len(words)} words ({100.0 * meant / len(words):.1f}%), "
           f"{len(text)} bytes, {out.stat().st_size} on disk")

@@ -21,9 +21,11 @@ constexpr size_t kTrailer = 8;  // CRC-32 and length of the contents, little-end
 
 uint8_t Byte(std::string_view data, size_t at) { return static_cast<uint8_t>(data[at]); }
 
-uint32_t LittleEndian32(std::string_view data, size_t at) {
-    return uint32_t{Byte(data, at)} | uint32_t{Byte(data, at + 1)} << 8 | uint32_t{Byte(data, at + 2)} << 16 |
-           uint32_t{Byte(data, at + 3)} << 24;
+// The header's and trailer's numbers: `bytes` of them at `at`, lowest first.
+uint32_t LittleEndian(std::string_view data, size_t at, size_t bytes) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < bytes; ++i) value |= uint32_t{Byte(data, at + i)} << (8 * i);
+    return value;
 }
 
 // Past a zero-terminated field that starts at `at`, or none when it has no end.
@@ -61,7 +63,7 @@ std::optional<size_t> Gunzip::HeaderLength(std::string_view data) {
     size_t at = kFixedHeader;
     if (flags & kExtra) {
         if (at + 2 > data.size()) return std::nullopt;
-        at += 2 + (size_t{Byte(data, at)} | size_t{Byte(data, at + 1)} << 8);
+        at += 2 + LittleEndian(data, at, 2);
     }
     for (uint8_t field : {kName, kComment}) {
         if (!(flags & field)) continue;
@@ -78,8 +80,8 @@ std::optional<std::string> Gunzip::Contents(std::string_view data) {
     const auto start = HeaderLength(data);
     if (!start) return std::nullopt;
     const size_t trailer = data.size() - kTrailer;
-    const uint32_t expectedCrc = LittleEndian32(data, trailer);
-    const size_t expectedSize = LittleEndian32(data, trailer + 4);
+    const uint32_t expectedCrc = LittleEndian(data, trailer, 4);
+    const size_t expectedSize = LittleEndian(data, trailer + 4, 4);
     // The decoder reads a few bytes ahead of the bits it uses, and fails a block it cannot
     // read ahead of: the trailer behind the blocks is handed over with them for that.
     const size_t compressed = data.size() - *start;
