@@ -111,7 +111,7 @@ TEST(PlayThroughTest, DeckRunsOutBuyingResumesThenRetryReportsAndReplaysTheSameL
     // What the player holds; the level's own coins show apart until a win saves them.
     EXPECT_EQ(currency->valueTextMesh->text, "400");
     if (collected > 0) {
-        EXPECT_EQ(currency->pendingTextMesh->text, "+" + std::to_string(50 * collected));
+        EXPECT_EQ(currency->pendingTextMesh->text, std::string(1, '+').append(std::to_string(50 * collected)));
     }
 
     // Out again: the same offer; this time retry.

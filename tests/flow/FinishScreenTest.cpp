@@ -72,7 +72,8 @@ TEST(FinishScreenTest, TheCardIsLaidOutByItsContent) {
         Play play({{{3}, {1}, 20}}, 0, 0, u"");
         play.runner.Step();
         std::vector<std::string> words;
-        for (int i = 0; i < n; ++i) words.push_back("w" + std::to_string(i));
+        // Appended, not "w" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+        for (int i = 0; i < n; ++i) words.push_back(std::string(1, 'w').append(std::to_string(i)));
         FinishCanvas* f = Open(words, false);
         play.runner.RunSeconds(0.8f + 0.2f * static_cast<float>(n));
         ASSERT_EQ(Entries(*f), n);
