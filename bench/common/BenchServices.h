@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "platform/Doubles.h"
-#include "platform/Engine.h"
-#include "platform/FileTextResources.h"
+#include "engine/Doubles.h"
+#include "engine/Engine.h"
+#include "support/FileTextResources.h"
 
 namespace bench {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "common/MedianCollector.h"
-#include "platform/FileTextResources.h"
-#include "platform/Services.h"
+#include "support/FileTextResources.h"
+#include "engine/Services.h"
 #include "words/PlainDictionary.h"
 #include "words/WordLists.h"
 

@@ -17,9 +17,9 @@
 
 #include "common/BenchServices.h"
 #include "content/GameSetup.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/draw/FrameDrawer.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
+#include "drawing/FrameDrawer.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include "common/BenchServices.h"
 #include "content/GameSetup.h"
 #include "data/GameData.h"
-#include "platform/Doubles.h"
-#include "platform/Engine.h"
-#include "platform/FileTextResources.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/draw/FrameDrawer.h"
-#include "platform/sdl/SdlDrawListRenderer.h"
+#include "engine/Doubles.h"
+#include "engine/Engine.h"
+#include "support/FileTextResources.h"
+#include "engine/HeadlessRunner.h"
+#include "drawing/FrameDrawer.h"
+#include "desktop/SdlDrawListRenderer.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "cards/CardDeparture.h"
 
 #include "cards/CardTravel.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DropShadow.h"
-#include "platform/ui/Graphic.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/DropShadow.h"
+#include "engine/widgets/Graphic.h"
 
 namespace {
 constexpr float kEndScale = 0.25f;

@@ -1,9 +1,9 @@
 #include "cards/CardTravel.h"
 
 #include "data/GameSettings.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/VisualOffset.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/VisualOffset.h"
 
 namespace {
 float EaseOut(float u) {

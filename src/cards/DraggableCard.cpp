@@ -7,10 +7,10 @@
 #include "effects/ExtensionMethods.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/IncompleteWord.h"
 
 PlayerCardEmptySlot* DraggableCard::ClosestSlot() const { return _closestSlot.Get(); }

@@ -2,10 +2,10 @@
 #include <limits>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Input.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class RectTransform;

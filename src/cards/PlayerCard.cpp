@@ -3,9 +3,9 @@
 #include "cards/LetterText.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "effects/EnableRotateEffect.h"
-#include "platform/Object.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Object.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/TextLabel.h"
 
 void PlayerCard::Initialize(char16_t letter, PlayerCardEmptySlot* cardSlot, bool spawnEffect) {
     _letter = letter;

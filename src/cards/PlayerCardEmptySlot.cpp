@@ -5,9 +5,9 @@
 #include "cards/DraggableCard.h"
 #include "cards/PlayerCard.h"
 #include "effects/ExtensionMethods.h"
-#include "platform/Object.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Image.h"
+#include "engine/Object.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/IncompleteWord.h"
 
 namespace {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Image.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Image.h"
 
 namespace engine {
 class RectTransform;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/PlusSign.h"
+#include "ui/PlusSign.h"
 #include "cards/CardTravel.h"
 #include "cards/DraggableCard.h"
 #include "cards/PlayerCard.h"
@@ -14,11 +14,11 @@
 #include "flow/CurrentLevel.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/AudioSource.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DropShadow.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/DropShadow.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/UI_FloatingText.h"
 #include "words/GameDictionary.h"
@@ -245,6 +245,6 @@ void PlayerCardPack::GiveExtraCards(int cardsAmount) {
     GameManager* manager = Manager();
     engine::Object* point = packPoint.Get();
     if (manager && point)
-        manager->SpawnFloatingText(engine::PlusSign(cardsAmount), point->rect(),
+        manager->SpawnFloatingText(PlusSign(cardsAmount), point->rect(),
                                    kExtraCardsColor, kExtraCardsOffset, false);
 }

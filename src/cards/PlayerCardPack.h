@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
-#include "platform/ui/AudioSource.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace engine {
 class RandomSource;

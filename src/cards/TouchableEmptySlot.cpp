@@ -7,7 +7,7 @@
 #include "cards/PlayerCardPack.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "wordrow/IncompleteWord.h"
 
 void TouchableEmptySlot::OnCreated() { _emptySlot = GetComponent<PlayerCardEmptySlot>(); }

@@ -8,10 +8,10 @@
 #include "content/RowTemplates.h"
 #include "data/GameDesignData.h"
 #include "effects/DestroySelfAfter.h"
-#include "platform/Object.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/DropShadow.h"
-#include "platform/ui/Image.h"
+#include "engine/Object.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/DropShadow.h"
+#include "engine/widgets/Image.h"
 
 namespace content {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Template.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Math.h"
+#include "engine/Template.h"
+#include "engine/widgets/TextLabel.h"
 
 struct GameDesignData;
 

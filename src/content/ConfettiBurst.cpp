@@ -2,7 +2,7 @@
 
 #include "content/Look.h"
 #include "data/GameSettings.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void ConfettiBurst::OnStart() {
     if (GameSettings::ReduceMotion()) return;  // no confetti: the banner alone says it

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/ui/Image.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/widgets/Image.h"
 
 // A one-off shower of small coloured squares over the screen, then the object removes
 // itself. It draws from its own generator so it never changes the game's random draws.

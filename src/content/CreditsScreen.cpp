@@ -7,10 +7,10 @@
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "effects/EnableLerpScale.h"
-#include "platform/ui/Button.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/Image.h"
+#include "engine/widgets/Button.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/Image.h"
 
 namespace content {
 

@@ -1,8 +1,8 @@
 #include "content/FadeCleanup.h"
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/Animator.h"
 
 void FadeCleanup::OnUpdate() {
     auto* animator = GetComponent<engine::Animator>();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Removes the fade once it has faded in; a fade-out stays until the scene is replaced.
 class FadeCleanup : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/PlusSign.h"
+#include "ui/PlusSign.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/CurrentLevel.h"
@@ -28,6 +28,6 @@ int32_t EarnedThisLevel(int32_t balance) {
 
 void FinishCoins::OnStart() {
     const auto balance = static_cast<int32_t>(GameData::TotalPlayerCurrency());
-    if (auto* label = earnedLabel.Get()) label->text = engine::PlusSign(EarnedThisLevel(balance)).append(" coins");
+    if (auto* label = earnedLabel.Get()) label->text = PlusSign(EarnedThisLevel(balance)).append(" coins");
     if (auto* label = balanceLabel.Get()) label->text = "You have " + std::to_string(balance);
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 // The finish screen's coin line: what the won level earned and what the player holds now.
 class FinishCoins : public engine::Component {

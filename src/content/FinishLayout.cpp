@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/WrapLayout.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 constexpr float kGlideRate = 10;

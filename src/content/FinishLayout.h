@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
 #include "ui/FinishCanvas.h"
 
 // Lays the finish screen's card out by what it holds: its pieces stacked from the top, the

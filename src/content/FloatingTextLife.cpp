@@ -1,8 +1,8 @@
 #include "content/FloatingTextLife.h"
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/UI_FloatingText.h"
 
 void FloatingTextLife::OnStart() {

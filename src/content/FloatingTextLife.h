@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 // The floating text's own motion: it pops in, and one that does not fly drifts up a little,
 // fades and removes itself. A flying text is left to its flight after the pop.

@@ -10,7 +10,7 @@
 #include "content/Wiring.h"
 #include "data/DesignDataLoader.h"
 #include "data/GameDesignData.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "words/GameDictionary.h"
 
 namespace content {

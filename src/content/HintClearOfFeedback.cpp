@@ -6,8 +6,8 @@
 #include "cards/PlayerCardEmptySlot.h"
 #include "content/LevelTemplates.h"
 #include "flow/GameManager.h"
-#include "platform/Object.h"
-#include "platform/ui/Canvas.h"
+#include "engine/Object.h"
+#include "engine/widgets/Canvas.h"
 #include "ui/UI_LevelProgressDisplayer.h"
 #include "wordrow/IncompleteWord.h"
 

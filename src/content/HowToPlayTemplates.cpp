@@ -11,10 +11,10 @@
 #include "content/MenuPanelKit.h"
 #include "content/RowTemplates.h"
 #include "effects/DestroySelfAfter.h"
-#include "platform/Object.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/DropShadow.h"
-#include "platform/ui/Image.h"
+#include "engine/Object.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/DropShadow.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/IncompleteWordCounter.h"
 
 namespace content {

@@ -4,8 +4,8 @@
 
 #include "data/GameDesignData.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/PictureRenderer.h"
+#include "engine/Engine.h"
+#include "engine/widgets/PictureRenderer.h"
 #include "ui/LevelBackgroundImage.h"
 #include "words/GameDictionary.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Math.h"
-#include "platform/Template.h"
+#include "engine/Math.h"
+#include "engine/Template.h"
 
 namespace content {
 

@@ -1,13 +1,13 @@
 #include "content/LevelUiKit.h"
 
 #include "content/Look.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/AudioSource.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DropShadow.h"
-#include "platform/ui/Image.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/DropShadow.h"
+#include "engine/widgets/Image.h"
 
 namespace content::kit {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "content/Look.h"
-#include "platform/Math.h"
-#include "platform/ui/DropShadow.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Math.h"
+#include "engine/widgets/DropShadow.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace engine {
 class Object;

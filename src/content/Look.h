@@ -3,7 +3,7 @@
 // Canvas units: reference 1080 x 1920, y up from the bottom.
 #include <array>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace look {
 

@@ -16,10 +16,10 @@
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/MainMenu.h"
-#include "platform/Engine.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/DropShadow.h"
-#include "platform/ui/PictureRenderer.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/DropShadow.h"
+#include "engine/widgets/PictureRenderer.h"
 
 namespace content {
 

@@ -3,9 +3,9 @@
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "effects/EnableLerpScale.h"
-#include "platform/ui/Button.h"
-#include "platform/Object.h"
-#include "platform/ui/Image.h"
+#include "engine/widgets/Button.h"
+#include "engine/Object.h"
+#include "engine/widgets/Image.h"
 #include "ui/MenuPanel.h"
 
 namespace content::menupanel {

@@ -3,7 +3,7 @@
 // card with the screen's title at its top and a Back button at its foot.
 #include <string>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Object;

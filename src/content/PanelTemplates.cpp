@@ -4,9 +4,9 @@
 #include "content/Look.h"
 #include "content/TutorialTemplates.h"
 #include "effects/EnableLerpScale.h"
-#include "platform/Engine.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "ui/SettingsPanel.h"
 
 namespace content {

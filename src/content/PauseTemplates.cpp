@@ -5,9 +5,9 @@
 #include "content/Look.h"
 #include "content/PanelTemplates.h"
 #include "effects/EnableLerpScale.h"
-#include "platform/Engine.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "ui/PauseMenu.h"
 
 namespace content {

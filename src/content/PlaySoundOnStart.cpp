@@ -1,7 +1,7 @@
 #include "content/PlaySoundOnStart.h"
 
-#include "platform/Object.h"
-#include "platform/ui/AudioSource.h"
+#include "engine/Object.h"
+#include "engine/widgets/AudioSource.h"
 
 void PlaySoundOnStart::OnStart() {
     if (auto* audio = GetComponent<engine::AudioSource>()) audio->Play();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Plays the audio source on its object once, when the object starts.
 class PlaySoundOnStart : public engine::Component {

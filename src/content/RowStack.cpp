@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
+#include "engine/Object.h"
+#include "engine/widgets/HorizontalLayoutGroup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
 
 // Stacks the word rows under it from top to bottom, the block centred in its rectangle on
 // its longest row (the rows' paddings keep their first letters in one column), and scales

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Template.h"
+#include "engine/Math.h"
+#include "engine/Template.h"
 
 struct GameDesignData;
 

@@ -2,7 +2,7 @@
 
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
-#include "platform/Object.h"
+#include "engine/Object.h"
 #include "ui/SaveStatusBanner.h"
 
 namespace content {

@@ -4,7 +4,7 @@
 #include "flow/GameInitializer.h"
 #include "flow/KeepAcrossScenes.h"
 #include "flow/WindowKeys.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "words/GameDictionary.h"
 
 namespace content {

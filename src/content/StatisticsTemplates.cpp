@@ -7,7 +7,7 @@
 #include "content/Look.h"
 #include "content/MenuPanelKit.h"
 #include "data/PlayerStatistics.h"
-#include "platform/Object.h"
+#include "engine/Object.h"
 #include "ui/LongestWordsScreen.h"
 #include "ui/StatisticsScreen.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Template.h"
+#include "engine/Template.h"
 
 namespace content {
 

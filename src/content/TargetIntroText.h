@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 // Fills the target intro's labels with the level's own numbers: the words it needs and the
 // cards its deck shows.

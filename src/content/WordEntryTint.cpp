@@ -3,7 +3,7 @@
 #include "content/ReadableText.h"
 #include "data/GameDesignData.h"
 #include "data/RowPalette.h"
-#include "platform/ui/Image.h"
+#include "engine/widgets/Image.h"
 
 void WordEntryTint::OnStart() {
     auto* image = GetComponent<engine::Image>();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Object.h"
+#include "engine/Object.h"
 
 void WrapLayout::Arrange() {
     std::vector<engine::Object*> items;

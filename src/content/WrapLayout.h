@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 // Lines its children up in centred rows of cells, top to bottom, wrapping when a row is
 // full; used for the finish screen's word list.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "data/LevelData.h"
 #include "data/RankData.h"
-#include "platform/Math.h"
-#include "platform/Template.h"
+#include "engine/Math.h"
+#include "engine/Template.h"
 
 // The design record: scoring and prices, the levels and ranks, the object templates and the
 // colour and picture tables. Read-only while the game runs. The numbers, lists and pictures

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "data/GameData.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 

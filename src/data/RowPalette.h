@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 // The colours of the word rows. The design record's colours by default; with the player's
 // colour-safe setting, a palette kept apart under red-green and blue-yellow colour

@@ -1,6 +1,6 @@
 #include "effects/DestroySelfAfter.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void DestroySelfAfter::OnStart() {
     CallAfter(seconds, [this] { DestroySelf(); });

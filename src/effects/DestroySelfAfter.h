@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Removes its object, with everything below it, some seconds of game time after it starts.
 class DestroySelfAfter : public engine::Component {

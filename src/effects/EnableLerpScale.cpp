@@ -1,8 +1,8 @@
 #include "effects/EnableLerpScale.h"
 
 #include "data/GameSettings.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 
 void EnableLerpScale::OnCreated() { startScale = rect().localScale; }
 

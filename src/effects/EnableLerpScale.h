@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 // Grows its object from nothing to its scale at creation each time it becomes active.
 // Runs on real time, so it plays while the game clock is stopped.

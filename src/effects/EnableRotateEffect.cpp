@@ -2,8 +2,8 @@
 
 #include "effects/WorldRotation.h"
 #include "data/GameSettings.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 
 void EnableRotateEffect::OnCreated() {
     engine::Vec3 a = WorldEulerAngles(object());

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 // Turns its object in by a quarter turn about the vertical axis each time it becomes
 // active: a flat card shows edge-on first and turns back to its rotation at creation.

@@ -1,8 +1,8 @@
 #pragma once
 #include <type_traits>
 
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
 
 // Helpers on layout rectangles: snap to the middle of the parent, stretch over a group.
 class ExtensionMethods {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "data/GameSettings.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 
 namespace Korvel::Visual {
 

@@ -1,6 +1,6 @@
 #include "effects/WorldRotation.h"
 
-#include "platform/Object.h"
+#include "engine/Object.h"
 
 engine::Vec3 WorldEulerAngles(const engine::Object& object) {
     engine::Vec3 sum;

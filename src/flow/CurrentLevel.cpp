@@ -10,9 +10,9 @@
 #include "data/GameDesignData.h"
 #include "data/LevelData.h"
 #include "flow/GameCanvas.h"
-#include "platform/Engine.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/HorizontalLayoutGroup.h"
 #include "ui/UI_LevelProgressDisplayer.h"
 #include "wordrow/IncompleteWord.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "flow/GameElements.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
 
 struct GameDesignData;
 struct LevelData;

@@ -1,7 +1,7 @@
 #include "flow/GameCanvas.h"
 
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 // After a win the finish screen must still come, after a loss the retry's own restart.
 void GameCanvas::RestartLevel() {

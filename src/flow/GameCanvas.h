@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Marks the interface root of the level (level assembly finds its canvas) and offers the
 // restart control: the same level again, from its beginning.

@@ -1,6 +1,6 @@
 #include "flow/GameClockHolds.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 struct Holds {

@@ -1,7 +1,7 @@
 #include "flow/GameInitializer.h"
 
 #include "data/GameData.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void GameInitializer::OnCreated() { engine::Time().targetFrameRate = kTargetFrameRate; }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Sits in the start-up scene: sets the frame rate and leaves for the first real scene,
 // the first level for a new player (no level finished) and the main menu otherwise.

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "flow/GameElements.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
 #include "flow/CurrentLevel.h"
-#include "platform/RectTransform.h"
+#include "engine/RectTransform.h"
 
 struct GameDesignData;
 struct LevelData;

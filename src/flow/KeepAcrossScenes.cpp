@@ -1,5 +1,5 @@
 #include "flow/KeepAcrossScenes.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void KeepAcrossScenes::OnCreated() { engine::World().KeepAcrossLoads(&object()); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Keeps its object, with everything below it, alive across scene loads.
 class KeepAcrossScenes : public engine::Component {

@@ -7,8 +7,8 @@
 #include "cards/TouchableEmptySlot.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/Button.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Button.h"
 #include "wordrow/IncompleteWord.h"
 
 namespace {

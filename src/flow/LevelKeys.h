@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Plays a level from the keyboard through the same paths as the pointer: 1 to 8 put the
 // hand card on the open slot of that row (counted from the top), D draws from the deck,

@@ -1,6 +1,6 @@
 #include "flow/MainMenu.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void MainMenu::OnCreated() { ShowOnly(nullptr); }
 

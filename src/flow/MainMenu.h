@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Template.h"
 
 // The main menu's behaviour: its play control starts play; its settings control opens the
 // settings over the menu, and its other controls open their screens over it. Escape with

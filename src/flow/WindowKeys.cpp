@@ -1,7 +1,7 @@
 #include "flow/WindowKeys.h"
 
 #include "data/GameSettings.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void WindowKeys::OnCreated() { GameSettings::ApplyAll(); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Kept for the whole run: puts the saved settings into effect at launch, and lets F11 or
 // Alt+Enter switch fullscreen on any screen (remembered like the settings switch).

@@ -1,7 +1,7 @@
 #include "tutorials/TutorialInitializer.h"
 
 #include "data/GameData.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Template.h"
+#include "engine/Component.h"
+#include "engine/Template.h"
 
 // Creates the hints the player has not finished yet, once, when the app starts. The hints
 // then live across scene loads and each one watches for its own level or situation.

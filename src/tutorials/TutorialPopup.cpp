@@ -1,7 +1,7 @@
 #include "tutorials/TutorialPopup.h"
 
-#include "platform/Object.h"
-#include "platform/ui/Button.h"
+#include "engine/Object.h"
+#include "engine/widgets/Button.h"
 #include "tutorials/TutorialSupport.h"
 
 engine::Sequence TutorialPopup::Co_PauseAndShowPopup(engine::Object* background) {

@@ -2,9 +2,9 @@
 
 #include "flow/GameClockHolds.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/Canvas.h"
 #include "wordrow/IncompleteWord.h"
 
 namespace tutorials {

@@ -6,9 +6,9 @@
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/Canvas.h"
 #include "tutorials/TutorialSupport.h"
 #include "wordrow/IncompleteWord.h"
 

@@ -1,8 +1,8 @@
 #include "tutorials/Tutorial_EarlyCollect.h"
 
 #include "data/GameData.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 #include "tutorials/TutorialSupport.h"
 
 void Tutorial_EarlyCollect::OnCreated() { tutorials::SetShown(container.Get(), false); }

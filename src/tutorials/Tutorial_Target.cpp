@@ -3,8 +3,8 @@
 #include "cards/PlayerCardEmptySlot.h"
 #include "data/GameData.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 #include "tutorials/TutorialSupport.h"
 #include "wordrow/IncompleteWord.h"
 

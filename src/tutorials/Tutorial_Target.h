@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Object;

@@ -4,8 +4,8 @@
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 #include "tutorials/TutorialSupport.h"
 
 void Tutorial_UnknownWord::OnCreated() {

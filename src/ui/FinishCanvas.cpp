@@ -4,10 +4,10 @@
 
 #include "data/GameDesignData.h"
 #include "effects/EnableLerpScale.h"
-#include "platform/Engine.h"
-#include "platform/ui/AudioSource.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Sequence.h"
-#include "platform/ui/AudioSource.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Sequence.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/MeaningCard.h"
 
 struct GameDesignData;

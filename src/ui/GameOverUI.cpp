@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlusSign.h"
+#include "ui/PlusSign.h"
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
@@ -12,9 +12,9 @@
 #include "flow/GameClockHolds.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/UI_FloatingText.h"
 
@@ -28,7 +28,7 @@ void GameOverUI::OnCreated() {
 
 void GameOverUI::OnStart() {
     if (auto* label = cardsAmountTextMesh.Get())
-        label->text = engine::PlusSign(designData->gameOverCardsBuyAmount).append(" Cards");
+        label->text = PlusSign(designData->gameOverCardsBuyAmount).append(" Cards");
     if (auto* label = cardsBuyPriceTextMesh.Get()) label->text = std::to_string(designData->gameOverCardsPrice);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ui/AudioSource.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/TextLabel.h"
 
 struct GameDesignData;
 

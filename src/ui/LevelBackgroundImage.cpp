@@ -1,8 +1,8 @@
 #include "ui/LevelBackgroundImage.h"
 
 #include "data/GameDesignData.h"
-#include "platform/Object.h"
-#include "platform/ui/PictureRenderer.h"
+#include "engine/Object.h"
+#include "engine/widgets/PictureRenderer.h"
 
 void LevelBackgroundImage::OnCreated() {
     _spriteRenderer = GetComponent<engine::PictureRenderer>();

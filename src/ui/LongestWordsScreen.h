@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/widgets/TextLabel.h"
 
 // The ten longest words the player has collected (PlayerStatistics), longest first, each
 // with what it means (Meanings), read when the screen starts.

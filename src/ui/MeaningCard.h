@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 // A small card over the finish screen telling what one collected word means. It sits on a
 // full-screen catcher: a tap anywhere off the card closes it.

@@ -1,6 +1,6 @@
 #include "ui/MenuPanel.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void MenuPanel::Close() {
     if (IsDestroyed()) return;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // A screen opened over the main menu (statistics, how to play): it stays until closed, and
 // closing it shows the menu again as it was.

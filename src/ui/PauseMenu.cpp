@@ -4,7 +4,7 @@
 #include "flow/GameClockHolds.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
 
 // The level's pause: the pause control, Escape and a lost window focus open the panel
 // (Resume, Restart, Main menu, Settings). While it shows the game clock stands and nothing

@@ -7,13 +7,13 @@
 #include "data/GameSettings.h"
 #include "data/GameDesignData.h"
 #include "effects/ExtensionMethods.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/AudioSource.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace {
 const char* const kShakeState = "Shake";

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
 
 namespace engine {
 class Animator;

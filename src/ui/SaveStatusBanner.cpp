@@ -1,7 +1,7 @@
 #include "ui/SaveStatusBanner.h"
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 
 void SaveStatusBanner::OnStart() { Refresh(); }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/Image.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/widgets/TextLabel.h"
+#include "engine/widgets/Image.h"
 
 // The settings, shown from the main menu and from the pause panel: every change is saved
 // and takes effect at once. The labels say the current value; `back` closes the panel.

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/widgets/TextLabel.h"
 
 // Shows the saved statistics (PlayerStatistics), read when the screen starts.
 class StatisticsScreen : public engine::Component {

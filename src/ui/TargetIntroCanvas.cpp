@@ -1,7 +1,7 @@
 #include "ui/TargetIntroCanvas.h"
 
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void TargetIntroCanvas::OnStart() {
     auto manager = GameManager::Instance();

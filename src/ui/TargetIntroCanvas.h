@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 // An intro overlay about the level's target. The first level has a hint of its own, so the
 // overlay is removed there; on later levels it shows and goes as its template is made.

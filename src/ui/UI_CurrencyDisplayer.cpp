@@ -5,12 +5,12 @@
 #include <limits>
 #include <string>
 
-#include "platform/PlusSign.h"
+#include "ui/PlusSign.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/TextLabel.h"
 
 void UI_CurrencyDisplayer::OnStart() {
     currencyAtLevelStart = GameData::TotalPlayerCurrency();
@@ -54,6 +54,6 @@ void UI_CurrencyDisplayer::Show() {
         label->text = Rounded(pending ? _currentCurrencyDisplayed - _pendingCurrencyDisplayed : _currentCurrencyDisplayed);
     if (!pending) return;
     const bool any = std::nearbyint(_pendingCurrencyDisplayed) > 0;
-    pending->text = engine::PlusSign(RoundedToInt(_pendingCurrencyDisplayed));
+    pending->text = PlusSign(RoundedToInt(_pendingCurrencyDisplayed));
     if (pending->object().ActiveSelf() != any) pending->object().SetActive(any);
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 struct GameDesignData;
 

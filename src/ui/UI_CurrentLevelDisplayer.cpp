@@ -1,8 +1,8 @@
 #include "ui/UI_CurrentLevelDisplayer.h"
 
 #include "flow/GameManager.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 void UI_CurrentLevelDisplayer::OnStart() {
     auto manager = GameManager::Instance();

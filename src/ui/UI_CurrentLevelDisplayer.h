@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Shows the level number behind a fixed prefix on the label of its own object.
 class UI_CurrentLevelDisplayer : public engine::Component {

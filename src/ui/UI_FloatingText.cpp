@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/UI_LevelProgressDisplayer.h"
 
 namespace {

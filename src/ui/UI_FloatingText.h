@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 // A short coloured message over the level. One that flies waits a second, then glides into
 // the progress bar's handle, shrinking as it goes, and disappears there; the bar holds still

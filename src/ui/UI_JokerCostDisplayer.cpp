@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/GameDesignData.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 void UI_JokerCostDisplayer::OnStart() {
     auto* label = GetComponent<engine::TextLabel>();

@@ -1,8 +1,8 @@
 #include "ui/UI_LevelProgressDisplayer.h"
 
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/Slider.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Slider.h"
 
 void UI_LevelProgressDisplayer::OnStart() {
     const GameElements* elements = GameManager::LiveElements();

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ui/Slider.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/widgets/Slider.h"
 
 // The level's progress bar: words collected against the level's target, easing towards the
 // new fraction, held still while a flying text is on its way to the handle.

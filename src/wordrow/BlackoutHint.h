@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/widgets/TextLabel.h"
 
 class GameDictionary;
 class IncompleteWord;

@@ -1,7 +1,7 @@
 #include "wordrow/CardCollectable.h"
 
-#include "platform/Engine.h"
-#include "platform/ui/Image.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/IncompleteWord.h"
 
 IncompleteWord* CardCollectable::ParentWord() const { return _parentWord.Get(); }

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/ui/Image.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/widgets/Image.h"
 
 class IncompleteWord;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Marks a card as nailed in place; its presence is all that matters.
 class CardNail : public engine::Component {};

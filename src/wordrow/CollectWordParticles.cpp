@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "cards/PlayerCardEmptySlot.h"
-#include "platform/Engine.h"
-#include "platform/ui/Image.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/IncompleteWord.h"
 
 namespace {

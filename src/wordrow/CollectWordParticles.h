@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
-#include "platform/ui/Image.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/widgets/Image.h"
 
 // The burst a collected word leaves on each slot: the small squares below this object fly
 // outward in the row's colour, slow down, fade and shrink, then the burst removes itself.

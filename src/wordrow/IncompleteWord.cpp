@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/PlusSign.h"
+#include "ui/PlusSign.h"
 #include "cards/CardDeparture.h"
 #include "cards/CardTravel.h"
 #include "cards/LetterText.h"
@@ -17,11 +17,11 @@
 #include "effects/ExtensionMethods.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/AudioSource.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/HorizontalLayoutGroup.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/UI_LevelProgressDisplayer.h"
 #include "wordrow/BlackoutHint.h"
 #include "wordrow/CardCollectable.h"
@@ -313,7 +313,7 @@ void IncompleteWord::FlyingScoreEffect(const std::string& word, int points) {
     if (!manager) return;
     const GameElements* level = manager->AllGameElements();
     if (IncompleteWordCounter* counter = _wordCounter.Get())
-        manager->SpawnFloatingText(engine::PlusSign(points), counter->rect(), color,
+        manager->SpawnFloatingText(PlusSign(points), counter->rect(), color,
                                    kAboveCounter, true);
     const auto& praise = PraiseWords();
     const std::string& chosen = praise[static_cast<size_t>(engine::Random().Range(0, static_cast<int>(praise.size())))];

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
-#include "platform/ui/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/widgets/AudioSource.h"
 
 struct GameDesignData;
 class IncompleteWordCounter;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/TextLabel.h"
 #include "wordrow/IncompleteWord.h"
 
 IncompleteWord* IncompleteWordCounter::AssociatedWord() const { return _associatedWord.Get(); }

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/TextLabel.h"
 
 class IncompleteWord;
 

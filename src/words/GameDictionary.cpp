@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 engine::Ref<GameDictionary>& TheInstance() {

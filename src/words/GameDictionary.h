@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
 #include "words/WordLists.h"
 
 namespace engine {

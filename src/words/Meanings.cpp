@@ -4,8 +4,8 @@
 #include <cctype>
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/Services.h"
+#include "engine/Engine.h"
+#include "engine/Services.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Services.h"
+#include "engine/Services.h"
 
 namespace {
 std::string MissingList(const char* path) {

@@ -6,8 +6,8 @@
 #include "cards/PlayerCardPack.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Image.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Image.h"
 
 using playtest::LevelSetup;
 using playtest::PlayFixture;

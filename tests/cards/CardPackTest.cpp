@@ -6,9 +6,9 @@
 #include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/Image.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextLabel.h"
+#include "engine/widgets/Image.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/UI_HandStackBadge.h"
 

@@ -7,9 +7,9 @@
 #include "data/GameSettings.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
+#include "engine/widgets/HorizontalLayoutGroup.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/CardCollectable.h"
 #include "wordrow/CardNail.h"
 

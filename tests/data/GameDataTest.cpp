@@ -6,8 +6,8 @@
 
 #include "TempDir.h"
 #include "data/GameData.h"
-#include "platform/Doubles.h"
-#include "platform/Engine.h"
+#include "engine/Doubles.h"
+#include "engine/Engine.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
-#include "platform/Doubles.h"
-#include "platform/Engine.h"
+#include "engine/Doubles.h"
+#include "engine/Engine.h"
 
 namespace {
 

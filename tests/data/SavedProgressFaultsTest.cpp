@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "TempDir.h"
-#include "platform/Doubles.h"
-#include "platform/SqliteSavedIntegers.h"
+#include "engine/Doubles.h"
+#include "saves_sqlite/SqliteSavedIntegers.h"
 
 namespace {
 

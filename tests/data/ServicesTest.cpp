@@ -12,9 +12,9 @@
 
 #include "BuildLimits.h"
 #include "TempDir.h"
-#include "platform/Doubles.h"
-#include "platform/FileTextResources.h"
-#include "platform/JsonLinesAnalytics.h"
+#include "engine/Doubles.h"
+#include "support/FileTextResources.h"
+#include "support/JsonLinesAnalytics.h"
 
 namespace {
 

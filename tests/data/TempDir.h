@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Doubles.h"
-#include "platform/Engine.h"
+#include "engine/Doubles.h"
+#include "engine/Engine.h"
 
 // Helpers of the saved-progress tests.
 

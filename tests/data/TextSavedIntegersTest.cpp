@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextSavedIntegers.h"
+#include "saves/TextSavedIntegers.h"
 
 using engine::TextSavedIntegers;
 

@@ -6,8 +6,8 @@
 
 #include "e2e/LevelPlay.h"
 #include "flow/GameCanvas.h"
-#include "platform/draw/FrameDrawer.h"
-#include "platform/draw/SoftwareRaster.h"
+#include "drawing/FrameDrawer.h"
+#include "drawing/SoftwareRaster.h"
 
 using levelplay::Play;
 using levelplay::Record;

@@ -5,7 +5,7 @@
 
 #include "content/TutorialTemplates.h"
 #include "e2e/LevelPlay.h"
-#include "platform/ui/Image.h"
+#include "engine/widgets/Image.h"
 #include "ui/UI_LevelProgressDisplayer.h"
 
 using levelplay::Play;

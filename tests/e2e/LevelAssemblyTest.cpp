@@ -1,6 +1,6 @@
 // The rows a level is built with: alignment paddings and first letters.
 #include "e2e/LevelPlay.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
+#include "engine/widgets/HorizontalLayoutGroup.h"
 
 using levelplay::Play;
 using levelplay::Record;

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/draw/FrameDrawer.h"
-#include "platform/draw/SoftwareRaster.h"
-#include "platform/draw/TextLayout.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/TextOutline.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "drawing/FrameDrawer.h"
+#include "drawing/SoftwareRaster.h"
+#include "drawing/TextLayout.h"
+#include "engine/widgets/TextLabel.h"
+#include "engine/widgets/TextOutline.h"
 
 namespace contrast {
 

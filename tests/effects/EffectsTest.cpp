@@ -9,8 +9,8 @@
 #include "effects/ExtensionMethods.h"
 #include "effects/Rotate.h"
 #include "effects/WorldRotation.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessRunner.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "effects/EnableRotateEffect.h"
 #include "effects/Rotate.h"
 #include "effects/WorldRotation.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 
 namespace {
 

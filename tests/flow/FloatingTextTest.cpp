@@ -1,6 +1,6 @@
 // A floating text's flight to the progress bar and the bar's lock.
 #include "e2e/LevelPlay.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/UI_LevelProgressDisplayer.h"
 
 using levelplay::Play;

@@ -2,8 +2,8 @@
 #include <limits>
 
 #include "e2e/LevelPlay.h"
-#include "platform/ui/PictureRenderer.h"
-#include "platform/ui/Slider.h"
+#include "engine/widgets/PictureRenderer.h"
+#include "engine/widgets/Slider.h"
 #include "ui/LevelBackgroundImage.h"
 #include "ui/TargetIntroCanvas.h"
 #include "ui/UI_CurrencyDisplayer.h"

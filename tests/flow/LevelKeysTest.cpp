@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "flow/GameClockHolds.h"
-#include "platform/ui/Button.h"
+#include "engine/widgets/Button.h"
 #include "tutorials/HintFixture.h"
 #include "tutorials/TutorialSupport.h"
 

@@ -5,8 +5,8 @@
 #include "cards/PlayFixture.h"
 #include "content/MainMenuScene.h"
 #include "flow/MainMenu.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 
 namespace {
 

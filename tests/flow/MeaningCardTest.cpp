@@ -1,7 +1,7 @@
 // A tap on a word of the finish screen opens what it means; a tap off the card closes it.
 #include "e2e/LevelPlay.h"
-#include "platform/Doubles.h"
-#include "platform/FileTextResources.h"
+#include "engine/Doubles.h"
+#include "support/FileTextResources.h"
 #include "ui/MeaningCard.h"
 #include "words/Meanings.h"
 

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "data/GameData.h"
-#include "platform/Doubles.h"
-#include "platform/SqliteSavedIntegers.h"
+#include "engine/Doubles.h"
+#include "saves_sqlite/SqliteSavedIntegers.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Doubles.h"
+#include "engine/Doubles.h"
 #include "words/WordIndex.h"
 #include "words/WordLists.h"
 

@@ -9,8 +9,8 @@
 #include "data/GameDesignData.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/Engine.h"
+#include "engine/widgets/TextLabel.h"
 #include "wordrow/IncompleteWord.h"
 #include "wordrow/IncompleteWordCounter.h"
 

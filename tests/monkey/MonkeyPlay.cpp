@@ -12,9 +12,9 @@
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "monkey/CarefulChoice.h"
-#include "platform/Doubles.h"
-#include "platform/FileTextResources.h"
-#include "platform/ui/Button.h"
+#include "engine/Doubles.h"
+#include "support/FileTextResources.h"
+#include "engine/widgets/Button.h"
 #include "wordrow/IncompleteWord.h"
 #include "words/GameDictionary.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "monkey/CardLedger.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessRunner.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
 
 namespace engine {
 class MemorySavedIntegers;

@@ -10,14 +10,14 @@
 #include "content/GameSetup.h"
 #include "flow/GameManager.h"
 #include "monkey/CarefulChoice.h"
-#include "platform/Doubles.h"
-#include "platform/Engine.h"
-#include "platform/FileTextResources.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/JsonLinesAnalytics.h"
-#include "platform/SqliteSavedIntegers.h"
-#include "platform/StderrLog.h"
-#include "platform/ui/Button.h"
+#include "engine/Doubles.h"
+#include "engine/Engine.h"
+#include "support/FileTextResources.h"
+#include "engine/HeadlessRunner.h"
+#include "support/JsonLinesAnalytics.h"
+#include "saves_sqlite/SqliteSavedIntegers.h"
+#include "support/StderrLog.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
+#include "engine/widgets/HorizontalLayoutGroup.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/CardCollectable.h"
 #include "wordrow/CollectWordParticles.h"
 #include "wordrow/IncompleteWordCounter.h"

@@ -2,7 +2,7 @@
 
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
-#include "platform/ui/TextLabel.h"
+#include "engine/widgets/TextLabel.h"
 #include "words/GameDictionary.h"
 #include "wordrow/CardNail.h"
 #include "wordrow/IncompleteWordCounter.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Doubles.h"
-#include "platform/FileTextResources.h"
+#include "engine/Doubles.h"
+#include "support/FileTextResources.h"
 #include "words/PlainDictionary.h"
 #include "words/WordLists.h"
 

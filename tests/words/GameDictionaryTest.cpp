@@ -1,10 +1,10 @@
 // The dictionary component: one live instance for the run, the best letter of a row.
 #include <gtest/gtest.h>
 
-#include "platform/Doubles.h"
-#include "platform/Engine.h"
-#include "platform/FileTextResources.h"
-#include "platform/HeadlessRunner.h"
+#include "engine/Doubles.h"
+#include "engine/Engine.h"
+#include "support/FileTextResources.h"
+#include "engine/HeadlessRunner.h"
 #include "words/GameDictionary.h"
 
 namespace {

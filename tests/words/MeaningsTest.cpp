@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/Doubles.h"
-#include "platform/FileTextResources.h"
+#include "engine/Doubles.h"
+#include "support/FileTextResources.h"
 #include "words/Meanings.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Doubles.h"
+#include "engine/Doubles.h"
 #include "words/PlainDictionary.h"
 #include "words/WordLists.h"
 

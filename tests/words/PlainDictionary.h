@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/Services.h"
+#include "engine/Services.h"
 #include "words/WordIndex.h"
 
 class PlainDictionary {

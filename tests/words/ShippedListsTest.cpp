@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileTextResources.h"
+#include "support/FileTextResources.h"
 #include "words/PlainDictionary.h"
 #include "words/WordLists.h"
 

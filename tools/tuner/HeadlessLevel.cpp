@@ -12,8 +12,8 @@
 #include "data/GameData.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "platform/Doubles.h"
-#include "platform/FileTextResources.h"
+#include "engine/Doubles.h"
+#include "support/FileTextResources.h"
 #include "wordrow/IncompleteWord.h"
 #include "words/GameDictionary.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "TableView.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessRunner.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
 
 class GameManager;
 class IncompleteWord;

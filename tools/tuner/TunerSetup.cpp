@@ -6,8 +6,8 @@
 #include "content/Wiring.h"
 #include "data/DesignDataLoader.h"
 #include "data/GameDesignData.h"
-#include "platform/FileTextResources.h"
-#include "platform/Doubles.h"
+#include "support/FileTextResources.h"
+#include "engine/Doubles.h"
 #include "words/GameDictionary.h"
 
 std::optional<std::string> PrepareTunerGame(const std::string& assetsDir, const std::string& designFile,

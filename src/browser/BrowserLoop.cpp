@@ -1,0 +1,267 @@
+#include "browser/BrowserLoop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "drawing/FrameDrawer.h"
+#include "browser/BrowserPage.h"
+#include "browser/WebGlRenderer.h"
+
+// A page may go fullscreen only from a player's gesture, and the game asks in a frame:
+// the request waits for the next touch, click or key. Leaving needs no gesture.
+EM_JS(void, lexideck_page_fullscreen, (int on), {
+    const root = document.documentElement;
+    if (!on) {
+        if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+        return;
+    }
+    if (!root.requestFullscreen || document.fullscreenElement) return;
+    const enter = () => {
+        for (const kind of ['pointerup', 'touchend', 'keyup']) window.removeEventListener(kind, enter, true);
+        root.requestFullscreen().catch(() => {});
+    };
+    for (const kind of ['pointerup', 'touchend', 'keyup']) window.addEventListener(kind, enter, true);
+});
+
+namespace engine::web {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // a stall (tab in the background, busy phone) counts as this much
+const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+
+std::optional<Key> KeyOf(const char* key) {
+    struct Named {
+        const char* name;
+        Key key;
+    };
+    static constexpr Named kNamed[] = {
+        {"Escape", Key::Escape}, {"GoBack", Key::Escape}, {"Enter", Key::Enter},  {" ", Key::Space},
+        {"Tab", Key::Tab},       {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left},
+        {"ArrowRight", Key::Right}, {"d", Key::D},        {"D", Key::D},          {"j", Key::J},
+        {"J", Key::J},
+    };
+    for (const Named& n : kNamed)
+        if (std::strcmp(key, n.name) == 0) return n.key;
+    if (key[0] >= '1' && key[0] <= '8' && key[1] == '\0') return DigitKey(key[0] - '0');
+    return std::nullopt;
+}
+
+bool PageHidden() {
+    EmscriptenVisibilityChangeEvent v;
+    return emscripten_get_visibility_status(&v) == EMSCRIPTEN_RESULT_SUCCESS && v.hidden;
+}
+
+}  // namespace
+
+BrowserLoop::BrowserLoop(Engine& engine, draw::FrameDrawer& drawer)
+    : _engine(engine), _drawer(drawer), _pointer(engine.input()) {}
+
+BrowserLoop::~BrowserLoop() {
+    emscripten_cancel_main_loop();
+    emscripten_html5_remove_all_event_listeners();
+    _out.reset();
+    if (_context) emscripten_webgl_destroy_context(_context);
+}
+
+double BrowserLoop::Now() { return emscripten_get_now() / 1000.0; }
+
+bool BrowserLoop::Start(std::string& why) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = false;  // the page never shows through
+    attributes.depth = false;
+    attributes.stencil = false;
+    attributes.antialias = false;  // the draw list's edges are soft in its pictures already
+    attributes.preserveDrawingBuffer = false;
+    _context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (_context <= 0) {
+        why = "this browser cannot draw the game: WebGL 2 is not available";
+        return false;
+    }
+    emscripten_webgl_make_context_current(_context);
+    _out = std::make_unique<WebGlRenderer>(_drawer.Textures());
+    if (!_out->Ready()) {
+        why = "this browser cannot draw the game: its WebGL 2 shaders do not build";
+        return false;
+    }
+    // At start-up rather than in the frame that first shows each picture.
+    _drawer.PreparePictures(_engine.services().log.get());
+    _out->UploadAll();
+    FitCanvas();
+    _engine.RefreshLayout();
+
+    emscripten_set_mousedown_callback(kCanvas, this, true, &BrowserLoop::OnMouse);
+    emscripten_set_mousemove_callback(kWindow, this, true, &BrowserLoop::OnMouse);
+    emscripten_set_mouseup_callback(kWindow, this, true, &BrowserLoop::OnMouse);
+    emscripten_set_touchstart_callback(kCanvas, this, true, &BrowserLoop::OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, true, &BrowserLoop::OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, true, &BrowserLoop::OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, true, &BrowserLoop::OnTouch);
+    emscripten_set_keydown_callback(kWindow, this, true, &BrowserLoop::OnKey);
+    emscripten_set_blur_callback(kWindow, this, true, &BrowserLoop::OnFocus);
+    emscripten_set_focus_callback(kWindow, this, true, &BrowserLoop::OnFocus);
+    emscripten_set_visibilitychange_callback(this, true, &BrowserLoop::OnVisibility);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, true, &BrowserLoop::OnContext);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, true, &BrowserLoop::OnContext);
+
+    _lastFrame = Now();
+    // Animation frames pace the loop; it returns to the browser between them.
+    emscripten_set_main_loop_arg(&BrowserLoop::Tick, this, 0, false);
+    return true;
+}
+
+void BrowserLoop::Tick(void* self) { static_cast<BrowserLoop*>(self)->Frame(); }
+
+void BrowserLoop::Frame() {
+    const double now = Now();
+    // At the game's own rate when it sets one below the display's: animation frames that
+    // come before the next frame is due (less a quarter period, for their jitter) pass.
+    const int target = _engine.clock().targetFrameRate;
+    if (target > 0) {
+        _schedule.SetRate(target);
+        if (_scheduled && now < _schedule.Deadline() - _schedule.Period() / 4) return;
+        _schedule.Begin(now);
+        _scheduled = true;
+    } else {
+        _scheduled = false;
+    }
+    const float real = float(now - _lastFrame);
+    _lastFrame = now;
+    FitCanvas();
+    _engine.Frame(std::min(real, kLongestFrame), real);
+    // The game's fullscreen setting, followed when it changes (a player who leaves
+    // fullscreen through the browser is not pulled back in).
+    if (_engine.IsFullscreen() != _fullscreen) {
+        _fullscreen = _engine.IsFullscreen();
+        lexideck_page_fullscreen(_fullscreen);
+    }
+    Show(now);
+}
+
+// The canvas fills the page; its drawing buffer has one pixel per device pixel, and the
+// engine's screen is that buffer. Checked every frame, so a resize or a turned phone shows
+// at the next frame whichever event (if any) the browser sends.
+void BrowserLoop::FitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, int(std::lround(cssWidth * ratio)));
+    const int height = std::max(1, int(std::lround(cssHeight * ratio)));
+    _scale = cssWidth > 0 ? width / cssWidth : ratio;
+    if (width == _width && height == _height) return;
+    _width = width;
+    _height = height;
+    emscripten_set_canvas_element_size(kCanvas, width, height);
+    _engine.SetScreenSize(float(width), float(height));
+    _gate.Forget();  // a resized canvas is cleared
+}
+
+void BrowserLoop::Show(double now) {
+    if (PageHidden() || _contextLost) {
+        _gate.Forget();  // shown again, the page gets a whole frame
+        return;
+    }
+    const draw::DrawList& list = _drawer.Build(_engine);
+    const bool active = _engine.input().IsPointerHeld() || now - _lastInput < draw::PresentGate::kActiveSeconds;
+    if (!_gate.ShouldPresent(list, active, now - _lastPresent)) return;
+    _out->Render(list, Color::FromHex(draw::kClearColor));
+    _gate.Presented(list);
+    _lastPresent = now;
+    ++_drawn;
+    BrowserPage::FrameDrawn();
+    if (_drawn == 1 && afterFirstFrame) afterFirstFrame();
+}
+
+// --- The pointer: the canvas sits at the page's top left, so client and canvas agree ---
+Vec2 BrowserLoop::ToScreen(double clientX, double clientY) const {
+    return {float(clientX * _scale), float(_height - clientY * _scale)};
+}
+
+int BrowserLoop::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+    auto& loop = *static_cast<BrowserLoop*>(self);
+    const Vec2 at = loop.ToScreen(double(e->clientX), double(e->clientY));
+    switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN: return e->button == 0 && loop.Noted(loop._pointer.MouseDown(at));
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: return loop.Noted(loop._pointer.MouseMove(at));
+        case EMSCRIPTEN_EVENT_MOUSEUP: return e->button == 0 && loop.Noted(loop._pointer.MouseUp(at));
+        default: return false;
+    }
+}
+
+// Handled touches are not passed on, so the browser neither scrolls, zooms nor makes up
+// mouse events from them.
+int BrowserLoop::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+    auto& loop = *static_cast<BrowserLoop*>(self);
+    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+        loop.Noted(loop._pointer.LetGo());
+        return true;
+    }
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        const Vec2 at = loop.ToScreen(double(t.clientX), double(t.clientY));
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+            loop.Noted(loop._pointer.FingerDown(t.identifier, at));
+        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+            loop.Noted(loop._pointer.FingerMove(t.identifier, at));
+        else
+            loop.Noted(loop._pointer.FingerUp(t.identifier, at));
+    }
+    return true;
+}
+// --- end of the pointer ---
+
+int BrowserLoop::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
+    auto& loop = *static_cast<BrowserLoop*>(self);
+    auto key = KeyOf(e->key);
+    if (!key || e->ctrlKey || e->metaKey) return false;  // the browser's own shortcuts stay its own
+    loop._engine.input().FeedKey(*key, e->shiftKey, e->altKey);
+    return loop.Noted(true);
+}
+
+int BrowserLoop::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
+    auto& loop = *static_cast<BrowserLoop*>(self);
+    const bool focused = type == EMSCRIPTEN_EVENT_FOCUS;
+    if (!focused) loop.Noted(loop._pointer.LetGo());
+    loop._engine.input().FeedFocus(focused);
+    return false;
+}
+
+int BrowserLoop::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    auto& loop = *static_cast<BrowserLoop*>(self);
+    if (e->hidden) {
+        loop.Noted(loop._pointer.LetGo());
+        loop._engine.input().FeedFocus(false);
+    }
+    loop._gate.Forget();
+    return false;
+}
+
+// A lost context takes its textures with it: drawing waits, and once it is back everything
+// is made and uploaded again.
+int BrowserLoop::OnContext(int type, const void*, void* self) {
+    auto& loop = *static_cast<BrowserLoop*>(self);
+    if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) {
+        loop._contextLost = true;
+        return true;
+    }
+    emscripten_webgl_make_context_current(loop._context);
+    loop._out->Abandon();
+    loop._out = std::make_unique<WebGlRenderer>(loop._drawer.Textures());
+    loop._out->UploadAll();
+    loop._contextLost = false;
+    loop._gate.Forget();
+    return true;
+}
+
+}  // namespace engine::web

@@ -1,0 +1,21 @@
+#include "browser/BrowserPage.h"
+
+#include <emscripten.h>
+
+EM_JS(void, lexideck_page_fatal, (const char* message), { window.lexideckFatal(UTF8ToString(message)); });
+EM_JS(void, lexideck_page_notice, (const char* message), { window.lexideckNotice(UTF8ToString(message)); });
+EM_JS(void, lexideck_page_frame_drawn, (), {
+    window.lexideckFramesDrawn = (window.lexideckFramesDrawn || 0) + 1;
+    if (!window.lexideckReady) {
+        window.lexideckReady = true;
+        window.lexideckStarted();
+    }
+});
+
+namespace engine::web::BrowserPage {
+
+void Fatal(const std::string& message) { lexideck_page_fatal(message.c_str()); }
+void Notice(const std::string& message) { lexideck_page_notice(message.c_str()); }
+void FrameDrawn() { lexideck_page_frame_drawn(); }
+
+}  // namespace engine::web::BrowserPage

@@ -1,0 +1,123 @@
+// The browser program: the page hands it its parameters (?seed=N becomes --seed N), it
+// installs the browser's services, sets up the game from the packed assets and runs it on
+// the page's canvas. The word meanings, the largest file, come in their own download once
+// the first frame is up, and the game picks them up from then on.
+#include <emscripten.h>
+
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "content/GameSetup.h"
+#include "engine/Engine.h"
+#include "support/FileTextResources.h"
+#include "support/LogHaptics.h"
+#include "support/StderrLog.h"
+#include "drawing/FrameDrawer.h"
+#include "browser/BrowserLoop.h"
+#include "browser/BrowserPage.h"
+#include "browser/BrowserSavedIntegers.h"
+#include "browser/WebAudioDevice.h"
+
+namespace {
+
+// Where the packed assets are mounted in the program's file system.
+constexpr const char* kAssets = "/assets";
+// The meanings file: fetched from beside the page, written where the game reads it.
+constexpr const char* kMeaningsUrl = "meanings.txt.gz";
+constexpr const char* kMeaningsFile = "/assets/Text/meanings.txt.gz";
+
+class SilentAudio : public engine::AudioDevice {
+public:
+    void Play(const std::string&, float, float) override {}
+};
+
+// Level results would go to a file on the desktop; a page has nowhere to keep them.
+class NoAnalytics : public engine::Analytics {
+public:
+    void LevelStarted(const std::string&) override {}
+    void LevelFinished(bool, double, const std::string&) override {}
+};
+
+struct Game {
+    engine::Engine engine;
+    std::unique_ptr<engine::draw::FrameDrawer> drawer;
+    std::unique_ptr<engine::web::BrowserLoop> loop;
+};
+Game* g_game = nullptr;  // lives as long as the page
+
+// The only parameter is the seed, as the desktop's --seed: the same number plays alike.
+bool ParseSeed(int argc, char** argv, std::optional<uint32_t>& seed, std::string& why) {
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        if (flag != "--seed" || i + 1 >= argc) {
+            why = "unknown page parameter " + flag;
+            return false;
+        }
+        const std::string value = argv[++i];
+        uint32_t n = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+            why = "bad value for seed: \"" + value + "\" (a whole number from 0 to 4294967295)";
+            return false;
+        }
+        seed = n;
+    }
+    return true;
+}
+
+void MeaningsArrived(const char*) {
+    // A new text service: the meanings table is read again from it at its next look-up.
+    g_game->engine.services().text = std::make_unique<engine::FileTextResources>(kAssets);
+}
+
+void MeaningsMissing(const char*) {
+    g_game->engine.services().log->Warning("the word meanings could not be downloaded; words are shown without them");
+}
+
+int Fail(const std::string& message) {
+    engine::web::BrowserPage::Fatal("Lexideck cannot start: " + message);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<uint32_t> seed;
+    std::string why;
+    if (!ParseSeed(argc, argv, seed, why)) return Fail(why);
+
+    g_game = new Game();
+    engine::Engine& engine = g_game->engine;
+    auto& s = engine.services();
+    if (seed) s.random = std::make_unique<engine::RandomSource>(*seed);
+    s.log = std::make_unique<engine::StderrLog>();
+    engine::ErrorLog* log = s.log.get();
+    s.text = std::make_unique<engine::FileTextResources>(kAssets);
+    s.analytics = std::make_unique<NoAnalytics>();
+    s.haptics = std::make_unique<engine::LogHaptics>(log);
+    if (auto audio = engine::web::WebAudioDevice::Open()) {
+        s.audio = std::move(audio);
+    } else {
+        s.audio = std::make_unique<SilentAudio>();
+        log->Warning("No sound (this browser has no Web Audio); the game plays silent");
+    }
+
+    std::string fault;
+    if (content::PrepareGame(engine, kAssets, &fault) != 0) return Fail("the game's data is damaged: " + fault);
+    std::string notice;
+    s.saved = engine::web::BrowserSavedIntegers::Open(notice);
+    if (!notice.empty()) engine::web::BrowserPage::Notice(notice);
+
+    g_game->drawer = std::make_unique<engine::draw::FrameDrawer>(kAssets, log);
+    content::StartGame(engine);
+    g_game->loop = std::make_unique<engine::web::BrowserLoop>(engine, *g_game->drawer);
+    g_game->loop->afterFirstFrame = [] {
+        emscripten_async_wget(kMeaningsUrl, kMeaningsFile, &MeaningsArrived, &MeaningsMissing);
+    };
+    if (!g_game->loop->Start(why)) return Fail(why);
+    return 0;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/FrameSchedule.h"
+#include "drawing/PresentGate.h"
+#include "desktop/KeptFrame.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class Engine;
+}
+namespace engine::draw {
+class FrameDrawer;
+}
+
+namespace engine::sdl {
+
+class SdlDrawListRenderer;
+
+// The part of the window's loop that keeps an idle game cheap. The engine still runs every
+// frame at the same pace (its clocks and sequences are untouched); what is skipped is the
+// costly part: a frame is put on screen only when it differs from the one showing, nothing
+// is drawn while the window is hidden or minimised, and between frames the loop sleeps,
+// waking for events, until the next frame is due. A frame that differs in small regions
+// redraws only those over the frame kept from before.
+class IdleFrames {
+public:
+    static constexpr double kActiveSeconds = draw::PresentGate::kActiveSeconds;  // after input, every change is shown at once
+
+    IdleFrames(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+
+    // A frame begins; sets the pace from the game's target rate.
+    void BeginFrame(Engine& engine);
+    // Window and input events: what they mean for the next frame shown.
+    void Note(const SDL_Event& e);
+    // Builds the frame's draw list and puts it on screen when that shows anything new.
+    void Show(Engine& engine, draw::FrameDrawer& drawer, SdlDrawListRenderer& out, unsigned clearColour);
+    // Sleeps until the frame is due, handing every event that arrives meanwhile on.
+    void WaitForNextFrame(const std::function<void(const SDL_Event&)>& handle);
+
+    int64_t FramesPresented() const { return _presented; }
+
+private:
+    double Now() const;
+    bool Hidden() const;
+    bool PlayerActive(Engine& engine) const;
+    void ReportIfAsked() const;
+
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
+    bool _vsync;
+    int _refreshRate;
+    FrameSchedule _schedule;
+    draw::PresentGate _gate;
+    KeptFrame _kept;
+    double _ticksPerSecond;
+    double _lastInput = -1e9;
+    double _lastPresent = -1e9;
+    int64_t _presented = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,283 @@
+// The desktop program: reads its flags, installs the real services, sets up the game and
+// runs it in a window (or draws one frame into a PNG with --screenshot).
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "content/GameSetup.h"
+#include "support/AssetsLocation.h"
+#include "saves/DataFolder.h"
+#include "engine/Engine.h"
+#include "support/FileTextResources.h"
+#include "support/JsonLinesAnalytics.h"
+#include "support/LogHaptics.h"
+#include "saves_sqlite/SqliteSavedIntegers.h"
+#include "support/StderrLog.h"
+#include "drawing/FrameDrawer.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/PlayerNotice.h"
+#include "desktop/SdlAudioDevice.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kIconFile = "icon.png";  // in the assets folder: the window's icon
+
+constexpr const char* kUsage =
+    "Usage: lexideck [options]\n"
+    "  --help                 show this help and exit\n"
+    "  --version              show the version and exit\n"
+    "  --verbose              also print informational messages on stderr\n"
+    "  --data-dir DIR         where saved progress and analytics go\n"
+    "                         (default: $XDG_DATA_HOME/lexideck or ~/.local/share/lexideck)\n"
+    "  --assets DIR           the game's assets folder (default: ../share/lexideck from the\n"
+    "                         program's folder, else assets beside the program)\n"
+    "  --seed N               seed the random numbers, for a game that plays out the same\n"
+    "  --window WxH           window size (default 540x960)\n"
+    "  --screenshot FILE      draw without a window and write the last frame as a PNG\n"
+    "  --after SECONDS        with --screenshot: game seconds to run first (default 0)\n";
+
+struct Options {
+    std::optional<fs::path> dataDir, assetsDir;
+    std::optional<uint32_t> seed;
+    int width = 540, height = 960;
+    std::optional<std::string> screenshot;
+    std::optional<double> after;
+    bool help = false;
+    bool version = false;
+    bool verbose = false;
+};
+
+bool ParseUint(const std::string& s, uint32_t& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find_first_of("xX");
+    uint32_t a = 0, b = 0;
+    if (x == std::string::npos || !ParseUint(s.substr(0, x), a) || !ParseUint(s.substr(x + 1), b)) return false;
+    if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && out >= 0 && out <= 3600;
+}
+
+// Fills the options; on a bad flag says what is wrong and returns false.
+bool ParseArguments(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i], value;
+        bool inlineValue = false;
+        if (size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+            inlineValue = true;
+        }
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (flag == "--version") {
+            o.version = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
+        bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
+                          flag == "--screenshot" || flag == "--after";
+        if (!takesValue) {
+            std::fprintf(stderr, "lexideck: unknown option %s\n", argv[i]);
+            return false;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "lexideck: %s needs a value\n", flag.c_str());
+                return false;
+            }
+            value = argv[++i];
+        }
+        bool ok = !value.empty();
+        if (flag == "--data-dir") o.dataDir = value;
+        if (flag == "--assets") o.assetsDir = value;
+        if (flag == "--screenshot") o.screenshot = value;
+        if (flag == "--seed") {
+            uint32_t seed = 0;
+            ok = ParseUint(value, seed);
+            o.seed = seed;
+        }
+        if (flag == "--window") ok = ParseSize(value, o.width, o.height);
+        if (flag == "--after") {
+            double s = 0;
+            ok = ParseSeconds(value, s);
+            o.after = s;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "lexideck: bad value for %s: \"%s\"\n", flag.c_str(), value.c_str());
+            return false;
+        }
+    }
+    if (o.after && !o.screenshot) {
+        std::fprintf(stderr, "lexideck: --after goes with --screenshot\n");
+        return false;
+    }
+    return true;
+}
+
+// --- Finding the assets: from the program's own folder, never from where it was built ---
+std::optional<fs::path> DefaultAssetsDir(std::string& lookedAt) {
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        lookedAt = std::string("(the program's own folder is unknown: ") + SDL_GetError() + ")";
+        return std::nullopt;
+    }
+    fs::path programDir = base;
+    SDL_free(base);
+    for (const fs::path& candidate : engine::AssetsLocation::Candidates(programDir, LEXIDECK_ASSETS_FROM_PROGRAM))
+        lookedAt.append(lookedAt.empty() ? "" : ", ").append(candidate.string());
+    return engine::AssetsLocation::Find(programDir, LEXIDECK_ASSETS_FROM_PROGRAM);
+}
+
+// Picks the assets folder, or tells the player why there is none and returns nullopt.
+std::optional<fs::path> ChooseAssetsDir(const Options& o) {
+    if (o.assetsDir) {
+        if (engine::AssetsLocation::HoldsAssets(*o.assetsDir)) return *o.assetsDir;
+        engine::sdl::PlayerNotice::Error("no game assets at " + o.assetsDir->string() + " (no " +
+                                         engine::AssetsLocation::kMarkerFile + " there)");
+        return std::nullopt;
+    }
+    std::string lookedAt;
+    if (auto found = DefaultAssetsDir(lookedAt)) return found;
+    engine::sdl::PlayerNotice::Error("no assets folder found (looked at " + lookedAt +
+                                     "); the game may be damaged or partly installed, or use --assets DIR");
+    return std::nullopt;
+}
+// --- end of finding the assets --------------------------------------------------------
+
+// The real services but the saved progress, which opens once the game's data is known good.
+void InstallServices(engine::Engine& engine, const Options& o, const fs::path& dataDir, const fs::path& assetsDir,
+                     bool withSound) {
+    auto& s = engine.services();
+    if (o.seed) s.random = std::make_unique<engine::RandomSource>(*o.seed);
+    auto stderrLog = std::make_unique<engine::StderrLog>();
+    stderrLog->showInfo = o.verbose;
+    s.log = std::move(stderrLog);
+    engine::ErrorLog* log = s.log.get();
+    s.text = std::make_unique<engine::FileTextResources>(assetsDir);
+    s.analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir, log);
+    s.haptics = std::make_unique<engine::LogHaptics>(log);
+
+    s.audio = std::make_unique<engine::sdl::SilentAudioDevice>();
+    if (!withSound) return;
+    std::string why;
+    if (auto audio = engine::sdl::SdlAudioDevice::Open(why))
+        s.audio = std::move(audio);
+    else
+        log->Warning("No sound (" + why + "); the game plays silent");
+}
+
+// Opening saved progress can fail in ways the player must hear about (another copy
+// running, an unreadable file); that throws SavedProgressError.
+void OpenSavedProgress(engine::Engine& engine, const fs::path& dataDir) {
+    auto& s = engine.services();
+    auto saved = std::make_unique<engine::SqliteSavedIntegers>(dataDir, s.log.get());
+    // The log has told stderr already; a player at the desktop hears it from a box.
+    if (auto aside = saved->SetAsidePath())
+        engine::sdl::PlayerNotice::ShowBox(engine::sdl::PlayerNotice::Kind::Warning,
+                                           "Your saved progress was damaged. It was moved to " + aside->string() +
+                                               " and the game starts with fresh progress.");
+    s.saved = std::move(saved);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseArguments(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("lexideck %s\n", LEXIDECK_VERSION);
+        return 0;
+    }
+    // A run that only draws a picture has nobody at a desktop to answer a box.
+    engine::sdl::PlayerNotice::SetBoxesShown(!o.screenshot);
+
+    std::string noHome;
+    std::optional<fs::path> chosen =
+        o.dataDir ? o.dataDir : engine::DataFolder::Default(engine::DataFolder::Environment::OfThisProcess(), noHome);
+    if (!chosen) {
+        engine::sdl::PlayerNotice::Error(noHome);
+        return 2;
+    }
+    const fs::path dataDir = *chosen;
+    std::error_code ec;
+    if (!engine::DataFolder::Create(dataDir, ec)) {
+        engine::sdl::PlayerNotice::Error("cannot make the data folder " + dataDir.string() + ": " +
+                                         (ec ? ec.message() : std::string("not a folder")));
+        return 2;
+    }
+    std::optional<fs::path> chosenAssets = ChooseAssetsDir(o);
+    if (!chosenAssets) return 2;
+    const fs::path assetsDir = *chosenAssets;
+
+    bool screenshot = o.screenshot.has_value();
+    if (SDL_Init(0) != 0) {
+        engine::sdl::PlayerNotice::Error(std::string("cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    // Without a display, stop before anything is opened rather than run unseen.
+    if (!screenshot && !engine::sdl::OpenDisplay()) {
+        SDL_Quit();
+        return 1;
+    }
+    int code = 0;
+    {
+        engine::Engine engine;
+        engine.SetScreenSize(float(o.width), float(o.height));
+        InstallServices(engine, o, dataDir, assetsDir, !screenshot);
+        std::string fault;
+        code = content::PrepareGame(engine, assetsDir.string(), &fault);
+        if (code != 0)
+            engine::sdl::PlayerNotice::Error("the game's assets in " + assetsDir.string() + " are damaged: " + fault);
+        if (code == 0) {
+            try {
+                OpenSavedProgress(engine, dataDir);
+            } catch (const engine::SavedProgressError& e) {
+                engine::sdl::PlayerNotice::Error(e.what());
+                code = 1;
+            }
+        }
+        if (code == 0) {
+            engine::draw::FrameDrawer drawer(assetsDir.string(), engine.services().log.get());
+            content::StartGame(engine);
+            if (screenshot)
+                code = engine::sdl::RunScreenshot(engine, drawer, o.width, o.height, o.after.value_or(0), *o.screenshot);
+            else
+                code = engine::sdl::RunWindow(engine, drawer,
+                                              {o.width, o.height, "Lexideck", (assetsDir / kIconFile).string()});
+        }
+    }
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// The root of a UI tree. Its rectangle covers the screen; its scale factor is the number
+// of screen pixels per canvas unit, chosen so the reference resolution fits the screen.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    int sortOrder = 0;
+
+    float ScaleFactor() const { return _scaleFactor; }
+    // Sets the rectangle and scale factor for a screen size; the engine calls it every frame.
+    void FitToScreen(Vec2 screen);
+
+private:
+    float _scaleFactor = 1.0f;
+};
+
+// Multiplies the alpha of everything below it; can keep its subtree from taking pointer events.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    // False: while the game clock stands still (scale 0) the subtree takes no pointer
+    // events, and a drag under way in it is called off.
+    bool interactableWhileClockStopped = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "support/JsonLinesAnalytics.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <cstring>
+
+#include "support/StderrLog.h"
+
+namespace engine {
+
+namespace {
+std::string UtcNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buf;
+}
+std::string Number(double v) {
+    if (!std::isfinite(v)) return "null";  // JSON has no infinities
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+}  // namespace
+
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path dataDir, ErrorLog* log, std::uintmax_t maxBytes)
+    : _file(std::move(dataDir) / kFileName), _log(log), _maxBytes(maxBytes) {}
+
+std::string JsonLinesAnalytics::Quote(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+void JsonLinesAnalytics::LevelStarted(const std::string& level) {
+    Append("\"event\":\"level_started\",\"level\":" + Quote(level));
+}
+
+void JsonLinesAnalytics::LevelFinished(bool completed, double score, const std::string& level) {
+    Append(std::string("\"event\":\"level_finished\",\"completed\":") + (completed ? "true" : "false") +
+           ",\"score\":" + Number(score) + ",\"level\":" + Quote(level));
+}
+
+void JsonLinesAnalytics::Append(const std::string& fields) {
+    std::string error;
+    if (WriteLine("{" + fields + ",\"time\":\"" + UtcNow() + "\"}\n", error)) {
+        _failureReported = false;
+        return;
+    }
+    if (_failureReported) return;
+    _failureReported = true;
+    LogOrStderr(_log).Warning("cannot write analytics to " + _file.string() + " (" + error + ")");
+}
+
+void JsonLinesAnalytics::RotateIfFull(std::uintmax_t size, std::uintmax_t adding) {
+    if (size == 0 || size + adding <= _maxBytes) return;
+    std::filesystem::path old = _file;
+    old += kOldSuffix;
+    std::error_code ec;
+    std::filesystem::rename(_file, old, ec);  // on failure the file simply grows on
+}
+
+bool JsonLinesAnalytics::WriteLine(const std::string& line, std::string& error) {
+    std::error_code ec;
+    const std::uintmax_t existing = std::filesystem::file_size(_file, ec);
+    RotateIfFull(ec ? 0 : existing, line.size());
+    const int fd = open(_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    fstat(fd, &st);
+    const off_t before = st.st_size;
+    // A line an earlier run left without its end is closed first, so this one stays whole.
+    char last = '\n';
+    if (before > 0 && pread(fd, &last, 1, before - 1) != 1) last = '\n';
+    const std::string text = last == '\n' ? line : "\n" + line;
+    const ssize_t wrote = write(fd, text.data(), text.size());
+    const bool whole = wrote == static_cast<ssize_t>(text.size());
+    if (!whole) {
+        error = wrote < 0 ? std::strerror(errno) : "the disk took only part of the line";
+        // The part that landed is taken back, so no cut line is left for the next one.
+        if (wrote > 0 && ftruncate(fd, before) != 0) error += "; a cut line is left";
+    }
+    close(fd);
+    return whole;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Canvas.h"
+
+using namespace engine;
+using enginetest::EngineFixture;
+
+namespace {
+
+struct AnimatorTest : EngineFixture, ::testing::Test {
+    Object* panel;
+    Animator* anim;
+    AnimatorTest() {
+        panel = world.CreateObject("panel");
+        panel->AddComponent<CanvasGroup>();
+        panel->rect().anchoredPosition = {100, 0};
+        anim = panel->AddComponent<Animator>();
+        anim->states.push_back({"FadeOut", 0.5f, false, {{"", Animator::Property::CanvasGroupAlpha, {{0, 1}, {0.5f, 0}}}}});
+        anim->states.push_back(
+            {"Shake", 0.3f, false, {{"", Animator::Property::OffsetX, {{0, 0}, {0.1f, 20}, {0.2f, -20}, {0.3f, 0}}}}});
+        anim->states.push_back({"Idle", 1, true, {}});
+        anim->states.push_back(
+            {"Pulse", 1, true, {{"", Animator::Property::ScaleFactor, {{0, 1}, {0.5f, 1.1f}, {1, 1}}}}});
+        anim->transitions.push_back({"Open", false, "Pulse"});
+        anim->transitions.push_back({"Open", true, "Idle"});
+    }
+};
+
+TEST_F(AnimatorTest, AStatePlaysFromItsStartOnTheGameClockAndHoldsItsLastFrame) {
+    anim->Play("FadeOut");
+    runner.RunSeconds(0.25f);
+    EXPECT_NEAR(panel->GetComponent<CanvasGroup>()->alpha, 0.5f, 0.02f);
+    world.clock().timeScale = 0;
+    runner.RunSeconds(1);
+    EXPECT_NEAR(panel->GetComponent<CanvasGroup>()->alpha, 0.5f, 0.02f);
+    world.clock().timeScale = 1;
+    runner.RunSeconds(1);
+    EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 0);
+    anim->Play("FadeOut");
+    EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 1) << "playing again starts over";
+}
+
+TEST_F(AnimatorTest, OffsetsAreRelativeAndTheRectangleReturnsToItsPlace) {
+    anim->Play("Shake");
+    runner.RunSeconds(0.1f);
+    EXPECT_NEAR(panel->rect().anchoredPosition.x, 120, 0.5f);
+    runner.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(panel->rect().anchoredPosition.x, 100);
+}
+
+TEST_F(AnimatorTest, ABooleanParameterEntersItsState) {
+    anim->SetBool("Open", false);
+    EXPECT_EQ(anim->CurrentState(), "Pulse");
+    runner.RunSeconds(0.5f);
+    EXPECT_NEAR(panel->rect().localScale.x, 1.1f, 0.01f);
+    anim->SetBool("Open", true);
+    EXPECT_EQ(anim->CurrentState(), "Idle");
+    EXPECT_FLOAT_EQ(panel->rect().localScale.x, 1) << "leaving a state puts back what it moved";
+    EXPECT_TRUE(anim->GetBool("Open"));
+}
+
+}  // namespace
