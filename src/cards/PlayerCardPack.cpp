@@ -48,7 +48,8 @@ bool LevelInPlay() {
 void PlayerCardPack::Initialize(const LevelData& levelData, const GameDesignData& designData) {
     _levelData = &levelData;
     _designData = &designData;
-    _deckRandom = engine::Random().NewStream();
+    GameManager* manager = Manager();
+    _deckRandom = manager ? manager->Streams().Deal() : engine::Random().NewStream();
     InitializeCardStackVisually();
     InitializeCardEmptySlots();
 }
@@ -205,7 +206,7 @@ void PlayerCardPack::OnDeckPressed() {
 void PlayerCardPack::PlayDeckPressedAudio() {
     engine::AudioSource* audio = burnDeckAudio.Get();
     if (!audio) return;
-    audio->pitch = 1.0f + engine::Random().Range(-kPitchSpread, kPitchSpread);
+    audio->pitch = 1.0f + engine::LooksRandom().Range(-kPitchSpread, kPitchSpread);
     audio->Play();
 }
 

@@ -24,6 +24,9 @@ struct GameDesignData {
     std::string lettersInRarityOrder = "ETAOINSRHDLUCMFYWGPBVKXQJZ";
     std::vector<LevelData> levels;
     std::vector<RankData> playerRanksInOrder;
+    // A fingerprint of the text the record was read from (0 for one built in code): a game
+    // recorded with other design data is not played again on this one.
+    uint64_t sourceHash = 0;
 
     engine::Template cardPrefab;
     engine::Template cardBlackedOutPrefab;
