@@ -19,6 +19,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/DropShadow.h"
 #include "engine/widgets/TextLabel.h"
+#include "record/PlayerActions.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/UI_FloatingText.h"
 #include "words/GameDictionary.h"
@@ -199,6 +200,7 @@ void PlayerCardPack::DisplayRemainingCards() {
 
 void PlayerCardPack::OnDeckPressed() {
     if (_remainingCardsInDeckAmount < 1 || !LevelInPlay()) return;
+    PlayerActions::Took(Action::Kind::Deck);
     PlayDeckPressedAudio();
     TakeCardAndPutInEmptySlot(EmptySlot());
 }
@@ -214,6 +216,7 @@ void PlayerCardPack::BuyJoker() {
     if (!LevelInPlay()) return;
     const int price = _designData->jokerCardPrice;
     if (GameData::TotalPlayerCurrency() >= price) {
+        PlayerActions::Took(Action::Kind::Joker);
         ShowPriceText(price);
         GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() - price);
         GameManager* manager = Manager();

@@ -119,7 +119,7 @@ void ReadHeader(LineReader& in, LevelRecord& r) {
     if (!in.Failed() && !(Decimal(seeds[0], r.seeds.rows) && Decimal(seeds[1], r.seeds.deal) &&
                           Decimal(seeds[2], r.seeds.joker)))
         in.Fail(in.Here() + "\"seeds\" needs three whole numbers below 4294967296");
-    r.coins = in.Number<int32_t>("coins", 0, INT32_MAX);
+    r.coins = in.Number<int32_t>("coins", INT32_MIN, INT32_MAX);
     r.letterTurn = in.Number<int32_t>("letters", INT32_MIN, INT32_MAX);
     auto motion = in.Field("motion", 1);
     if (!in.Failed()) {
