@@ -28,6 +28,8 @@ struct LevelRecord {
     double clock = 0;
     float step = 0;
     Outcome outcome = Outcome::Playing;
+    // The fingerprint of the rules' state as the level ended (EndState); 0 while playing.
+    uint64_t endHash = 0;
     std::vector<Action> actions;
 
     bool operator==(const LevelRecord&) const = default;

@@ -8,15 +8,20 @@
 #include "data/GameSettings.h"
 #include "engine/Engine.h"
 #include "flow/GameManager.h"
+#include "record/EndState.h"
 #include "record/GameVersion.h"
-#include "record/RecordStore.h"
 #include "words/GameDictionary.h"
 #include "words/WordLists.h"
 
 namespace {
-bool& NextUnrecorded() {
-    static bool unrecorded = false;
-    return unrecorded;
+bool& NextQuiet() {
+    static bool quiet = false;
+    return quiet;
+}
+
+engine::Ref<LevelRecorder>& InstanceSlot() {
+    static engine::Ref<LevelRecorder> instance;
+    return instance;
 }
 
 int32_t SavedInt(const char* key) {
@@ -26,12 +31,13 @@ int32_t SavedInt(const char* key) {
 }
 }  // namespace
 
-void LevelRecorder::LeaveNextLevelUnrecorded() { NextUnrecorded() = true; }
+void LevelRecorder::KeepNextLevelQuiet() { NextQuiet() = true; }
+engine::Ref<LevelRecorder> LevelRecorder::Instance() { return InstanceSlot(); }
 
 void LevelRecorder::OnCreated() {
-    _recording = !NextUnrecorded();
-    NextUnrecorded() = false;
-    if (!_recording) return;
+    InstanceSlot() = this;
+    _writing = !NextQuiet();
+    NextQuiet() = false;
     _start.gameVersion = GameVersion::Current();
     _start.level = GameData::NextLevelNumber();
     _start.coins = GameData::TotalPlayerCurrency();
@@ -39,17 +45,17 @@ void LevelRecorder::OnCreated() {
     _start.reducedMotion = GameSettings::ReduceMotion();
     _start.clock = engine::Time().time;
     _clock.Start();
-    PlayerActions::Listen(this);
+    if (_writing) PlayerActions::Listen(this);
 }
 
 // The level is built by now: its seeds are settled.
 bool LevelRecorder::Begin() {
-    if (_begun) return _recording;
+    if (_begun || !_writing) return _writing;
     _begun = true;
     GameManager* manager = GameManager::Instance().Get();
     GameDictionary* dictionary = GameDictionary::Instance().Get();
     if (!manager || !dictionary || !manager->designData) {
-        _recording = false;
+        _writing = false;
         return false;
     }
     _start.seeds = manager->Streams().Seeds();
@@ -63,16 +69,14 @@ bool LevelRecorder::Begin() {
 }
 
 void LevelRecorder::OnStart() {
-    if (!_recording) return;
     _clock.Follow();
     Begin();
 }
 
 void LevelRecorder::OnUpdate() {
-    if (!_recording) return;
-    if (!_clock.Follow()) return GiveUpRecording("its frames changed length");
+    if (!_clock.Follow() && _writing) return GiveUpRecording("its frames changed length");
     GameManager* manager = GameManager::Instance().Get();
-    if (manager && manager->state == GameManager::GameState::Finished) SetOutcome(LevelRecord::Outcome::Won);
+    if (manager && manager->state == GameManager::GameState::Finished) End(LevelRecord::Outcome::Won);
 }
 
 void LevelRecorder::OnDestroyed() {
@@ -80,7 +84,9 @@ void LevelRecorder::OnDestroyed() {
 }
 
 void LevelRecorder::Took(Action::Kind kind, int row, int slot) {
-    if (!_recording) return;
+    if (kind == Action::Kind::Restart) End(LevelRecord::Outcome::Restarted);
+    if (kind == Action::Kind::GiveUp) End(LevelRecord::Outcome::Lost);
+    if (!_writing) return;
     if (!_clock.Follow()) return GiveUpRecording("its frames changed length");
     if (!Begin()) return;
     if (row < 0 || slot < 0 || row > Action::kMostRows || slot > Action::kMostSlots)
@@ -92,18 +98,22 @@ void LevelRecorder::Took(Action::Kind kind, int row, int slot) {
     a.row = row;
     a.slot = slot;
     _store->Append(a);
-    if (kind == Action::Kind::Restart) SetOutcome(LevelRecord::Outcome::Restarted);
-    if (kind == Action::Kind::GiveUp) SetOutcome(LevelRecord::Outcome::Lost);
+    if (_outcome != LevelRecord::Outcome::Playing && (kind == Action::Kind::Restart || kind == Action::Kind::GiveUp))
+        _store->SetOutcome(_outcome, _endHash);
 }
 
-void LevelRecorder::SetOutcome(LevelRecord::Outcome outcome) {
+// The level's state as it ended, before the ending's own work (the restart, the retry)
+// runs; written after the action that ended it.
+void LevelRecorder::End(LevelRecord::Outcome outcome) {
     if (_outcome != LevelRecord::Outcome::Playing) return;
     _outcome = outcome;
-    if (_store) _store->SetOutcome(outcome);
+    _endHash = EndState::OfLiveLevel().hash;
+    if (_writing && outcome == LevelRecord::Outcome::Won && Begin()) _store->SetOutcome(outcome, _endHash);
 }
 
 void LevelRecorder::GiveUpRecording(const char* why) {
-    _recording = false;
+    _writing = false;
     if (_store) _store->DropNewest();
+    _store.reset();
     engine::Log().Warning(std::string("this level is no longer recorded: ") + why);
 }

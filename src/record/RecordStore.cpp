@@ -24,8 +24,9 @@ const char* const kMotion = "motion";
 const char* const kClock = "clock";
 const char* const kStep = "step";
 const char* const kOutcome = "outcome";
+const char* const kEnd = "end";
 const char* const kHeaderFields[] = {kFormat, kVersion, kDesign,  kWords,   kCommon, kLevel, kSeedRows, kSeedDeal,
-                                     kSeedJoker, kCoins, kLetters, kMotion, kClock, kStep, kOutcome};
+                                     kSeedJoker, kCoins, kLetters, kMotion, kClock, kStep, kOutcome, kEnd};
 }  // namespace
 
 std::string RecordStore::Key(int slot, const char* field) const { return "record" + std::to_string(slot) + field; }
@@ -67,6 +68,7 @@ void RecordStore::Begin(const LevelRecord& h) {
     set(kClock, std::bit_cast<int64_t>(h.clock));
     set(kStep, std::bit_cast<uint32_t>(h.step));
     set(kOutcome, static_cast<int64_t>(h.outcome));
+    set(kEnd, static_cast<int64_t>(h.endHash));
     _saved.Set(kNewestKey, slot);
     transaction.Commit();
     _appended = 0;
@@ -78,8 +80,12 @@ void RecordStore::Append(const Action& action) {
     _saved.Set(ActionKey(slot, _appended++), action.Packed());
 }
 
-void RecordStore::SetOutcome(LevelRecord::Outcome outcome) {
-    _saved.Set(Key(NewestSlot(), kOutcome), static_cast<int64_t>(outcome));
+void RecordStore::SetOutcome(LevelRecord::Outcome outcome, uint64_t endHash) {
+    // Two writes of their own, the outcome last: a record cut between them still reads as
+    // playing, and no write joins the transaction a win's progress is saved in.
+    const int slot = NewestSlot();
+    _saved.Set(Key(slot, kEnd), static_cast<int64_t>(endHash));
+    _saved.Set(Key(slot, kOutcome), static_cast<int64_t>(outcome));
 }
 
 void RecordStore::DropNewest() {
@@ -137,6 +143,7 @@ RecordStore::Loaded RecordStore::Load(int slot) const {
     r.clock = std::bit_cast<double>(get(kClock));
     r.step = std::bit_cast<float>(static_cast<uint32_t>(step));
     r.outcome = static_cast<LevelRecord::Outcome>(outcome);
+    r.endHash = static_cast<uint64_t>(get(kEnd));
     r.actions.reserve(static_cast<size_t>(count));
     for (int64_t n = 0; n < count; ++n) {
         const std::optional<Action> a = Action::Unpacked(_saved.Get(ActionKey(slot, n), -1));

@@ -26,7 +26,7 @@ public:
     // Starts a new newest record with the header's fields and no actions yet.
     void Begin(const LevelRecord& header);
     void Append(const Action& action);
-    void SetOutcome(LevelRecord::Outcome outcome);
+    void SetOutcome(LevelRecord::Outcome outcome, uint64_t endHash);
     // Drops the newest record (one that could not be kept whole); the one before stays.
     void DropNewest();
 

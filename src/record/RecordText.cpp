@@ -140,6 +140,7 @@ void ReadHeader(LineReader& in, LevelRecord& r) {
             }
         if (!known) in.Fail(in.Here() + "\"outcome\" is playing, won, lost or restarted");
     }
+    r.endHash = in.HexField("end", 16);
 }
 
 std::optional<Action> ReadAction(std::string_view line, int64_t lastTick, std::string& fault) {
@@ -219,6 +220,7 @@ std::string RecordText::Write(const LevelRecord& r) {
     line("clock " + Hex(std::bit_cast<uint64_t>(r.clock), 16));
     line("step " + Hex(std::bit_cast<uint32_t>(r.step), 8));
     line(std::string("outcome ") + LevelRecord::Name(r.outcome));
+    line("end " + Hex(r.endHash, 16));
     line("actions " + std::to_string(r.actions.size()));
     for (const Action& a : r.actions) {
         std::string s = std::to_string(a.tick) + " " + std::string(Action::Name(a.phase)) + " " +

@@ -21,6 +21,7 @@
 //   clock 4059000000000000    (the game clock's seconds as the bits of a double)
 //   step 3c888889             (the frame's length as the bits of a float)
 //   outcome won
+//   end 89abcdef01234567      (the fingerprint of the rules' state as it ended; 0 playing)
 //   actions 2
 //   14 input tap 1 2
 //   90 release drop 0 3

@@ -21,6 +21,7 @@ LevelRecord Sample() {
     r.clock = 123.456;
     r.step = 1.0f / 60.0f;
     r.outcome = LevelRecord::Outcome::Lost;
+    r.endHash = 0x89abcdef01234567ull;
     using K = Action::Kind;
     using P = Action::Phase;
     r.actions = {{1, P::Input, K::Tap, 2, 3},   {30, P::Input, K::Pick, 0, 0},  {31, P::Release, K::Drop, 0, 5},
@@ -83,13 +84,13 @@ TEST(RecordText, RefusesWhatIsNotAWholeUnchangedRecordWithOneLineSayingWhy) {
         {"a seed past 32 bits", Signed(Replace(body, "seeds 4000000000", "seeds 4294967296")),
          "line 7: \"seeds\" needs three"},
         {"time running back", Signed(Replace(body, "41 keys deck", "29 keys deck")),
-         "line 20: the action's frame comes before"},
-        {"an unknown action", Signed(Replace(body, "joker", "jester")), "line 21: unknown action \"jester\""},
+         "line 21: the action's frame comes before"},
+        {"an unknown action", Signed(Replace(body, "joker", "jester")), "line 22: unknown action \"jester\""},
         {"a tap with no slot", Signed(Replace(body, "1 input tap 2 3", "1 input tap 2")),
-         "line 15: \"tap\" takes 2 values"},
-        {"a row no level has", Signed(Replace(body, "tap 2 3", "tap 32 3")), "line 15: no row 32"},
+         "line 16: \"tap\" takes 2 values"},
+        {"a row no level has", Signed(Replace(body, "tap 2 3", "tap 32 3")), "line 16: no row 32"},
         {"a frame past the last", Signed(Replace(body, "1099511627775 held", "1099511627776 held")),
-         "line 25: expected an action"},
+         "line 26: expected an action"},
         {"not a frame's length", Signed(Replace(body, "step 3c888889", "step 7f800000")), "line 12: \"step\""},
     };
     for (const Case& c : cases) {

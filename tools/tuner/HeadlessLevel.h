@@ -54,6 +54,8 @@ public:
     // them between moves.
     engine::RandomSource& SharedRandom() { return *_engine.services().random; }
     engine::RandomSource& LooksRandom() { return *_engine.services().looks; }
+    // The game's saved store, where the level's record is kept.
+    engine::SavedIntegers& Store() { return *_engine.services().saved; }
 
 private:
     GameManager* Manager() const;

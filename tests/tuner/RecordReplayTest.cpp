@@ -1,0 +1,104 @@
+// Games played through the real level by the tuner's players, each replayed from the record
+// the game kept of it: the replay must reach the very state the game recorded at its end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "CarefulPlayer.h"
+#include "GameRunner.h"
+#include "HeadlessLevel.h"
+#include "RandomPlayer.h"
+#include "RecordReplay.h"
+#include "TunerSetup.h"
+#include "WordOdds.h"
+#include "data/GameDesignData.h"
+#include "engine/Hash.h"
+#include "record/RecordStore.h"
+#include "record/RecordText.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+class RecordedGames : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string assets = LEXIDECK_TEST_ASSETS;
+        fault = PrepareTunerGame(assets, assets + "/design.json", 1.0);
+    }
+    static inline std::optional<std::string> fault;
+
+    // Plays one game and returns its record as the game exports it.
+    static std::string PlayAndExport(Player& player, int level, uint32_t seed) {
+        HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
+        WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
+        GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
+        runner.Play(player, level, seed);
+        play.Wait();  // the frame after the ending, in which the game records it
+        const RecordStore::Loaded newest = RecordStore(play.Store()).Newest();
+        EXPECT_TRUE(newest.record) << newest.fault;
+        return newest.record ? RecordText::Write(*newest.record) : std::string();
+    }
+
+    struct Replayed {
+        int code = -1;
+        std::string out, err;
+    };
+    static Replayed Replay(const std::string& text) {
+        const auto path = std::filesystem::temp_directory_path() / ("lexideck-record-" + std::to_string(::getpid()));
+        std::ofstream(path, std::ios::binary) << text;
+        std::ostringstream out, err;
+        Replayed r;
+        r.code = ReplayRecordFile(path.string(), LEXIDECK_TEST_ASSETS, out, err);
+        r.out = out.str();
+        r.err = err.str();
+        std::filesystem::remove(path);
+        return r;
+    }
+
+    static std::string Signed(const std::string& body) {
+        char check[32];
+        std::snprintf(check, sizeof check, "check %016llx\n", static_cast<unsigned long long>(engine::Fnv1a::Of(body)));
+        return body + check;
+    }
+};
+
+}  // namespace
+
+TEST_F(RecordedGames, EachReplaysToTheStateItEndedIn) {
+    ASSERT_FALSE(fault) << *fault;
+    HeadlessLevel words(LEXIDECK_TEST_ASSETS, kFrame);
+    WordOdds odds(words.Words(), GameDesignData::Get().lettersInRarityOrder);
+    CarefulPlayer careful(odds, false), withJoker(odds, true);
+    RandomPlayer random;
+    struct Game {
+        Player* player;
+        int level;
+        uint32_t seed;
+    };
+    const Game games[] = {{&careful, 3, 1}, {&withJoker, 6, 8}, {&withJoker, 11, 3}, {&random, 12, 4},
+                          {&random, 30, 2}, {&careful, 45, 9}};
+    int won = 0, lost = 0;
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.player->Name() + " on level " + std::to_string(g.level));
+        const std::string text = PlayAndExport(*g.player, g.level, g.seed);
+        ASSERT_NE(text.find("\nend "), std::string::npos);
+        const Replayed r = Replay(text);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        if (::testing::Test::HasFailure()) std::cerr << text;
+        won += text.find("\noutcome won\n") != std::string::npos;
+        lost += text.find("\noutcome lost\n") != std::string::npos;
+        // The state printed is the one the game recorded as the level ended.
+        const std::string end = text.substr(text.find("\nend ") + 5, 16);
+        EXPECT_NE(r.out.find("state " + end), std::string::npos) << r.out;
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_GT(lost, 0);
+}
