@@ -121,28 +121,29 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
     ActAt(Action::Phase::Held);  // before the first frame: a restart at once, say
     const int64_t settleFrames = static_cast<int64_t>(kSettleSeconds / _record.step);
     int64_t settled = 0;
-    while (_fault.empty() && !(Done() && (Ended() || ++settled > settleFrames))) {
+    while (_fault.empty() && !(Done() && (_end || ++settled > settleFrames))) {
         world.Frame(_record.step, _record.step);
         _clock.Follow();
+        NoteEnding();
         ActAt(Action::Phase::Held);
     }
     world.SetFrameHooks({});
     PlayerActions::Listen(before);
     result.frames = _clock.Tick();
-    result.end = EndState::OfLiveLevel();
+    result.end = _end ? *_end : EndState::OfLiveLevel();
     result.fault = _fault;
-    const LevelRecorder* recorder = LevelRecorder::Instance().Get();
-    if (recorder && Ended()) {
-        result.end.result = static_cast<EndState::Result>(recorder->Outcome());
-        result.end.hash = recorder->EndHash();
-    }
     if (result.fault.empty()) result.fault = DifferenceFromRecord(result.end);
     return result;
 }
 
-bool LevelReplay::Ended() const {
+// The level's ending as its recorder saw it, taken as soon as the recorder decides it: a
+// restart builds the next level before the frame is out.
+void LevelReplay::NoteEnding() {
     const LevelRecorder* recorder = LevelRecorder::Instance().Get();
-    return recorder && recorder->Outcome() != LevelRecord::Outcome::Playing;
+    if (_end || !recorder || recorder->Outcome() == LevelRecord::Outcome::Playing) return;
+    _end = EndState::OfLiveLevel();
+    _end->result = static_cast<EndState::Result>(recorder->Outcome());
+    _end->hash = recorder->EndHash();
 }
 
 std::string LevelReplay::DifferenceFromRecord(const EndState& end) const {
@@ -255,6 +256,7 @@ void LevelReplay::Took(Action::Kind kind, int row, int slot) {
 
 void LevelReplay::TellRecorder(const Action& a) {
     if (LevelRecorder* recorder = LevelRecorder::Instance().Get()) recorder->Took(a.kind, a.row, a.slot);
+    NoteEnding();
 }
 
 void LevelReplay::Fail(const std::string& fault) {

@@ -59,7 +59,7 @@ private:
     void Fail(const std::string& fault);
     std::string Where(const Action& a) const;
     std::string Say(const Action& a) const;
-    bool Ended() const;
+    void NoteEnding();
     std::string DifferenceFromRecord(const EndState& end) const;
     void TellRecorder(const Action& a);
 
@@ -68,5 +68,6 @@ private:
     size_t _next = 0;
     const Action* _applying = nullptr;
     bool _tookEffect = false;
+    std::optional<EndState> _end;
     std::string _fault;
 };

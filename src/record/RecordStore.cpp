@@ -105,6 +105,14 @@ RecordStore::Loaded RecordStore::Newest() const {
     return Load(NewestSlot());
 }
 
+std::optional<RecordStore::Glance> RecordStore::GlanceAtNewest() const {
+    if (!_saved.Has(kNewestKey)) return std::nullopt;
+    const int slot = NewestSlot();
+    const int64_t outcome = _saved.Get(Key(slot, kOutcome), 0);
+    return Glance{slot, outcome >= 0 && outcome <= 3 ? static_cast<LevelRecord::Outcome>(outcome)
+                                                     : LevelRecord::Outcome::Playing};
+}
+
 RecordStore::Loaded RecordStore::Previous() const {
     if (!_saved.Has(kNewestKey)) return {std::nullopt, "no level has been recorded"};
     return Load(1 - NewestSlot());

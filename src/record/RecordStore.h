@@ -35,6 +35,13 @@ public:
         std::string fault;  // set when there is no record or it does not read
     };
     Loaded Newest() const;
+    // Which slot holds the newest record and how it stands, without reading its actions
+    // (nothing when there is none).
+    struct Glance {
+        int slot = 0;
+        LevelRecord::Outcome outcome = LevelRecord::Outcome::Playing;
+    };
+    std::optional<Glance> GlanceAtNewest() const;
     Loaded Previous() const;
 
 private:
