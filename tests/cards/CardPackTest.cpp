@@ -339,6 +339,36 @@ TEST(CardPackTest, TheLastCardHeldInADragIsStillToComeWhenARowIsCleared) {
     EXPECT_EQ(play.Manager().state, GameManager::GameState::Over);
 }
 
+TEST(CardPackTest, TheDecksLastCardPlayedByADragOrATapEndsTheLevel) {
+    // Dropped on a row it fits, the last card leaves nothing in hand, in the finger or in the
+    // deck: the level is lost, whichever way the card was put there.
+    struct Way {
+        const char* name;
+        void (*play)(PlayFixture&, PlayerCard&);
+    };
+    const Way ways[] = {
+        {"a drag",
+         [](PlayFixture& p, PlayerCard& card) {
+             p.runner.Drag(p.WorldPos(card.object()), p.WorldPos(p.Slot(0, 1).object()));
+         }},
+        {"a tap", [](PlayFixture& p, PlayerCard&) { p.runner.Tap(p.WorldPos(p.Slot(0, 1).object())); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        PlayFixture play({.wordLengths = {4}, .cardPackSize = 1, .firstLetters = u"T"});
+        play.runner.Step();
+        PlayerCard* last = play.Hand().CurrentCard();
+        ASSERT_NE(last, nullptr);
+        ASSERT_EQ(play.Pack().RemainingCardsInDeck(), 0);
+        way.play(play, *last);
+        ASSERT_EQ(play.Slot(0, 1).CurrentCard(), last) << "level 1 deals a letter that fits";
+        ASSERT_FALSE(play.Row().IsLockedForCollecting());
+        play.runner.RunUntil([&] { return play.Manager().state != GameManager::GameState::Playing; }, 3.0f);
+        EXPECT_EQ(play.Pack().RemainingCardsAmount(), -1);
+        EXPECT_EQ(play.Manager().state, GameManager::GameState::Over);
+    }
+}
+
 namespace {
 float LeftEdge(const engine::Object& o) {
     float x = 1e9f;
