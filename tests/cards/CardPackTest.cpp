@@ -68,6 +68,30 @@ TEST(CardPackTest, ThreeCardDeckLosesOneDummyPerDeal) {
     EXPECT_EQ(play.Played(look::kClipDeckPressed), clicks);
 }
 
+TEST(CardPackTest, ALargerDeckKeepsFiveDummiesUntilFewerCardsAreLeft) {
+    // Past five cards the stack shows five; from then on one goes with each deal, the one
+    // furthest left, and those left keep their places: as many show as the counter says.
+    for (int size : {6, 12}) {
+        SCOPED_TRACE(size);
+        PlayFixture play({.cardPackSize = size});
+        play.runner.Step();
+        PlayerCardPack& pack = play.Pack();
+        for (int counter = size - 1;; --counter) {
+            SCOPED_TRACE(counter);
+            ASSERT_EQ(pack.RemainingCardsInDeck(), counter);
+            const int shown = std::min(5, counter);
+            EXPECT_EQ(pack.DummyCardsShown(), shown);
+            const auto dummies = pack.packPoint->FindAllInDescendants<PlayerCard>();
+            ASSERT_EQ(static_cast<int>(dummies.size()), shown);
+            for (int i = 0; i < shown; ++i)
+                EXPECT_FLOAT_EQ(dummies[static_cast<size_t>(i)]->rect().anchoredPosition.x, -5.0f * static_cast<float>(shown - i));
+            EXPECT_EQ(pack.packPoint->Child(pack.packPoint->ChildCount() - 1)->name, "Sheen");
+            if (counter == 0) break;
+            pack.OnDeckPressed();
+        }
+    }
+}
+
 TEST(CardPackTest, EmptyDeckDealsNothingAndTheLevelIsLost) {
     PlayFixture play({.cardPackSize = 0});
     play.runner.Step();
