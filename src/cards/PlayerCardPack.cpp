@@ -124,6 +124,7 @@ void PlayerCardPack::TakeCardAndPutInEmptySlot(PlayerCardEmptySlot* cardSlot) {
     if (_remainingCardsInDeckAmount < 0) return;
     const char16_t letter = GetNewRandomLetter();
     InstantiateCardWithLetter(cardSlot, letter, true);
+    ++_cardsDealt;
     if (!_dummyCardsUnderBackface.empty() && _remainingCardsInDeckAmount < _dummyCardsAmount) {
         if (engine::Object* dummy = _dummyCardsUnderBackface.front().Get()) engine::Destroy(dummy);
         _dummyCardsUnderBackface.erase(_dummyCardsUnderBackface.begin());

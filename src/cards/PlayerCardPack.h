@@ -46,6 +46,9 @@ public:
     // The deck counter itself (-1 once a deal found the deck empty).
     int RemainingCardsInDeck() const { return _remainingCardsInDeckAmount; }
     int JokersBoughtAmount() const { return _jokersBoughtAmount; }
+    // Whether the level's cards have been touched: the first card dealt played (the deck
+    // dealt again), a card drawn from the deck or a joker bought. A restart throws that away.
+    bool AnyCardPlayed() const { return _cardsDealt > 1 || _jokersBoughtAmount > 0; }
     int DummyCardsShown() const { return static_cast<int>(_dummyCardsUnderBackface.size()); }
 
     // The letter draw; public so the rules can be exercised on their own.
@@ -75,6 +78,7 @@ private:
     int _dummyCardsAmount = 5;
     int _lastKnownRemainingCards = INT_MIN;
     int _jokersBoughtAmount = 0;
+    int _cardsDealt = 0;  // deals that put a card in the hand, the first one included
     // Read-only design records; they live for the whole run.
     const GameDesignData* _designData = nullptr;
     const LevelData* _levelData = nullptr;
