@@ -2,6 +2,7 @@
 // the game kept of it: the replay must reach the very state the game recorded at its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -101,4 +102,54 @@ TEST_F(RecordedGames, EachReplaysToTheStateItEndedIn) {
     }
     EXPECT_GT(won, 0);
     EXPECT_GT(lost, 0);
+}
+
+// A record changed by hand, and signed again so that it reads, must still be refused when
+// what it says did not happen: an action that takes no effect at its time, another deal,
+// other data. Each is refused with one line naming what is wrong.
+TEST_F(RecordedGames, AReplayRefusesActionsThatCannotHappenAndOtherData) {
+    ASSERT_FALSE(fault) << *fault;
+    HeadlessLevel words(LEXIDECK_TEST_ASSETS, kFrame);
+    WordOdds odds(words.Words(), GameDesignData::Get().lettersInRarityOrder);
+    CarefulPlayer careful(odds, false);
+    const std::string text = PlayAndExport(careful, 12, 5);
+    const std::string body = text.substr(0, text.rfind("check "));
+    ASSERT_NE(body.find("\noutcome won\n"), std::string::npos) << body;
+    const size_t firstTap = body.find(" input tap ");
+    ASSERT_NE(firstTap, std::string::npos) << body;
+    const size_t lineStart = body.rfind('\n', firstTap) + 1, lineEnd = body.find('\n', firstTap);
+    const std::string tapLine = body.substr(lineStart, lineEnd - lineStart);
+    const std::string frame = tapLine.substr(0, tapLine.find(' '));
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string changed = body;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a tap on a slot that is not the row's open one", with(tapLine, frame + " input tap 0 0"),
+         "it takes no effect"},
+        {"a joker bought without the coins for it", with(tapLine + "\n", tapLine + "\n" + frame + " held joker\n"),
+         "it takes no effect"},
+        {"the deck played with other seeds", with("\nseeds ", "\nseeds 1"), "frame "},
+        {"other design data", with("\ndesign ", "\ndesign 0").erase(body.find("\ndesign ") + 24, 1),
+         "the record was made with other design data"},
+        {"another ending", with("\noutcome won\n", "\noutcome lost\n"), "the record says the level was lost"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string changed = c.body;
+        // A line added counts as one more action.
+        const size_t count = changed.find("\nactions ") + 9;
+        const size_t lines = static_cast<size_t>(std::count(changed.begin() + static_cast<long>(count), changed.end(), '\n')) - 1;
+        changed.replace(count, changed.find('\n', count) - count, std::to_string(lines));
+        const Replayed r = Replay(Signed(changed));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(c.fault), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
