@@ -196,8 +196,10 @@ void PlayerCardPack::DisplayRemainingCards() {
     _lastKnownRemainingCards = _remainingCardsInDeckAmount;
 }
 
+bool PlayerCardPack::CanDrawFromDeck() const { return _remainingCardsInDeckAmount >= 1 && LevelInPlay(); }
+
 void PlayerCardPack::OnDeckPressed() {
-    if (_remainingCardsInDeckAmount < 1 || !LevelInPlay()) return;
+    if (!CanDrawFromDeck()) return;
     PlayDeckPressedAudio();
     TakeCardAndPutInEmptySlot(EmptySlot());
 }

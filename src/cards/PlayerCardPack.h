@@ -37,6 +37,8 @@ public:
 
     void RefillEmptyCardSlots();
     void GiveExtraCards(int cardsAmount);
+    // Whether a press on the deck would deal a card now.
+    bool CanDrawFromDeck() const;
     void OnDeckPressed();
     void BuyJoker();
     // Puts a card that was played but could not stay back on top of the hand slot, draggable

@@ -61,6 +61,15 @@ struct HintFixture : playtest::PlayFixture {
         return hint.continueButton && hint.continueButton->object().ActiveInHierarchy();
     }
     void PressContinue(TutorialPopup& hint) { hint.continueButton->Click(); }
+
+    // Plays hand cards away (as if each had gone onto a row) until `left` are still to come.
+    void RunDeckDownTo(int left) {
+        while (Pack().RemainingCardsAmount() > left && Hand().HasCard()) {
+            engine::Destroy(&Hand().CurrentCard()->object());
+            Hand().DetachCard();
+            Pack().RefillEmptyCardSlots();
+        }
+    }
     engine::Vec2 SlotPos(int row, int index) const { return WorldPos(Slot(row, index).object()); }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HintFixture.h"
 
 using hinttest::HintFixture;
@@ -120,6 +122,17 @@ TEST(JokerHint, WhileItHasTheClockStoppedNothingInTheLevelTakesInput) {
 
 // --- Unknown word ------------------------------------------------------------------------------
 
+namespace {
+// The texts of the hint's popup that are on screen.
+std::string ShownPopupText(const TutorialPopup& hint) {
+    std::string out;
+    if (!hint.popupObject) return out;
+    for (auto* label : hint.popupObject->FindAllInDescendants<engine::TextLabel>())
+        if (label->object().ActiveInHierarchy()) out += label->text + "\n";
+    return out;
+}
+}  // namespace
+
 struct UnknownWordHint : ::testing::Test {
     HintFixture f;
     Tutorial_UnknownWord* hint = nullptr;
@@ -171,6 +184,7 @@ TEST_F(UnknownWordHint, AfterContinueTheHandPointsAtTheDeckUntilTheNextDeal) {
     f.runner.RunSeconds(2.5f);
     ASSERT_TRUE(HintFixture::ButtonShown(*hint));
 
+    EXPECT_NE(ShownPopupText(*hint).find("Tap the deck"), std::string::npos) << "the deck can deal";
     f.PressContinue(*hint);
     EXPECT_EQ(hint->Stage(), 2);
     EXPECT_EQ(f.TimeScale(), 1);
@@ -208,6 +222,62 @@ TEST_F(UnknownWordHint, AReloadInStageTwoWatchesTheNewLevelsDeck) {
     ASSERT_TRUE(f.runner.RunUntil([&] { return f.All<Tutorial_UnknownWord>().empty(); }, 0.1f))
         << "the new deck's counter differs from the recorded one";
     EXPECT_TRUE(GameData::IsTutorialUnknownWordCompleted());
+}
+
+TEST(UnknownWordHintDeckSpent, WithTheLastCardInHandItExplainsButAdvisesNoDeckAndPointsNowhere) {
+    HintFixture f({.cardPackSize = 1});
+    auto* hint = f.Make<Tutorial_UnknownWord>(content::MakeTutorialUnknownWordTemplate());
+    f.runner.Step();
+    ASSERT_EQ(f.Pack().RemainingCardsInDeck(), 0);
+    ASSERT_TRUE(f.Hand().HasCard());
+    f.runner.RunSeconds(1);
+    f.Place(0, 1, u'x');
+    ASSERT_TRUE(f.runner.RunUntil([&] { return HintFixture::ButtonShown(*hint); }, 4));
+    const std::string text = ShownPopupText(*hint);
+    EXPECT_NE(text.find("taken away"), std::string::npos) << text;
+    EXPECT_EQ(text.find("deck"), std::string::npos) << text;
+
+    f.PressContinue(*hint);
+    EXPECT_EQ(f.TimeScale(), 1);
+    EXPECT_FALSE(HintFixture::Shown(hint->handIcon)) << "a press on the deck would deal nothing";
+    f.runner.Step();
+    EXPECT_TRUE(f.All<Tutorial_UnknownWord>().empty());
+    EXPECT_TRUE(GameData::IsTutorialUnknownWordCompleted());
+}
+
+TEST(UnknownWordHintDeckSpent, ABlackoutThatEndsTheLevelBringsNoPopup) {
+    HintFixture f({.cardPackSize = 1});
+    auto* hint = f.Make<Tutorial_UnknownWord>(content::MakeTutorialUnknownWordTemplate());
+    f.runner.RunSeconds(1);
+    f.Place(0, 1, u'x');
+    f.RunDeckDownTo(-1);  // the last card gone as well: the level is lost
+    f.runner.Step();
+    ASSERT_EQ(f.Manager().state, State::Over);
+    ASSERT_EQ(f.BlackedOutCount(), 1);
+    f.runner.RunSeconds(3);
+    EXPECT_FALSE(HintFixture::Shown(hint->container));
+    EXPECT_EQ(f.TimeScale(), 1);
+    EXPECT_FALSE(GameData::IsTutorialUnknownWordCompleted()) << "kept for a blackout in play";
+}
+
+TEST(PointingHands, TheDecksHandAfterABlackoutTakesThePlaceOfTheBasicsHandUntilTheDeckDeals) {
+    HintFixture f;
+    auto* basics = f.Make<Tutorial_Basics>(content::MakeTutorialBasicsTemplate());
+    auto* unknown = f.Make<Tutorial_UnknownWord>(content::MakeTutorialUnknownWordTemplate());
+    f.runner.RunSeconds(1);
+    ASSERT_TRUE(HintFixture::Shown(basics->movingHand));
+    f.Place(0, 1, u'x');
+    ASSERT_TRUE(f.runner.RunUntil([&] { return HintFixture::ButtonShown(*unknown); }, 4));
+    f.PressContinue(*unknown);
+    for (int i = 0; i < 30; ++i) {
+        f.runner.Step();
+        ASSERT_TRUE(HintFixture::Shown(unknown->handIcon));
+        ASSERT_FALSE(HintFixture::Shown(basics->movingHand)) << "two hands at once";
+    }
+    f.Pack().OnDeckPressed();
+    ASSERT_TRUE(f.runner.RunUntil([&] { return f.All<Tutorial_UnknownWord>().empty(); }, 0.5f));
+    f.runner.Step();
+    EXPECT_TRUE(HintFixture::Shown(basics->movingHand)) << "back once the deck's hand is gone";
 }
 
 TEST_F(UnknownWordHint, OutsideTheLevelItDoesNotStart) {
