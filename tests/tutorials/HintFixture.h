@@ -70,6 +70,13 @@ struct HintFixture : playtest::PlayFixture {
             Pack().RefillEmptyCardSlots();
         }
     }
+    // Brings about the deck's own joker offer: the coins for one, and few enough cards left.
+    void OfferJoker() {
+        const GameDesignData& design = GameDesignData::Get();
+        if (GameData::TotalPlayerCurrency() < design.jokerCardPrice) GameData::SetTotalPlayerCurrency(design.jokerCardPrice);
+        RunDeckDownTo(design.jokerButtonAppearWhenBelow);
+        runner.Step();
+    }
     engine::Vec2 SlotPos(int row, int index) const { return WorldPos(Slot(row, index).object()); }
 };
 

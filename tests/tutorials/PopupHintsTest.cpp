@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HintFixture.h"
 
@@ -32,8 +35,8 @@ TEST(JokerHint, PausesAfterPointTwoSecondsOfPlayThenShowsThePopupAndLaterTheButt
     EXPECT_FALSE(hint->IsTutorialTriggered());
     EXPECT_FALSE(HintFixture::Shown(hint->container));
 
-    ShowJokerButton(f);
-    f.runner.Step();
+    f.OfferJoker();
+    ASSERT_TRUE(f.Pack().jokerBuyButton->ActiveSelf());
     ASSERT_TRUE(hint->IsTutorialTriggered());
     EXPECT_NEAR(GameSecondsUntilClockStops(f), 0.2, f.runner.FrameSeconds() + 1e-4);
     EXPECT_FALSE(HintFixture::Shown(hint->container));
@@ -77,9 +80,12 @@ TEST(JokerHint, DoesNotStartUnlessPlayingOrOutsideTheLevel) {
 }
 
 TEST(JokerHint, WhileItHasTheClockStoppedNothingInTheLevelTakesInput) {
-    HintFixture f({.currency = 1000});
+    HintFixture f;
     auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
     f.runner.Step();
+    f.RunDeckDownTo(5);  // no coins yet: no offer
+    f.runner.RunSeconds(1);
+    ASSERT_FALSE(hint->IsTutorialTriggered());
     PlayerCard* card = f.Hand().CurrentCard();
     const engine::Vec2 cardAt = f.WorldPos(card->object());
     const engine::Vec2 open = f.SlotPos(0, 1);
@@ -91,7 +97,7 @@ TEST(JokerHint, WhileItHasTheClockStoppedNothingInTheLevelTakesInput) {
     // A drag begun before the pause goes back to the hand, and its release places nothing.
     f.runner.Press(cardAt);
     f.runner.MoveTo((cardAt + open) * 0.5f);
-    ShowJokerButton(f);
+    GameData::SetTotalPlayerCurrency(1000);  // the offer comes with the coins
     GameSecondsUntilClockStops(f);
     ASSERT_FALSE(HintFixture::Shown(hint->container)) << "nothing covers the level yet";
     f.runner.Step();
@@ -118,6 +124,34 @@ TEST(JokerHint, WhileItHasTheClockStoppedNothingInTheLevelTakesInput) {
     f.PressContinue(*hint);
     f.runner.Tap(open);
     EXPECT_EQ(f.Slot(0, 1).CurrentCard(), card) << "with the clock running the level plays again";
+}
+
+TEST(JokerHint, AnOfferThatTheLevelsEndTakesAwayBringsNoPopupAndTheHintWaitsForTheNext) {
+    // The offer stands from the first deal (one card to come); the level ends before the
+    // hint's first wait is over.
+    const std::vector<std::pair<const char*, std::function<void(HintFixture&)>>> endings = {
+        {"lost", [](HintFixture& f) { f.RunDeckDownTo(-1); }},
+        {"won", [](HintFixture& f) { f.PlaceWord(0, u"ree"); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        HintFixture f({.cardPackSize = 2, .currency = 1000});
+        auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
+        f.runner.Step();
+        ASSERT_TRUE(f.Pack().jokerBuyButton->ActiveSelf());
+        ASSERT_TRUE(hint->IsTutorialTriggered());
+        end(f);
+        f.runner.Step();
+        ASSERT_NE(f.Manager().state, State::Playing);
+        for (int i = 0; i < 120; ++i) {
+            f.runner.Step();
+            ASSERT_FALSE(HintFixture::Shown(hint->container)) << "over the level's end";
+            ASSERT_EQ(f.TimeScale(), 1) << "the ending stopped";
+        }
+        EXPECT_EQ(f.One<Tutorial_Joker>(), hint);
+        EXPECT_FALSE(hint->IsTutorialTriggered()) << "ready for the next offer";
+        EXPECT_FALSE(GameData::IsTutorialJokerCompleted());
+    }
 }
 
 // --- Unknown word ------------------------------------------------------------------------------
