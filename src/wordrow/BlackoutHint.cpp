@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cctype>
 #include <cstdint>
+#include <vector>
 
-#include "data/GameSettings.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
@@ -23,30 +23,50 @@ std::string UpperCased(std::string s) {
     return s;
 }
 
-// The same mistake names the same word, without a draw from the game's random stream.
+// The same mistake names the same words, without a draw from the game's random stream.
 uint32_t PickFor(const std::string& letters) {
     uint32_t h = 2166136261u;
     for (unsigned char c : letters) h = (h ^ c) * 16777619u;
     return h;
 }
 
+// Words of the row's length that begin with `before`: for a full row, the words that differ
+// from its letters only in the last slot. At most two, in alphabetical order.
+std::vector<std::string> TwoWordsAfter(const GameDictionary& dictionary, const std::string& before, int rowLength,
+                                       uint32_t pick) {
+    std::vector<std::string> words;
+    for (uint32_t i = 0; i < 2; ++i) {
+        std::string word = dictionary.GetWordOfLengthOrEmpty(rowLength, before, pick + i);
+        if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+std::string WouldFit(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : BlackoutHint::kOr) + UpperCased(word);
+    return text + BlackoutHint::kWouldFit;
+}
 
 }  // namespace
 
-bool BlackoutHint::ShouldShow() { return !GameSettings::ReduceMotion(); }
-
 std::string BlackoutHint::TextFor(const GameDictionary& dictionary, const std::string& letters, int rowLength) {
     if (letters.size() < 2) return {};
-    if (!dictionary.AnyWordStartsWith(letters)) return kNothingStarts + UpperCased(letters);
     const std::string before = letters.substr(0, letters.size() - 1);
-    const std::string word = dictionary.GetWordOfLengthOrEmpty(rowLength, before, PickFor(letters));
-    return word.empty() ? std::string() : UpperCased(word) + kWouldFit;
+    const uint32_t pick = PickFor(letters);
+    if (static_cast<int>(letters.size()) == rowLength)
+        if (const auto words = TwoWordsAfter(dictionary, before, rowLength, pick); !words.empty())
+            return WouldFit(words);
+    if (!dictionary.AnyWordStartsWith(letters)) return kNothingStarts + UpperCased(letters);
+    const std::string word = dictionary.GetWordOfLengthOrEmpty(rowLength, before, pick);
+    return word.empty() ? std::string() : WouldFit({word});
 }
 
 void BlackoutHint::Explain(const std::string& letters) {
     auto* row = GetComponent<IncompleteWord>();
     const GameDictionary* dictionary = GameDictionary::Instance().Get();
-    if (!row || !dictionary || !ShouldShow()) return;
+    if (!row || !dictionary) return;
     const std::string text = TextFor(*dictionary, letters, row->MaxLength());
     if (text.empty()) return;
     engine::TextLabel* label = _label.Get() ? _label.Get() : MakeLine(*row);

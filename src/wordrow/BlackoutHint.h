@@ -10,15 +10,17 @@ class GameDictionary;
 class IncompleteWord;
 
 // Says why a letter was blacked out: for a moment, above its row (below it where the feedback
-// line leaves no room above) and in the row's colour, a
-// word the row could have made from the letters before it ("TIP would fit"), or, when no
-// word at all begins with the row's letters, that nothing does ("nothing starts with TIQ").
+// line leaves no room above) and in the row's colour, a word the row could have made from the
+// letters before it ("TIP would fit"), for a full row the words its last slot could have made
+// ("APE or APT would fit"), or, when no word at all begins with the row's letters, that
+// nothing does ("nothing starts with TIQ"). Reduced motion leaves it as it is: it does not move.
 // It lives on the row's object; its line hangs under the row's counter, which the row's
 // layout lines up like a slot (a line of its own among the row's children would move them).
 class BlackoutHint : public engine::Component {
 public:
     static constexpr float kShowSeconds = 1.5f;
     static constexpr const char* kWouldFit = " would fit";
+    static constexpr const char* kOr = " or ";
     static constexpr const char* kNothingStarts = "nothing starts with ";
 
     float fontSize = 44;
@@ -31,8 +33,6 @@ public:
     float feedbackOffsetY = -300;
     float feedbackHalfHeight = 75;
 
-    // Whether blackouts are explained at all: the one place that decides it.
-    static bool ShouldShow();
     // The message for a row of rowLength holding `letters`, whose last letter was refused;
     // empty when there is nothing true to say.
     static std::string TextFor(const GameDictionary& dictionary, const std::string& letters, int rowLength);

@@ -1,5 +1,6 @@
 // A blacked-out letter explains itself above its row: a word the row could have made from
-// the letters before it, or that nothing at all begins with its letters.
+// the letters before it, the words a full row's last slot could have made, or that nothing
+// at all begins with its letters.
 #include <gtest/gtest.h>
 
 #include "cards/PlayFixture.h"
@@ -81,14 +82,41 @@ TEST(BlackoutHint, SitsOnItsRowClearOfTheFeedbackLine) {
     }
 }
 
-TEST(BlackoutHint, StaysAwayWithReducedMotionWhileTheRulesOwnFeedbackShows) {
+// Reduced motion takes away movement, never what the game says: the explanation shows as
+// it does with motion.
+TEST(BlackoutHint, ExplainsWithReducedMotionToo) {
     PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
     GameSettings::SetReduceMotion(true);
     play.runner.Step();
     play.Place(0, 1, u'x');
     ASSERT_EQ(play.BlackedOutCount(), 1);
-    EXPECT_FALSE(play.Row().GetComponent<BlackoutHint>()->IsShowing());
+    auto& hint = *play.Row().GetComponent<BlackoutHint>();
+    EXPECT_EQ(hint.ShownText(), "nothing starts with TX");
     EXPECT_EQ(play.FeedbackTexts(), std::vector<std::string>{"Unknown Word!"});
+    play.runner.RunSeconds(1.2f);
+    EXPECT_TRUE(hint.IsShowing());
+}
+
+// A full row that spells no word: the words its last slot could have made, at most two.
+TEST(BlackoutHint, AFullRowNamesTheWordsItsLastSlotCouldHaveMade) {
+    struct Case {
+        int length;
+        std::u16string letters;  // after the first letter T
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {3, u"ix", "TIE or TIP would fit"},  // nothing at all begins with "tix"
+        {4, u"rax", "TRAM would fit"},       // the only four-letter word after "tra"
+        {5, u"racx", "TRACE or TRACK would fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        PlayFixture play({.wordLengths = {c.length}, .firstLetters = u"T"});
+        play.runner.Step();
+        play.PlaceWord(0, c.letters);
+        ASSERT_EQ(play.BlackedOutCount(), 1);
+        EXPECT_EQ(play.Row().GetComponent<BlackoutHint>()->ShownText(), c.shown);
+    }
 }
 
 // Blackouts on neighbouring rows in quick succession: the newest explanation shows, and one
