@@ -1,10 +1,11 @@
-// A blacked-out letter explains itself above its row: a word the row could have made from
-// the letters before it, the words a full row's last slot could have made, or that nothing
-// at all begins with its letters.
+// A blacked-out letter explains itself in a line under its row: a word the row could have
+// made from the letters before it, the words a full row's last slot could have made, or that
+// nothing at all begins with its letters.
 #include <gtest/gtest.h>
 
 #include "cards/PlayFixture.h"
 #include "data/GameSettings.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/BlackoutHint.h"
 #include "words/GameDictionary.h"
 #include "words/Meanings.h"
@@ -38,8 +39,9 @@ TEST(BlackoutHint, NamesAWordOfTheRowsLengthThatTheLettersBeforeCouldHaveMade) {
     EXPECT_EQ(word.size(), 4u);
     EXPECT_TRUE(word.starts_with("tra")) << word;
     EXPECT_TRUE(GameDictionary::Instance()->IsWordValid(word)) << word;
-    // In the row's colour, and the rules' own feedback is still there.
-    EXPECT_EQ(hint.Line()->GetComponent<engine::TextLabel>()->color, play.Row().RowColor(4));
+    // Ringed in the row's colour, and the rules' own feedback is still there.
+    ASSERT_NE(hint.Line()->GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(hint.Line()->GetComponent<engine::Image>()->color, play.Row().RowColor(4));
     EXPECT_EQ(play.FeedbackTexts(), std::vector<std::string>{"Unknown Word!"});
     // Nothing about it reads the meanings.
     EXPECT_FALSE(Meanings::IsLoaded());
@@ -69,10 +71,8 @@ TEST(BlackoutHint, SitsOnItsRowClearOfTheFeedbackLine) {
         ASSERT_TRUE(hint.IsShowing());
         const auto line = hint.Line()->rect().WorldCorners();
         const auto slot = play.Slot(row, 0).rect().WorldCorners();
-        // Right above the row, or right below it where the feedback line is in the way.
-        const bool above = line[0].y >= slot[1].y - 0.5f && line[0].y <= slot[1].y + 20;
-        const bool below = line[1].y <= slot[0].y + 0.5f && line[1].y >= slot[0].y - 20;
-        EXPECT_TRUE(above || below) << line[0].y << ".." << line[1].y;
+        // Right under the row.
+        EXPECT_TRUE(line[1].y <= slot[0].y + 0.5f && line[1].y >= slot[0].y - 20) << line[0].y << ".." << line[1].y;
         auto texts = PlayFixture::TextsUnder(play.Level().levelProgressDisplayer->object());
         ASSERT_FALSE(texts.empty());
         const auto feedback = texts.back()->rect().WorldCorners();
@@ -119,8 +119,7 @@ TEST(BlackoutHint, AFullRowNamesTheWordsItsLastSlotCouldHaveMade) {
     }
 }
 
-// Blackouts on neighbouring rows in quick succession: the newest explanation shows, and one
-// that would share its place between the rows gives way to it.
+// Blackouts on neighbouring rows in quick succession: the explanations never overlap.
 TEST(BlackoutHint, ExplanationsOnNeighbouringRowsNeverOverlap) {
     PlayFixture play({.wordLengths = {4, 4, 4}, .targetCounts = {1, 1, 1}, .firstLetters = u"TSO"});
     play.runner.Step();
