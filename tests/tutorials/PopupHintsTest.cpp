@@ -310,8 +310,8 @@ TEST(PointingHands, TheDecksHandAfterABlackoutTakesThePlaceOfTheBasicsHandUntilT
     }
     f.Pack().OnDeckPressed();
     ASSERT_TRUE(f.runner.RunUntil([&] { return f.All<Tutorial_UnknownWord>().empty(); }, 0.5f));
-    f.runner.Step();
-    EXPECT_TRUE(HintFixture::Shown(basics->movingHand)) << "back once the deck's hand is gone";
+    // Back once the deck's hand is gone and the row has done explaining its blackout.
+    EXPECT_TRUE(f.runner.RunUntil([&] { return HintFixture::Shown(basics->movingHand); }, 5));
 }
 
 TEST_F(UnknownWordHint, OutsideTheLevelItDoesNotStart) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HintFixture.h"
+#include "wordrow/BlackoutHint.h"
 
 using hinttest::HintFixture;
 using hinttest::LevelSetup;
@@ -123,6 +124,10 @@ TEST_F(BasicsHint, AnInvalidWordFillingTheRowDoesNotEndItButTheFirstCollectedWor
     ASSERT_EQ(f.BlackedOutCount(), 1);
     EXPECT_EQ(f.One<Tutorial_Basics>(), hint);
     EXPECT_FALSE(GameData::IsTutorialBasicsCompleted());
+    // The hand steps aside while the row says why the X went, and comes back to the slot.
+    EXPECT_FALSE(HandShown());
+    f.runner.RunSeconds(BlackoutHint::kShowSeconds + 0.1f);
+    EXPECT_TRUE(HandShown());
     EXPECT_EQ(HandPos(), f.SlotPos(0, 3));
 
     f.Place(0, 3, u'e');  // "tree"
