@@ -1,9 +1,12 @@
 #pragma once
 #include <climits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/widgets/AudioSource.h"
@@ -37,8 +40,16 @@ public:
 
     void RefillEmptyCardSlots();
     void GiveExtraCards(int cardsAmount);
+    // Whether a press on the deck would deal a card now.
+    bool CanDrawFromDeck() const;
     void OnDeckPressed();
     void BuyJoker();
+
+    // Whether a joker can be bought now, and if not, why.
+    enum class JokerOffer { Offered, NotYet, AlreadyBought, TooFewCoins, LevelOver };
+    JokerOffer JokerOfferNow() const;
+    // Says briefly, where the joker button stands, why no joker can be bought now.
+    void ExplainNoJoker();
     // Puts a card that was played but could not stay back on top of the hand slot, draggable
     // again (a joker on a row that no word of its length continues).
     void TakeBackCard(PlayerCard* card);
@@ -69,7 +80,8 @@ private:
     void PlayDeckPressedAudio();
     engine::RandomSource& DeckRandom() const;
     void SetJokerButtonShown(bool shown);
-    void ShowPriceText(int price);
+    void UpdateJokerOffer();
+    engine::Object* ShowTextAtJokerButton(const std::string& text, engine::Color color);
 
     int _remainingCardsInDeckAmount = 0;
     engine::Ref<PlayerCardEmptySlot> _emptySlot;
@@ -79,6 +91,10 @@ private:
     int _lastKnownRemainingCards = INT_MIN;
     int _jokersBoughtAmount = 0;
     int _cardsDealt = 0;  // deals that put a card in the hand, the first one included
+    // The offer as last decided; none before the first frame.
+    std::optional<bool> _jokerOffered;
+    // The last "No Joker" note, replaced by the next one.
+    engine::Ref<engine::Object> _noJokerNote;
     // Read-only design records; they live for the whole run.
     const GameDesignData* _designData = nullptr;
     const LevelData* _levelData = nullptr;

@@ -1,5 +1,6 @@
 #include "content/CardTemplates.h"
 
+#include "content/BlackedOutCardLife.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "content/DeckTemplates.h"
@@ -7,7 +8,6 @@
 #include "content/Look.h"
 #include "content/RowTemplates.h"
 #include "data/GameDesignData.h"
-#include "effects/DestroySelfAfter.h"
 #include "engine/Object.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/DropShadow.h"
@@ -55,7 +55,7 @@ namespace {
 constexpr engine::Vec2 kShadowOffset{0, -9};
 constexpr engine::Vec2 kJokerSize{112, 112};
 constexpr float kBlackedOutStays = 1.0f;    // seconds before it shrinks
-constexpr float kBlackedOutShrinks = 0.35f;  // seconds of shrinking
+constexpr float kBlackedOutShrinks = 0.35f;  // seconds of shrinking and fading
 constexpr float kPulseSeconds = 1.6f;
 
 engine::Object* BuildCard(engine::Object* parent) {
@@ -81,22 +81,15 @@ engine::Object* BuildCard(engine::Object* parent) {
 }
 
 engine::Object* BuildBlackedOutCard(engine::Object* parent) {
-    using P = engine::Animator::Property;
     engine::Object* card = Node("BlackedOutCard", parent, look::kCardSize);
     card->tag = "BlackedOutCard";
     Picture(card, look::kArtCard, look::kBlackedOutFace);
     engine::Object* letter = Node("Letter", card, {0, 0});
     Fill(letter, {8, 8});
     Label(letter, "", look::kCardLetterSize, look::kBlackedOutLetter);
-    auto* animator = card->AddComponent<engine::Animator>();
-    engine::Animator::State away;
-    away.name = "ShrinkAway";
-    away.length = kBlackedOutStays + kBlackedOutShrinks;
-    away.tracks.push_back(
-        {"", P::ScaleFactor, {{0, 1}, {0.08f, 1.06f}, {0.2f, 1}, {kBlackedOutStays, 1}, {away.length, 0}}});
-    animator->states.push_back(away);
-    animator->defaultState = away.name;
-    card->AddComponent<DestroySelfAfter>()->seconds = away.length;
+    auto* life = card->AddComponent<BlackedOutCardLife>();
+    life->staySeconds = kBlackedOutStays;
+    life->leaveSeconds = kBlackedOutShrinks;
     return card;
 }
 

@@ -20,7 +20,8 @@ void WireCardTemplates(GameDesignData& design);
 // The letter card: warm face with a soft shadow, the letter, the joker picture and a
 // drop shadow that only the deck's blank cards switch on.
 engine::Template MakeCardTemplate();
-// The dark copy left where an unknown word lost its last card; it shrinks away.
+// The dark copy left where an unknown word lost its last card; after a second it shrinks and
+// fades away (only fades with motion reduced).
 engine::Template MakeBlackedOutCardTemplate();
 // A card slot: translucent background, padlock, and a gentle pulse while it awaits a card.
 engine::Template MakeCardSlotTemplate();

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "cards/PlayerCardEmptySlot.h"
+#include "content/BlackedOutCardLife.h"
 #include "content/CardTemplates.h"
 #include "content/DeckTemplates.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/MenuPanelKit.h"
 #include "content/RowTemplates.h"
-#include "effects/DestroySelfAfter.h"
 #include "engine/Object.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/DropShadow.h"
@@ -93,8 +93,7 @@ void BlackoutStage(Object* stage) {
     Object* dead = MakeBlackedOutCardTemplate().Instantiate(row);
     dead->rect().anchoredPosition = {look::kSlotSize.x + look::kSlotSpacing, 0};
     // Held as it first shows, rather than shrinking away.
-    if (auto* animator = dead->GetComponent<engine::Animator>()) animator->SetEnabled(false);
-    if (auto* away = dead->GetComponent<DestroySelfAfter>()) away->SetEnabled(false);
+    if (auto* life = dead->GetComponent<BlackedOutCardLife>()) life->SetEnabled(false);
     SetLetter(dead, "Q");
 }
 

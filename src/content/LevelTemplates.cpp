@@ -165,6 +165,8 @@ Object* BuildLevel(Object* parent) {
                            {1040, 1300 - look::kRowsBand.bottom});
     auto* stack = rows->AddComponent<RowStack>();
     stack->rowHeight = look::kCardSize.y;
+    stack->spacing = look::kRowGap;
+    stack->minSpacing = look::kRowGap * look::kRowCaptionLeastScale;
     Object* deck = kit::At("Deck", frame, {540, look::kDeckBand.Centre()}, {1080, look::kDeckBand.Height()});
     stack->matchScale = deck;
     level->incompleteWordsPoint = rows;
@@ -198,7 +200,7 @@ Object* BuildWinParticles(Object* parent) {
     root->AddComponent<engine::AudioSource>()->clip = look::kClipLevelWon;
     root->AddComponent<PlaySoundOnStart>();
     // Between the rows and the deck, so the last word stays in sight.
-    Object* banner = kit::Node("Banner", root, {0, -385}, {900, 200});
+    Object* banner = kit::Node("Banner", root, {0, -435}, {900, 200});
     kit::Picture(banner, look::kArtRibbon, look::kBarFill, true);
     banner->AddComponent<EnableLerpScale>()->duration = 0.3f;
     Object* text = kit::Node("Text", banner, {0, 10}, {740, 124});

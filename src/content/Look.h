@@ -53,6 +53,8 @@ inline constexpr Color kMeaningDim{0.02f, 0.01f, 0.08f, 0.35f};  // under a word
 inline constexpr Color kFade = Color::FromHex(0x1C1B4A);
 // Rings the floating texts, so a white or coloured message reads over cream cards too.
 inline constexpr Color kTextOutline{0.07f, 0.05f, 0.2f, 0.92f};
+// Under the white line that says why a letter was blacked out: dark on every backdrop.
+inline constexpr Color kCaptionPill{0.08f, 0.06f, 0.22f, 0.94f};
 
 // --- Sizes ---------------------------------------------------------------------------------
 inline constexpr Vec2 kReference{1080, 1920};
@@ -61,6 +63,12 @@ inline constexpr float kCardLetterSize = 110;
 inline constexpr Vec2 kSlotSize = kCardSize;
 inline constexpr float kSlotSpacing = 14;
 inline constexpr Vec2 kCounterSize{120, 120};
+// The line under a word row that says why a letter was blacked out, and the gap between two
+// rows, which holds that line. Where many rows are scaled down, the line and the gap keep
+// at least kRowCaptionLeastScale of their size, so the line stays readable.
+inline constexpr float kRowCaptionHeight = 48;
+inline constexpr float kRowGap = kRowCaptionHeight + 12;
+inline constexpr float kRowCaptionLeastScale = 0.75f;
 
 inline constexpr float kTitleSize = 96;
 inline constexpr float kHeadingSize = 80;
@@ -78,7 +86,9 @@ struct Band {
 };
 inline constexpr Band kTopBarBand{1760, 1900};
 inline constexpr Band kProgressBand{1600, 1720};
-inline constexpr Band kRowsBand{650, 1350};
+// The rows reach down to 600: the gaps under them hold a line each, and the last row's
+// line hangs below the band, clear of the deck.
+inline constexpr Band kRowsBand{600, 1350};
 inline constexpr Band kDeckBand{120, 520};
 inline constexpr float kProgressBarWidth = 880;
 inline constexpr float kProgressBarHeight = 56;

@@ -39,6 +39,19 @@ float ContentCentre(engine::Object* row) {
 
 }  // namespace
 
+// The largest scale up to 1 at which the rows fit the rectangle, their gaps kept to at least
+// minSpacing.
+float RowStack::ScaleToFit(float count, engine::Vec2 area, float widest) const {
+    float scale = 1.0f;
+    if (widest > area.x && widest > 0) scale = std::min(scale, area.x / widest);
+    const float gaps = std::max(0.0f, count - 1);
+    const float scaledHeight = rowHeight * count + spacing * gaps;
+    if (scaledHeight * scale > area.y && scaledHeight > 0) scale = area.y / scaledHeight;
+    if (spacing * scale < minSpacing && rowHeight * count > 0)
+        scale = std::min(scale, std::max(0.0f, area.y - minSpacing * gaps) / (rowHeight * count));
+    return scale;
+}
+
 void RowStack::Arrange() {
     std::vector<engine::Object*> rows;
     for (engine::Object* child : object().Children())
@@ -55,16 +68,13 @@ void RowStack::Arrange() {
                 widest = width;
                 widestRow = row;
             }
-        const float height = rowHeight * n + spacing * (n - 1);
-        _scale = 1.0f;
-        if (widest > area.x && widest > 0) _scale = std::min(_scale, area.x / widest);
-        if (height > area.y && height > 0) _scale = std::min(_scale, area.y / height);
+        _scale = ScaleToFit(n, area, widest);
         if (engine::Object* other = matchScale.Get()) other->rect().localScale = {_scale, _scale, 1};
         // The block is centred on its longest row; the others keep their offsets from it.
         _shiftX = widestRow ? -ContentCentre(widestRow) * _scale : 0;
     }
     const float scale = _scale;
-    const float step = (rowHeight + spacing) * scale;
+    const float step = rowHeight * scale + std::max(spacing * scale, minSpacing);
     float y = step * (n - 1) / 2;
     for (engine::Object* row : rows) {
         row->rect().anchoredPosition = {_shiftX, y};

@@ -9,7 +9,10 @@
 // there is as big as the slot it goes to.
 class RowStack : public engine::Component {
 public:
-    float spacing = 36;
+    float spacing = 36;  // between two rows, scaled with them
+    // The least that gap may shrink to, in the stack's own units: it holds a line under each
+    // row that must stay readable however small many rows become.
+    float minSpacing = 0;
     float rowHeight = 190;
     engine::Ref<engine::Object> matchScale;
 
@@ -20,6 +23,8 @@ protected:
     void OnUpdate() override { Arrange(); }
 
 private:
+    float ScaleToFit(float count, engine::Vec2 area, float widest) const;
+
     float _scale = 0;   // chosen once, for the rows the level starts with
     float _shiftX = 0;  // moves every row alike so that the longest row is centred
 };

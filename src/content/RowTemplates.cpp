@@ -4,7 +4,6 @@
 
 #include "cards/TouchableRow.h"
 #include "content/CardTemplates.h"
-#include "content/LevelTemplates.h"
 #include "content/Look.h"
 #include "data/GameDesignData.h"
 #include "effects/EnableLerpScale.h"
@@ -31,7 +30,32 @@ constexpr engine::Vec2 kNailSize{26, 26};
 constexpr int kParticles = 10;
 constexpr engine::Vec2 kParticleSize{18, 18};
 constexpr float kSignHeight = 120;
+constexpr float kCaptionFontSize = 38;
+constexpr float kCaptionRim = 3;
+constexpr float kCaptionPadding = 20;
+constexpr float kCaptionLetterWidth = 0.52f;  // Quicksand Bold's mean advance in this mix of cases
 const char* const kCompleteText = "Complete!";
+
+// White on a dark pill, for every row colour of both palettes; the rim takes the row's colour.
+engine::Object* BuildBlackoutLine(engine::Object* parent) {
+    engine::Object* line = Node("BlackoutHint", parent, {400, look::kRowCaptionHeight});
+    auto* rim = Picture(line, look::kArtPanel, look::kRowColors[0]);
+    rim->type = engine::Image::Type::Sliced;
+    rim->sliceBorder = look::kRowCaptionHeight / 2;
+    engine::Object* pill = Node("Pill", line, {0, 0});
+    Fill(pill, {kCaptionRim, kCaptionRim});
+    auto* face = Picture(pill, look::kArtPanel, look::kCaptionPill);
+    face->type = engine::Image::Type::Sliced;
+    face->sliceBorder = look::kRowCaptionHeight / 2 - kCaptionRim;
+    // Taller than the pill: the font's line height, not its letters, would shrink the text.
+    engine::Object* text = Node("Text", pill, {0, 0});
+    Fill(text, {kCaptionPadding, -8});
+    auto* label = Label(text, "", kCaptionFontSize, look::kText);
+    label->bestFit = true;
+    label->minFontSize = kCaptionFontSize * 0.7f;
+    label->wrap = false;
+    return line;
+}
 
 engine::Object* BuildIncompleteWord(engine::Object* parent) {
     engine::Object* row = Node("WordRow", parent, kRowSize);
@@ -48,9 +72,13 @@ engine::Object* BuildIncompleteWord(engine::Object* parent) {
     collected->clip = look::kClipWordCollected;
     word->collectWordAudio = collected;
     auto* hint = row->AddComponent<BlackoutHint>();
-    hint->fontSize = look::kSmallSize;
-    hint->outlineColor = look::kTextOutline;
-    hint->feedbackHalfHeight = FloatingTextSize().y / 2;
+    hint->lineTemplate = {"blackoutHintLine", &BuildBlackoutLine};
+    hint->lineHeight = look::kRowCaptionHeight;
+    hint->gapBelowRow = (look::kRowGap - look::kRowCaptionHeight) / 2;
+    hint->fontSize = kCaptionFontSize;
+    hint->padding = kCaptionPadding + kCaptionRim;
+    hint->letterWidth = kCaptionLetterWidth;
+    hint->minScale = look::kRowCaptionLeastScale;
     return row;
 }
 

@@ -5,11 +5,13 @@
 #include "cards/PlayerCardEmptySlot.h"
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
+#include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/widgets/Canvas.h"
 #include "tutorials/TutorialSupport.h"
+#include "wordrow/BlackoutHint.h"
 #include "wordrow/IncompleteWord.h"
 
 namespace {
@@ -25,6 +27,16 @@ engine::RectTransform* SlotRect(const IncompleteWord& row, int index) {
     const auto& slots = row.EmptyCardSlots();
     if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[static_cast<size_t>(index)]) return nullptr;
     return slots[static_cast<size_t>(index)]->RectTransCached();
+}
+
+// The hand steps aside while a row explains a blacked-out letter: it would sit on the
+// refused card and on the line under the row (or, with many small rows, the next row's).
+bool AnyBlackoutExplained(const GameManager& manager) {
+    const GameElements* level = manager.AllGameElements();
+    if (!level) return false;
+    for (const auto& row : level->incompleteWords)
+        if (const auto* hint = row ? row->GetComponent<BlackoutHint>() : nullptr; hint && hint->IsShowing()) return true;
+    return false;
 }
 
 }  // namespace
@@ -48,8 +60,11 @@ void Tutorial_Basics::IfStage2() {
 
     PlayerCardPack* deck = tutorials::LiveDeck(manager);
     PlayerCardEmptySlot* hand = deck ? deck->EmptySlot() : nullptr;
+    // Another hint's hand (the deck's, after a blackout) points at what to do now; two
+    // hands at once would give two answers.
     bool show = !engine::World().input().IsPointerHeld() && manager->state == GameManager::GameState::Playing &&
-                hand && hand->HasCard();
+                hand && hand->HasCard() && !tutorials::OtherPointingHandShown(movingHand.Get()) &&
+                !AnyBlackoutExplained(*manager);
     tutorials::SetShown(movingHand.Get(), show);
 
     // Filled slots are the letters of the row, so k is also the first slot without a card.

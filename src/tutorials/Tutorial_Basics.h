@@ -7,7 +7,8 @@ class Object;
 }
 
 // The first-level hint: a hand over the slot where the next card goes in the first row,
-// and a line of text above the row, until that row has been filled with a word once.
+// and a line of text above the row, until that row has been filled with a word once. The
+// hand is hidden while a row explains a blacked-out letter.
 class Tutorial_Basics : public engine::Component {
 public:
     // The hand pointer; its own motion comes with the template.

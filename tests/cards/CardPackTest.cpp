@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
@@ -249,6 +252,33 @@ TEST(CardPackTest, JokerButtonHidesWhenTheCounterChangesOutsidePlaying) {
         play.runner.Step();
         ASSERT_EQ(play.Manager().state, state);
         EXPECT_FALSE(pack.jokerBuyButton->ActiveSelf());
+    }
+}
+
+TEST(CardPackTest, TheOfferLeavesASettledLevelEvenBeforeTheControllerHasSeenIt) {
+    // The controller is held back, so its state stays Playing: the deck must see the ending
+    // for itself, whatever the order of the frame's updates.
+    const std::vector<std::pair<const char*, std::function<void(PlayFixture&)>>> endings = {
+        {"no card left",
+         [](PlayFixture& p) {
+             while (p.Pack().RemainingCardsAmount() >= 0) {
+                 engine::Destroy(&p.Hand().CurrentCard()->object());
+                 p.Hand().DetachCard();
+                 p.Pack().RefillEmptyCardSlots();
+             }
+         }},
+        {"the last word collected", [](PlayFixture& p) { p.PlaceWord(0, u"ree"); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        PlayFixture play({.cardPackSize = 3, .currency = 1000});
+        play.runner.Step();
+        ASSERT_TRUE(play.Pack().jokerBuyButton->ActiveSelf());
+        play.Manager().SetEnabled(false);
+        end(play);
+        play.runner.Step(3);
+        ASSERT_EQ(play.Manager().state, GameManager::GameState::Playing);
+        EXPECT_FALSE(play.Pack().jokerBuyButton->ActiveSelf());
     }
 }
 

@@ -176,6 +176,15 @@ struct Play {
         runner.Drag(ScreenPos(HandCard()->object()), ScreenPos(slot->object()));
     }
 
+    // Puts a card with this letter in a row's next free slot, as a drop would: the row's rules run.
+    PlayerCard* Place(size_t row, char16_t letter) {
+        PlayerCardEmptySlot* slot = NextFreeSlot(row);
+        if (!slot) return nullptr;
+        auto* card = GameDesignData::Get().cardPrefab.InstantiateAs<PlayerCard>(&slot->object());
+        card->Initialize(letter, slot, false);
+        return card;
+    }
+
     // Whether placing the letter keeps the row's beginning alive (or completes a word).
     bool Alive(size_t row, char16_t letter) const {
         IncompleteWord& w = Row(row);

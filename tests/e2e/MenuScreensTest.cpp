@@ -1,10 +1,12 @@
 // The main menu's statistics and how-to-play screens: opened by their controls, showing
 // what was saved, closed by Back with the menu as it was.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "cards/PlayerCardEmptySlot.h"
 #include "content/MainMenuScene.h"
+#include "data/GameSettings.h"
 #include "data/PlayerStatistics.h"
 #include "e2e/LevelPlay.h"
 #include "engine/Doubles.h"
@@ -31,6 +33,20 @@ void OpenMenu(Play& play) {
 }
 
 std::string Text(const engine::Ref<engine::TextLabel>& label) { return label ? label->text : "(none)"; }
+
+float ScreenWidth(const engine::Object& o) { return o.rect().WorldCorners()[2].x - o.rect().WorldCorners()[0].x; }
+
+// The page's blacked-out card is there with its letter, as large as the cards beside it.
+bool BlackedOutCardShows(engine::Object& page) {
+    const auto cards = page.FindAllInDescendants<PlayerCard>();
+    if (cards.empty()) return false;
+    for (auto* label : page.FindAllInDescendants<engine::TextLabel>()) {
+        const engine::Object* card = label->object().Parent();
+        if (card && card->tag == "BlackedOutCard" && !label->text.empty() && card->ActiveInHierarchy())
+            return std::abs(ScreenWidth(*card) - ScreenWidth(cards.front()->object())) < 0.5f;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -89,10 +105,7 @@ TEST(MenuScreensTest, HowToPlayShowsTheRulesWithTheLevelsOwnPiecesAndTheKeys) {
     EXPECT_FALSE(page->FindAllInDescendants<PlayerCard>().empty());
     EXPECT_FALSE(page->FindAllInDescendants<PlayerCardEmptySlot>().empty());
     EXPECT_NE(page->FindInDescendants<IncompleteWordCounter>(), nullptr);
-    bool blackedOut = false;
-    for (auto* label : page->FindAllInDescendants<engine::TextLabel>())
-        if (label->object().Parent() && label->object().Parent()->tag == "BlackedOutCard") blackedOut = true;
-    EXPECT_TRUE(blackedOut) << "the blacked-out card stays on the page";
+    EXPECT_TRUE(BlackedOutCardShows(*page)) << "the blacked-out card stays on the page";
     std::string all;
     for (const std::string& text : play.LabelsUnder(*page)) all += text + "\n";
     for (const char* word : {"Drag", "tap", "blacked out", "target", "joker", "extra cards", "Esc", "F11", "1-8",
@@ -102,6 +115,21 @@ TEST(MenuScreensTest, HowToPlayShowsTheRulesWithTheLevelsOwnPiecesAndTheKeys) {
     ASSERT_TRUE(play.TapButton("Back"));
     play.runner.Step();
     for (engine::Object* root : play.world.Roots()) EXPECT_NE(root->name, "HowToPlayScreen");
+}
+
+// With motion reduced the page's pieces stand as they do with motion: the blacked-out card
+// is not taken to its last, vanished pose.
+TEST(MenuScreensTest, HowToPlayKeepsItsBlackedOutCardWithReducedMotion) {
+    Play play(kRecords, 1, 0, u"S");
+    GameSettings::SetReduceMotion(true);
+    OpenMenu(play);
+    ASSERT_TRUE(play.TapButton("How to play"));
+    play.runner.RunSeconds(2.0f);
+    engine::Object* page = nullptr;
+    for (engine::Object* root : play.world.Roots())
+        if (root->name == "HowToPlayScreen") page = root;
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(BlackedOutCardShows(*page));
 }
 
 // From the statistics: the longest words collected, longest first, each with its meaning.

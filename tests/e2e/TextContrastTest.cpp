@@ -6,8 +6,10 @@
 
 #include "content/MainMenuScene.h"
 #include "content/RowTemplates.h"
+#include "data/GameSettings.h"
 #include "e2e/LevelPlay.h"
 #include "e2e/TextContrast.h"
+#include "wordrow/BlackoutHint.h"
 
 using levelplay::Play;
 using levelplay::Record;
@@ -97,6 +99,33 @@ TEST_F(TextContrastTest, TheLevelItsFeedbackItsSignsAndItsScreens) {
     ASSERT_TRUE(play.TapButtonNamed("BuyCards"));
     play.runner.Step(6);
     Measure("cards bought");
+}
+
+// The explanation under a blacked-out letter is read in a glance, on every row colour of
+// both palettes: well above the bar for small text.
+TEST_F(TextContrastTest, TheBlackoutExplanationOnEveryRowInBothPalettes) {
+    constexpr double kGlanceRatio = 7.0;
+    for (const bool colourSafe : {false, true}) {
+        SCOPED_TRACE(colourSafe ? "colour-safe rows" : "design colours");
+        Play play(kRecords, 0, 900, u"ET");
+        GameSettings::SetColourSafeRows(colourSafe);
+        Start(play, 0);
+        play.runner.RunSeconds(2.0f);
+        for (size_t row = 0; row < play.Level().incompleteWords.size(); ++row) {
+            play.Place(row, u'q');  // nothing begins with a letter and Q
+            auto* hint = play.Row(row).GetComponent<BlackoutHint>();
+            ASSERT_TRUE(hint && hint->IsShowing()) << row;
+            play.runner.Step(3);
+            bool found = false;
+            for (const contrast::Finding& f : meter->MeasureScreen()) {
+                if (f.where.find(hint->ShownText()) == std::string::npos) continue;
+                found = true;
+                EXPECT_GE(f.ratio, kGlanceRatio) << contrast::Describe(f);
+            }
+            EXPECT_TRUE(found) << "never measured: " << hint->ShownText();
+            play.runner.RunSeconds(2.0f);
+        }
+    }
 }
 
 TEST_F(TextContrastTest, AWinItsPraiseAndTheFinishScreenWithEveryRowColour) {

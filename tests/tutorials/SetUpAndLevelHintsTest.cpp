@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HintFixture.h"
+#include "wordrow/BlackoutHint.h"
 
 using hinttest::HintFixture;
 using hinttest::LevelSetup;
@@ -49,6 +50,27 @@ TEST(TutorialSetUp, AHintWhoseFlagIsSavedIsNotCreatedAndAnEmptyTemplateIsSkipped
     GameData::SetIsTutorialBasicsCompleted(false);
     setup->SpawnUnfinishedTutorials();
     EXPECT_EQ(CountHints(f).basics, 1u) << "an empty template spawns nothing";
+}
+
+TEST(TutorialSetUp, EachHintIsKeptBackByItsOwnFlagAlone) {
+    // Which hint each saved flag keeps back; the others are all made.
+    struct Case {
+        const char* key;
+        size_t Counts::*kept;
+    };
+    const Case cases[] = {{GameData::TUTORIAL_BASICS_KEY, &Counts::basics},
+                          {GameData::TUTORIAL_JOKER_KEY, &Counts::joker},
+                          {GameData::TUTORIAL_TARGET_KEY, &Counts::target},
+                          {GameData::TUTORIAL_UNKNOWNWORD_KEY, &Counts::unknown}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        HintFixture f;
+        f.saved->Set(c.key, 1);
+        f.SpawnHints();
+        const Counts counts = CountHints(f);
+        for (size_t Counts::*hint : {&Counts::basics, &Counts::joker, &Counts::target, &Counts::unknown})
+            EXPECT_EQ(counts.*hint, hint == c.kept ? 0u : 1u);
+    }
 }
 
 // --- The basics hint, level 1 ----------------------------------------------------------------
@@ -102,6 +124,10 @@ TEST_F(BasicsHint, AnInvalidWordFillingTheRowDoesNotEndItButTheFirstCollectedWor
     ASSERT_EQ(f.BlackedOutCount(), 1);
     EXPECT_EQ(f.One<Tutorial_Basics>(), hint);
     EXPECT_FALSE(GameData::IsTutorialBasicsCompleted());
+    // The hand steps aside while the row says why the X went, and comes back to the slot.
+    EXPECT_FALSE(HandShown());
+    f.runner.RunSeconds(BlackoutHint::kShowSeconds + 0.1f);
+    EXPECT_TRUE(HandShown());
     EXPECT_EQ(HandPos(), f.SlotPos(0, 3));
 
     f.Place(0, 3, u'e');  // "tree"

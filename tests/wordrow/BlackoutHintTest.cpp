@@ -1,9 +1,11 @@
-// A blacked-out letter explains itself above its row: a word the row could have made from
-// the letters before it, or that nothing at all begins with its letters.
+// A blacked-out letter explains itself in a line under its row: a word the row could have
+// made from the letters before it, the words a full row's last slot could have made, or that
+// nothing at all begins with its letters.
 #include <gtest/gtest.h>
 
 #include "cards/PlayFixture.h"
 #include "data/GameSettings.h"
+#include "engine/widgets/Image.h"
 #include "wordrow/BlackoutHint.h"
 #include "words/GameDictionary.h"
 #include "words/Meanings.h"
@@ -37,8 +39,9 @@ TEST(BlackoutHint, NamesAWordOfTheRowsLengthThatTheLettersBeforeCouldHaveMade) {
     EXPECT_EQ(word.size(), 4u);
     EXPECT_TRUE(word.starts_with("tra")) << word;
     EXPECT_TRUE(GameDictionary::Instance()->IsWordValid(word)) << word;
-    // In the row's colour, and the rules' own feedback is still there.
-    EXPECT_EQ(hint.Line()->GetComponent<engine::TextLabel>()->color, play.Row().RowColor(4));
+    // Ringed in the row's colour, and the rules' own feedback is still there.
+    ASSERT_NE(hint.Line()->GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(hint.Line()->GetComponent<engine::Image>()->color, play.Row().RowColor(4));
     EXPECT_EQ(play.FeedbackTexts(), std::vector<std::string>{"Unknown Word!"});
     // Nothing about it reads the meanings.
     EXPECT_FALSE(Meanings::IsLoaded());
@@ -68,10 +71,8 @@ TEST(BlackoutHint, SitsOnItsRowClearOfTheFeedbackLine) {
         ASSERT_TRUE(hint.IsShowing());
         const auto line = hint.Line()->rect().WorldCorners();
         const auto slot = play.Slot(row, 0).rect().WorldCorners();
-        // Right above the row, or right below it where the feedback line is in the way.
-        const bool above = line[0].y >= slot[1].y - 0.5f && line[0].y <= slot[1].y + 20;
-        const bool below = line[1].y <= slot[0].y + 0.5f && line[1].y >= slot[0].y - 20;
-        EXPECT_TRUE(above || below) << line[0].y << ".." << line[1].y;
+        // Right under the row.
+        EXPECT_TRUE(line[1].y <= slot[0].y + 0.5f && line[1].y >= slot[0].y - 20) << line[0].y << ".." << line[1].y;
         auto texts = PlayFixture::TextsUnder(play.Level().levelProgressDisplayer->object());
         ASSERT_FALSE(texts.empty());
         const auto feedback = texts.back()->rect().WorldCorners();
@@ -81,18 +82,44 @@ TEST(BlackoutHint, SitsOnItsRowClearOfTheFeedbackLine) {
     }
 }
 
-TEST(BlackoutHint, StaysAwayWithReducedMotionWhileTheRulesOwnFeedbackShows) {
+// Reduced motion takes away movement, never what the game says: the explanation shows as
+// it does with motion.
+TEST(BlackoutHint, ExplainsWithReducedMotionToo) {
     PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
     GameSettings::SetReduceMotion(true);
     play.runner.Step();
     play.Place(0, 1, u'x');
     ASSERT_EQ(play.BlackedOutCount(), 1);
-    EXPECT_FALSE(play.Row().GetComponent<BlackoutHint>()->IsShowing());
+    auto& hint = *play.Row().GetComponent<BlackoutHint>();
+    EXPECT_EQ(hint.ShownText(), "nothing starts with TX");
     EXPECT_EQ(play.FeedbackTexts(), std::vector<std::string>{"Unknown Word!"});
+    play.runner.RunSeconds(1.2f);
+    EXPECT_TRUE(hint.IsShowing());
 }
 
-// Blackouts on neighbouring rows in quick succession: the newest explanation shows, and one
-// that would share its place between the rows gives way to it.
+// A full row that spells no word: the words its last slot could have made, at most two.
+TEST(BlackoutHint, AFullRowNamesTheWordsItsLastSlotCouldHaveMade) {
+    struct Case {
+        int length;
+        std::u16string letters;  // after the first letter T
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {3, u"ix", "TIE or TIP would fit"},  // nothing at all begins with "tix"
+        {4, u"rax", "TRAM would fit"},       // the only four-letter word after "tra"
+        {5, u"racx", "TRACE or TRACK would fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        PlayFixture play({.wordLengths = {c.length}, .firstLetters = u"T"});
+        play.runner.Step();
+        play.PlaceWord(0, c.letters);
+        ASSERT_EQ(play.BlackedOutCount(), 1);
+        EXPECT_EQ(play.Row().GetComponent<BlackoutHint>()->ShownText(), c.shown);
+    }
+}
+
+// Blackouts on neighbouring rows in quick succession: the explanations never overlap.
 TEST(BlackoutHint, ExplanationsOnNeighbouringRowsNeverOverlap) {
     PlayFixture play({.wordLengths = {4, 4, 4}, .targetCounts = {1, 1, 1}, .firstLetters = u"TSO"});
     play.runner.Step();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/PlayFixture.h"
+#include "data/GameSettings.h"
 #include "effects/EnableRotateEffect.h"
 #include "engine/widgets/TextLabel.h"
 #include "words/GameDictionary.h"
@@ -15,6 +16,15 @@ namespace {
 bool Nailed(PlayerCard* card) { return card && card->object().FindInDescendants<CardNail>() != nullptr; }
 int Nails(PlayerCard* card) { return card ? static_cast<int>(card->object().FindAllInDescendants<CardNail>().size()) : 0; }
 bool Tappable(PlayerCardEmptySlot& slot) { return slot.GetComponent<TouchableEmptySlot>() != nullptr; }
+
+// How much of an object shows: its width on screen against the slot's, times its opacity.
+float Shown(const engine::Object& o, const engine::Object& slot) {
+    float opacity = 1;
+    for (const engine::Object* p = &o; p; p = p->Parent())
+        if (auto* group = p->GetComponent<engine::CanvasGroup>()) opacity *= group->alpha;
+    const auto width = [](const engine::Object& x) { return x.rect().WorldCorners()[2].x - x.rect().WorldCorners()[0].x; };
+    return width(o) / width(slot) * opacity;
+}
 
 }  // namespace
 
@@ -68,6 +78,33 @@ TEST(PlacementPass, DeadLetterIsBlackedOutAndTheSlotOpensAgain) {
     // The copy shrinks away on its own.
     play.runner.RunSeconds(2.0f);
     EXPECT_EQ(play.BlackedOutCount(), 0);
+}
+
+// The refused letter stays in sight for a moment at its full size, then leaves, whether
+// motion is reduced or not: reduced motion only drops the shrinking.
+TEST(PlacementPass, ARefusedLetterStaysInSightThenLeaves) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "with motion");
+        PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+        GameSettings::SetReduceMotion(reduced);
+        play.runner.Step();
+        play.Place(0, 1, u'x');
+        const auto blacked = play.world.FindAllWithTag("BlackedOutCard");
+        ASSERT_EQ(blacked.size(), 1u);
+        const engine::Ref<engine::Object> card = blacked[0];
+        const engine::Object& slot = play.Slot(0, 1).object();
+        for (const float seconds : {0.25f, 0.5f, 0.25f}) {
+            play.runner.RunSeconds(seconds);  // to 0.25, 0.75 and 1 second
+            ASSERT_TRUE(card);
+            EXPECT_NEAR(Shown(*card, slot), 1.0f, 0.01f);
+        }
+        play.runner.RunSeconds(0.2f);
+        ASSERT_TRUE(card);
+        EXPECT_LT(Shown(*card, slot), 0.9f) << "on its way out";
+        EXPECT_GT(Shown(*card, slot), 0.05f) << "not gone at once";
+        play.runner.RunSeconds(0.5f);
+        EXPECT_FALSE(card);
+    }
 }
 
 TEST(PlacementPass, EveryBlackoutShowsTheTextAnew) {
