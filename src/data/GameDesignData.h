@@ -24,8 +24,8 @@ struct GameDesignData {
     std::string lettersInRarityOrder = "ETAOINSRHDLUCMFYWGPBVKXQJZ";
     std::vector<LevelData> levels;
     std::vector<RankData> playerRanksInOrder;
-    // A fingerprint of the text the record was read from (0 for one built in code): a game
-    // recorded with other design data is not played again on this one.
+    // A fingerprint of the text this design data was read from (0 when built in code): a
+    // level recorded with other design data is not played again on this.
     uint64_t sourceHash = 0;
 
     engine::Template cardPrefab;

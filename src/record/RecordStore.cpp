@@ -1,9 +1,9 @@
 #include "record/RecordStore.h"
 
-#include <bit>
 #include <vector>
 
 #include "engine/Services.h"
+#include "record/Bits.h"
 #include "record/GameVersion.h"
 #include "record/RecordText.h"
 
@@ -65,8 +65,8 @@ void RecordStore::Begin(const LevelRecord& h) {
     set(kCoins, h.coins);
     set(kLetters, h.letterTurn);
     set(kMotion, h.reducedMotion ? 1 : 0);
-    set(kClock, std::bit_cast<int64_t>(h.clock));
-    set(kStep, std::bit_cast<uint32_t>(h.step));
+    set(kClock, SameBits<int64_t>(h.clock));
+    set(kStep, SameBits<uint32_t>(h.step));
     set(kOutcome, static_cast<int64_t>(h.outcome));
     set(kEnd, static_cast<int64_t>(h.endHash));
     _saved.Set(kNewestKey, slot);
@@ -148,8 +148,8 @@ RecordStore::Loaded RecordStore::Load(int slot) const {
     r.coins = static_cast<int32_t>(coins);
     r.letterTurn = static_cast<int32_t>(letters);
     r.reducedMotion = get(kMotion) == 1;
-    r.clock = std::bit_cast<double>(get(kClock));
-    r.step = std::bit_cast<float>(static_cast<uint32_t>(step));
+    r.clock = SameBits<double>(get(kClock));
+    r.step = SameBits<float>(static_cast<uint32_t>(step));
     r.outcome = static_cast<LevelRecord::Outcome>(outcome);
     r.endHash = static_cast<uint64_t>(get(kEnd));
     r.actions.reserve(static_cast<size_t>(count));

@@ -1,12 +1,12 @@
 #include "record/RecordText.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "engine/Hash.h"
+#include "record/Bits.h"
 
 namespace {
 
@@ -126,9 +126,9 @@ void ReadHeader(LineReader& in, LevelRecord& r) {
         if (motion[0] != "on" && motion[0] != "off") in.Fail(in.Here() + "\"motion\" is \"on\" or \"off\"");
         r.reducedMotion = motion[0] == "on";
     }
-    r.clock = std::bit_cast<double>(in.HexField("clock", 16));
+    r.clock = SameBits<double>(in.HexField("clock", 16));
     if (!in.Failed() && !(r.clock >= 0 && r.clock < 1e12)) in.Fail(in.Here() + "\"clock\" is no time of a game");
-    r.step = std::bit_cast<float>(static_cast<uint32_t>(in.HexField("step", 8)));
+    r.step = SameBits<float>(static_cast<uint32_t>(in.HexField("step", 8)));
     if (!in.Failed() && !(r.step > 0.001f && r.step <= 0.5f)) in.Fail(in.Here() + "\"step\" is no frame's length");
     auto outcome = in.Field("outcome", 1);
     if (!in.Failed()) {
@@ -217,8 +217,8 @@ std::string RecordText::Write(const LevelRecord& r) {
     line("coins " + std::to_string(r.coins));
     line("letters " + std::to_string(r.letterTurn));
     line(std::string("motion ") + (r.reducedMotion ? "on" : "off"));
-    line("clock " + Hex(std::bit_cast<uint64_t>(r.clock), 16));
-    line("step " + Hex(std::bit_cast<uint32_t>(r.step), 8));
+    line("clock " + Hex(SameBits<uint64_t>(r.clock), 16));
+    line("step " + Hex(SameBits<uint32_t>(r.step), 8));
     line(std::string("outcome ") + LevelRecord::Name(r.outcome));
     line("end " + Hex(r.endHash, 16));
     line("actions " + std::to_string(r.actions.size()));
