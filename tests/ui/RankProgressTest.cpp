@@ -90,7 +90,8 @@ TEST_F(RankPanelTest, ScoresMapToRanksProgressTextsAndBarAsInTheWorkedExample) {
         float bar;
     };
     const Row rows[] = {{0, 0, "0 / 100", 0},     {99, 0, "99 / 100", 0.99f}, {100, 1, "0 / 200", 0},
-                        {250, 1, "150 / 200", 0.75f}, {300, 2, "300", 1},      {750, 2, "750", 1}};
+                        {250, 1, "150 / 200", 0.75f}, {300, 2, "300", 1},      {599, 2, "599", 1},
+                        {600, 2, "600", 1},           {750, 2, "750", 1}};
     RankProgress* p = Panel();
     const auto& ranks = GameDesignData::Get().playerRanksInOrder;
     for (const Row& r : rows) {
@@ -196,12 +197,16 @@ TEST_F(RankPanelTest, JumpsOverSeveralRanksAndSameNamedRanks) {
         std::initializer_list<RankEntry> ranks;
         int last, total;
         const char* name;
+        const char* progress;
+        float bar;
         int bursts;
         bool description;
     };
     const Case cases[] = {
-        {"over several ranks", {{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}}, 50, 700, "D", 1, true},
-        {"between two ranks of one name", {{"A", 100}, {"A", 100}, {"B", 100}}, 50, 150, "A", 0, false},
+        {"over several ranks", {{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}}, 50, 700, "D", "700", 1, 1, true},
+        {"between two ranks of one name", {{"A", 100}, {"A", 100}, {"B", 100}}, 50, 150, "A", "50 / 100", 0.5f, 0, false},
+        {"to exactly the total of all ranks", {{"A", 100}, {"B", 100}, {"C", 100}}, 150, 300, "C", "300", 1, 1, true},
+        {"from exactly the total of all ranks", {{"A", 100}, {"B", 100}, {"C", 100}}, 300, 350, "C", "350", 1, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,6 +216,8 @@ TEST_F(RankPanelTest, JumpsOverSeveralRanksAndSameNamedRanks) {
         RankProgress* p = Panel();
         runner.RunSeconds(1.5f);
         EXPECT_EQ(Name(p), c.name);
+        EXPECT_EQ(Progress(p), c.progress);
+        EXPECT_NEAR(Bar(p), c.bar, 0.01f);
         EXPECT_EQ(bursts, c.bursts);
         EXPECT_EQ(DescriptionShown(p), c.description);
         world.Destroy(&p->object());
