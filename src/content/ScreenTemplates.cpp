@@ -17,6 +17,7 @@
 #include "ui/FinishCanvas.h"
 #include "ui/GameOverUI.h"
 #include "ui/MeaningCard.h"
+#include "ui/RetryNotice.h"
 #include "ui/UI_CurrentLevelDisplayer.h"
 
 namespace content {
@@ -140,6 +141,25 @@ Object* BuildWordFound(Object* parent) {
     return root;
 }
 
+// Over the middle of the lost level, dark so the white "Try Again!" laid on it reads at once.
+constexpr engine::Color kNoticeBand{0.07f, 0.05f, 0.2f, 0.96f};
+
+Object* BuildRetryNotice(Object* parent) {
+    Object* root = kit::Node("RetryNotice", parent, {0, 0}, {0, 0});
+    kit::Fill(root);
+    auto* notice = root->AddComponent<RetryNotice>();
+    Object* band = kit::Node("Band", root, {0, 30}, {960, 460});
+    kit::Picture(band, look::kArtPanel, kNoticeBand, true);
+    kit::Shadow(band, {0, -10}, {0.02f, 0.01f, 0.1f, 0.45f});
+    band->AddComponent<EnableLerpScale>()->duration = 0.2f;
+    kit::Label(kit::Node("Title", band, {0, 145}, {860, 100}), GameOverUI::kOutOfCards, 76, look::kText);
+    Object* why = kit::Node("NoCoins", band, {0, -180}, {860, 64});
+    kit::Label(why, GameOverUI::kNoCoinsForCards, look::kSmallSize, look::kTextDim);
+    why->SetActive(false);
+    notice->noCoinsLine = why;
+    return root;
+}
+
 Object* BuildGameOverCanvas(Object* parent) {
     Object* root = kit::CanvasRoot("GameOverCanvas", parent, 20);
     auto* gameOver = root->AddComponent<GameOverUI>();
@@ -147,11 +167,12 @@ Object* BuildGameOverCanvas(Object* parent) {
     auto* lost = root->AddComponent<engine::AudioSource>();
     lost->clip = look::kClipLevelLost;
     gameOver->gameOverAudio = lost;
+    gameOver->retryNoticePrefab = {"RetryNotice", &BuildRetryNotice};
     kit::Dim(root);
     Object* frame = kit::Frame(root);
     Object* card = Card(frame, {540, 960}, {920, 900});
 
-    kit::Label(kit::Node("Title", card, {0, 330}, {820, 120}), "Out of Cards!", look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Title", card, {0, 330}, {820, 120}), GameOverUI::kOutOfCards, look::kTitleSize, look::kTextDark);
     kit::Label(kit::Node("Subtitle", card, {0, 235}, {820, 70}), "Get more cards and keep your words",
                46, look::kTextOnPanelDim);
 

@@ -36,7 +36,7 @@ struct Loss {
     bool Shows(const std::string& text) const {
         for (engine::Object* root : play.world.Roots())
             for (auto* l : root->FindAllInDescendants<engine::TextLabel>())
-                if (l->text == text && l->color.a > 0.99f) return true;
+                if (l->text == text && l->IsActiveAndEnabled() && l->color.a >= 0.9f) return true;
         return false;
     }
 };
@@ -67,6 +67,13 @@ int DrawnHeight(Play& play, engine::TextLabel& label) {
     return bottom - top + 1;
 }
 
+// The deck's place reads as empty: no backface with a count, the outline of an empty slot.
+bool DeckShownEmpty(const Play& play) {
+    engine::Object* back = play.Pack().packPoint->FindChild("Backface");
+    auto* face = back ? back->GetComponent<engine::Image>() : nullptr;
+    return face && face->sprite == look::kArtSlot;
+}
+
 }  // namespace
 
 TEST(LossWithoutCoinsTest, TryAgainIsDrawnAtOneAndAHalfTimesAnOrdinaryFloatingText) {
@@ -87,4 +94,51 @@ TEST(LossWithoutCoinsTest, TryAgainIsDrawnAtOneAndAHalfTimesAnOrdinaryFloatingTe
     const int plain = DrawnHeight(loss.play, *ordinary->textMesh);
     ASSERT_GT(plain, 10);
     EXPECT_NEAR(static_cast<double>(large) / plain, 1.5, 0.06) << large << " against " << plain << " pixels";
+}
+
+TEST(LossWithoutCoinsTest, TheLossIsHeardExplainedAndReadableUntilTheLevelFadesOutAndTheDeckShowsEmpty) {
+    Loss loss(0);
+    ASSERT_EQ(loss.play.Manager().state, State::Over);
+    ASSERT_EQ(loss.play.Find<GameOverUI>(), nullptr) << "no coins: no offer";
+    EXPECT_EQ(loss.play.Played("level_lost"), 1);
+    EXPECT_TRUE(DeckShownEmpty(loss.play));
+
+    contrast::Meter meter(loss.play.world, LEXIDECK_TEST_ASSETS);
+    GameManager* lost = &loss.play.Manager();
+    for (float at : {0.5f, 1.9f}) {
+        SCOPED_TRACE(at);
+        loss.play.runner.RunSeconds(at == 0.5f ? 0.5f : 1.4f);
+        ASSERT_EQ(&loss.play.Manager(), lost) << "the level is still the lost one";
+        for (const char* text : {GameOverUI::kTryAgain, GameOverUI::kOutOfCards, GameOverUI::kNoCoinsForCards})
+            EXPECT_TRUE(loss.Shows(text)) << text;
+        std::vector<std::string> read;
+        for (const contrast::Finding& f : meter.MeasureScreen()) {
+            if (f.where.find(GameOverUI::kTryAgain) == std::string::npos &&
+                f.where.find(GameOverUI::kOutOfCards) == std::string::npos)
+                continue;
+            read.push_back(f.where);
+            EXPECT_GE(f.ratio, contrast::kTextRatio) << contrast::Describe(f);
+        }
+        EXPECT_EQ(read.size(), 2u) << "both lines are drawn where they can be read";
+    }
+}
+
+TEST(LossWithoutCoinsTest, BoughtCardsFillTheEmptyDeckAgain) {
+    Loss loss(GameDesignData::Get().gameOverCardsPrice);
+    ASSERT_EQ(loss.play.Manager().state, State::Over);
+    loss.play.runner.Step();
+    EXPECT_TRUE(DeckShownEmpty(loss.play)) << "under the offer too";
+    ASSERT_TRUE(loss.play.TapButtonNamed("BuyCards"));
+    loss.play.runner.Step(2);
+    EXPECT_FALSE(DeckShownEmpty(loss.play));
+}
+
+TEST(LossWithoutCoinsTest, ARetryChosenOverTheOfferStaysReadableAndSaysNothingOfCoins) {
+    Loss loss(GameDesignData::Get().gameOverCardsPrice);
+    loss.play.runner.Step();
+    ASSERT_TRUE(loss.play.TapButton("Retry"));
+    loss.play.runner.RunSeconds(1.9f);
+    EXPECT_TRUE(loss.Shows(GameOverUI::kTryAgain));
+    EXPECT_TRUE(loss.Shows(GameOverUI::kOutOfCards));
+    EXPECT_FALSE(loss.Shows(GameOverUI::kNoCoinsForCards));
 }
