@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "content/RankTemplates.h"
 #include "data/GameData.h"
+#include "data/GameSettings.h"
 #include "data/GameDesignData.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
@@ -189,6 +191,39 @@ TEST_F(RankPanelTest, CrossingIntoTheNextRankShakesThenRevealsItWithParticlesOnc
     EXPECT_LT(Bar(p), 0.8f) << "the bar moves straight down from 0.8 towards 0.25";
     runner.RunSeconds(2);
     EXPECT_NEAR(Bar(p), 0.25f, 0.005f);
+}
+
+// A new rank is a moment; with motion reduced the news stays and the motion goes.
+TEST_F(RankPanelTest, ANewRankComesWithItsTagSoundBurstAndSwellAndWithReducedMotionWithoutTheMotion) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "motion reduced" : "full motion");
+        bursts = 0;
+        audio->played.clear();
+        GameSettings::SetReduceMotion(reduced);
+        Standing(80, 150);
+        RankProgress* p = Panel();
+        runner.Step();
+        EXPECT_FALSE(p->newRankBadge->ActiveSelf()) << "no news before the climb";
+        runner.RunSeconds(1.0f);
+        float widest = 0;
+        for (int i = 0; i < 30; ++i) {
+            runner.Step();
+            widest = std::max(widest, p->rect().localScale.x);
+        }
+        EXPECT_EQ(Name(p), "Reader");
+        EXPECT_TRUE(p->newRankBadge->ActiveInHierarchy());
+        EXPECT_EQ(p->newRankBadge->FindInDescendants<engine::TextLabel>(true)->text, RankProgress::kNewRank);
+        EXPECT_TRUE(DescriptionShown(p));
+        EXPECT_TRUE(RankUpSounded());
+        EXPECT_EQ(bursts, reduced ? 0 : 1);
+        if (reduced)
+            EXPECT_FLOAT_EQ(widest, 1.0f) << "the panel holds still";
+        else
+            EXPECT_GT(widest, 1.05f) << "the panel swells";
+        runner.RunSeconds(1.0f);
+        EXPECT_FLOAT_EQ(p->rect().localScale.x, 1.0f) << "and settles";
+        world.Destroy(&p->object());
+    }
 }
 
 TEST_F(RankPanelTest, JumpsOverSeveralRanksAndSameNamedRanks) {
