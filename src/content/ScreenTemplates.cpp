@@ -4,6 +4,7 @@
 #include "content/FinishLayout.h"
 #include "content/WordEntryTint.h"
 #include "content/LevelUiKit.h"
+#include "content/MeaningCardTemplate.h"
 #include "content/Look.h"
 #include "content/RankTemplates.h"
 #include "content/WrapLayout.h"
@@ -52,35 +53,6 @@ Object* CoinLine(Object* card) {
     return line;
 }
 
-// The card that tells what a tapped word means, over a light dim that closes it when tapped.
-MeaningCard* MeaningCardOver(Object* root) {
-    Object* catcher = kit::Node("MeaningCard", root, {0, 0}, {0, 0});
-    kit::Fill(catcher);
-    kit::Picture(catcher, look::kArtWhite, look::kMeaningDim)->raycastTarget = true;
-    auto* meaning = catcher->AddComponent<MeaningCard>();
-    engine::Ref<MeaningCard> card = meaning;
-    auto* closer = catcher->AddComponent<engine::Button>();
-    closer->onClick = [card] {
-        if (card) card->Close();
-    };
-    closer->isCancel = true;  // Escape closes it as a tap beside the card does
-    Object* frame = kit::Frame(catcher);
-    // Over the lower half of the finish card, so the tapped word stays in sight above it.
-    Object* panel = kit::At("Card", frame, {540, 640}, {900, 420});
-    kit::Picture(panel, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
-    kit::Shadow(panel, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
-    panel->AddComponent<engine::Button>();  // a tap on the card itself keeps it open
-    meaning->wordLabel = kit::Label(kit::Node("Word", panel, {0, 115}, {800, 96}), "", look::kHeadingSize,
-                                    look::kTextDark);
-    meaning->partOfSpeechLabel = kit::Label(kit::Node("PartOfSpeech", panel, {0, 40}, {800, 56}), "",
-                                            look::kSmallSize, look::kTextOnPanelDim);
-    auto* gloss = kit::Label(kit::Node("Meaning", panel, {0, -85}, {800, 190}), "", 50, look::kTextDark);
-    gloss->wrap = true;
-    meaning->meaningLabel = gloss;
-    catcher->SetActive(false);
-    return meaning;
-}
-
 Object* BuildFinishCanvas(Object* parent) {
     Object* root = kit::CanvasRoot("FinishCanvas", parent, 20);
     auto* finish = root->AddComponent<FinishCanvas>();
@@ -124,7 +96,7 @@ Object* BuildFinishCanvas(Object* parent) {
                       {coins, 80, 40},
                       {rank, RankPanelSize().y, 44, rank->FindChild("Description"), RankDescriptionDrop()},
                       {next, look::kPrimaryButtonSize.y, 60}};
-    finish->meaningCard = MeaningCardOver(root);
+    finish->meaningCard = MakeMeaningCard(root);
     return root;
 }
 
