@@ -37,8 +37,8 @@ MeaningCard* MakeMeaningCard(Object* root) {
     kit::Shadow(panel, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     panel->AddComponent<engine::Button>();  // a tap on the card itself keeps it open
     const float top = kCardSize.y / 2;
-    meaning->wordLabel = kit::Label(kit::Node("Word", panel, {0, top - 85}, {800, 96}), "", look::kHeadingSize,
-                                    look::kTextDark);
+    meaning->wordLabel =
+        kit::Label(kit::Node("Word", panel, {0, top - 85}, {800, 96}), "", look::kHeadingSize, look::kTextDark);
     meaning->partOfSpeechLabel = kit::Label(kit::Node("PartOfSpeech", panel, {0, top - 160}, {800, 56}), "",
                                             look::kSmallSize, look::kTextOnPanelDim);
     Object* glossBox = kit::Node("Meaning", panel, {0, top - 205 - kGloss.height / 2}, {kGloss.width, kGloss.height});

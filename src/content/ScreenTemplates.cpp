@@ -144,7 +144,8 @@ Object* BuildGameOverCanvas(Object* parent) {
     Object* frame = kit::Frame(root);
     Object* card = Card(frame, {540, 960}, {920, 900});
 
-    kit::Label(kit::Node("Title", card, {0, 330}, {820, 120}), GameOverUI::kOutOfCards, look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Title", card, {0, 330}, {820, 120}), GameOverUI::kOutOfCards, look::kTitleSize,
+               look::kTextDark);
     kit::Label(kit::Node("Subtitle", card, {0, 235}, {820, 70}), "Get more cards and keep your words",
                46, look::kTextOnPanelDim);
 

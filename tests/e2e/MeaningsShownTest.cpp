@@ -25,7 +25,9 @@ namespace {
 // Text this size on screen is still read; the smallest window is 400 x 700.
 constexpr float kReadPixels = 12;
 
-std::string ShippedTable() { return engine::FileTextResources(LEXIDECK_TEST_ASSETS).Load(Meanings::kPath).value_or(""); }
+std::string ShippedTable() {
+    return engine::FileTextResources(LEXIDECK_TEST_ASSETS).Load(Meanings::kPath).value_or("");
+}
 
 // Every word of the table with a gloss of its own, and that gloss.
 std::vector<std::pair<std::string, std::string>> ShippedGlosses() {
@@ -49,13 +51,14 @@ class Layouts {
 public:
     Layouts() : _drawer(LEXIDECK_TEST_ASSETS, &_log) {}
     Placed Of(const engine::TextLabel& label, const std::string& text, float scale, engine::Vec2 box) {
-        engine::draw::TextStyle style{label.fontSize * scale, label.alignment, label.wrap,
+        engine::draw::TextStyle style{label.fontSize * scale, label.alignment,           label.wrap,
                                       label.bestFit,          label.minFontSize * scale, label.lineSpacing};
         const engine::draw::Font& font = _drawer.GameFont();
         const auto layout = engine::draw::LayOutText(font, text, style, {0, 0, box.x, box.y});
-        const float lineHeight = (font.Ascent() - font.Descent() + font.LineGap()) * layout.fontSize * label.lineSpacing;
-        const float height = static_cast<float>(layout.lineCount - 1) * lineHeight +
-                             (font.Ascent() - font.Descent()) * layout.fontSize;
+        const float lineHeight =
+            (font.Ascent() - font.Descent() + font.LineGap()) * layout.fontSize * label.lineSpacing;
+        const float height =
+            static_cast<float>(layout.lineCount - 1) * lineHeight + (font.Ascent() - font.Descent()) * layout.fontSize;
         return {layout.fontSize, layout.width <= box.x + 0.5f && height <= box.y + 0.5f};
     }
     // As the label shows its own text where it stands on screen.
@@ -78,7 +81,8 @@ void LoadMeanings(Play& play) {
 std::vector<std::string> WordsWithTheLongestGlosses(size_t n) {
     auto all = ShippedGlosses();
     std::erase_if(all, [](const auto& e) { return !PlayerStatistics::EncodeWord(e.first); });
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
     std::vector<std::string> words;
     for (size_t i = 0; i < n && i < all.size(); ++i) words.push_back(all[i].first);
     return words;
@@ -120,7 +124,8 @@ TEST(MeaningsShownTest, EveryShippedGlossFitsTheCardWholeAndALongestWordsLineSho
         const std::string shortened = LongestWordsScreen::Shortened(gloss);
         const Placed shown = layouts.Of(line, shortened, 1, designBox(line));
         if (!shown.fits) faults.push_back("line: " + shortened);
-        if (gloss.size() > LongestWordsScreen::kLineLength && shortened.find(LongestWordsScreen::kEllipsis) == std::string::npos)
+        if (gloss.size() > LongestWordsScreen::kLineLength &&
+            shortened.find(LongestWordsScreen::kEllipsis) == std::string::npos)
             faults.push_back("cut without an ellipsis: " + shortened);
         if (!PlayerStatistics::EncodeWord(word)) continue;
         if (!layouts.Of(heading, LongestWordsScreen::Heading(word), 1, designBox(heading)).fits)

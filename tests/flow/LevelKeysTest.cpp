@@ -52,7 +52,7 @@ struct KeysPlay : hinttest::HintFixture {
         engine::Button* b = world.keyboardFocus().Focused();
         return b && world.keyboardFocus().IsRingShown() ? &b->object() : nullptr;
     }
-    // Where each press of the key takes the focus, by the names of the objects.
+    // Where each press of the key takes the focus.
     std::vector<engine::Object*> Walk(engine::Key key, int presses) {
         std::vector<engine::Object*> out;
         for (int i = 0; i < presses; ++i) {
@@ -158,7 +158,8 @@ TEST(LevelKeys, TabReachesEveryRowAndTheJokerAndEnterOnAFocusedRowPlacesTheHandC
     const std::vector<engine::Object*> walk = play.Walk(engine::Key::Tab, 6);
     std::vector<std::string> names;
     for (engine::Object* o : walk) names.push_back(o ? o->name : "-");
-    EXPECT_EQ(names, (std::vector<std::string>{"Pause", "Restart", "WordRow", "WordRow", "JokerBuyButton", "PackPoint"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Pause", "Restart", "WordRow", "WordRow", "JokerBuyButton", "PackPoint"}));
     EXPECT_EQ(walk[2], top);
     EXPECT_EQ(walk[3], second);
 

@@ -151,7 +151,8 @@ TEST(Settings, TheFullscreenSwitchFollowsTheWindowKeysPressedWhileTheSettingsAre
     play.world.CreateObject("WindowKeys")->AddComponent<WindowKeys>();
     play.runner.Step();
     ASSERT_EQ(SettingsPlay::Text(play.Panel().fullscreen), SettingsPanel::kOff);
-    const std::vector<std::pair<bool, const char*>> presses = {{false, SettingsPanel::kOn}, {true, SettingsPanel::kOff}};
+    const std::vector<std::pair<bool, const char*>> presses = {{false, SettingsPanel::kOn},
+                                                               {true, SettingsPanel::kOff}};
     for (const auto& [alt, shown] : presses) {
         play.world.input().FeedKey(alt ? engine::Key::Enter : engine::Key::F11, false, alt);
         play.runner.Step(2);

@@ -239,9 +239,11 @@ TEST_F(RankPanelTest, JumpsOverSeveralRanksAndSameNamedRanks) {
     };
     const Case cases[] = {
         {"over several ranks", {{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}}, 50, 700, "D", "700", 1, 1, true},
-        {"between two ranks of one name", {{"A", 100}, {"A", 100}, {"B", 100}}, 50, 150, "A", "50 / 100", 0.5f, 0, false},
+        {"between two ranks of one name", {{"A", 100}, {"A", 100}, {"B", 100}}, 50, 150, "A", "50 / 100", 0.5f, 0,
+         false},
         {"to exactly the total of all ranks", {{"A", 100}, {"B", 100}, {"C", 100}}, 150, 300, "C", "300", 1, 1, true},
-        {"from exactly the total of all ranks", {{"A", 100}, {"B", 100}, {"C", 100}}, 300, 350, "C", "350", 1, 0, false},
+        {"from exactly the total of all ranks", {{"A", 100}, {"B", 100}, {"C", 100}}, 300, 350, "C", "350", 1, 0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
