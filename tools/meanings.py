@@ -33,7 +33,6 @@ DETACHMENT = {
 }
 # Sense keys name the part of speech by number; 5 is an adjective satellite.
 SENSE_KEY_POS = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
-MAX_GLOSS = 64
 
 
 def base_forms(word, pos, lemmas, exceptions):
@@ -69,12 +68,9 @@ def choose_reading(word, lemmas, exceptions, first_sense_count):
 
 
 def short_gloss(gloss):
-    """The definition without its examples, to its first clause, and cut at a word's end with
-    an ellipsis when still long: a card has room for a line or two."""
-    text = gloss.split('; "')[0].split(' "')[0].split(";")[0].strip()
-    if len(text) > MAX_GLOSS:
-        text = text[:MAX_GLOSS].rsplit(" ", 1)[0].rstrip(",:(-") + "..."
-    return text
+    """The definition without its examples, to its first clause, whole: the game shortens it
+    where a place has no room and shows the whole on a tap."""
+    return gloss.split('; "')[0].split(' "')[0].split(";")[0].strip()
 
 
 def has_denied_word(text, deny):

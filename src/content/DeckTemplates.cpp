@@ -2,6 +2,7 @@
 
 #include "cards/PlayerCardPack.h"
 #include "content/CardTemplates.h"
+#include "content/EmptyDeckLook.h"
 #include "content/Look.h"
 #include "data/GameDesignData.h"
 #include "engine/Object.h"
@@ -106,6 +107,9 @@ engine::Object* BuildCardPackBackface(engine::Object* parent) {
     auto* label = Label(count, "", 72, look::kText);
     label->bestFit = true;
     label->minFontSize = 30;
+    auto* empty = back->AddComponent<EmptyDeckLook>();
+    empty->emptySprite = look::kArtSlot;
+    empty->emptyColor = look::kSlot;
     return back;
 }
 }  // namespace

@@ -9,7 +9,10 @@ void FloatingTextLife::OnStart() {
     // Read at start, after the spawner has placed and scaled the text.
     _baseScale = rect().localScale;
     _basePosition = rect().anchoredPosition;
-    if (auto* text = GetComponent<UI_FloatingText>()) _flies = text->FliesToProgressBar();
+    if (auto* text = GetComponent<UI_FloatingText>()) {
+        _flies = text->FliesToProgressBar();
+        _stays = text->StaysUntilRemoved();
+    }
 }
 
 void FloatingTextLife::OnUpdate() {
@@ -20,8 +23,9 @@ void FloatingTextLife::OnUpdate() {
         const float k = t < 0.5f ? 0.4f + 1.5f * t : 1.15f - 0.3f * (t - 0.5f);
         rect().localScale = _baseScale * k;
     }
-    if (_flies) {
-        if (_age >= 1.0f) SetEnabled(false);  // the flight owns the text from here
+    if (_flies || _stays) {
+        if (_flies && _age >= 1.0f) SetEnabled(false);  // the flight owns the text from here
+        if (_stays && _age > popSeconds + engine::Time().deltaTime) SetEnabled(false);
         return;
     }
     const float life = holdSeconds + fadeSeconds;

@@ -3,7 +3,8 @@
 #include "engine/Math.h"
 
 // The floating text's own motion: it pops in, and one that does not fly drifts up a little,
-// fades and removes itself. A flying text is left to its flight after the pop.
+// fades and removes itself. A flying text is left to its flight after the pop, and one that
+// stays until removed just stays.
 class FloatingTextLife : public engine::Component {
 public:
     float popSeconds = 0.22f;
@@ -20,4 +21,5 @@ private:
     engine::Vec3 _baseScale{1, 1, 1};
     engine::Vec2 _basePosition;
     bool _flies = false;
+    bool _stays = false;
 };

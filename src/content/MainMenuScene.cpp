@@ -164,8 +164,9 @@ void BuildMainMenuScene() {
     Object* frame = kit::Frame(root);
 
     TitleTiles(frame);
+    // High enough that a new rank's description bubble stays clear of the next level's line.
     Object* rank = MakeRankPanel(frame);
-    rank->rect().anchoredPosition = {0, 120};
+    rank->rect().anchoredPosition = {0, 180};
     PlayArea(frame, menu);
     MenuControls(frame, root, menu);
     MenuPanels(menu);

@@ -57,6 +57,31 @@ engine::Animator::State ShakeState() {
     return s;
 }
 
+// A new rank: the panel swells and settles, the picture pops inside a flash of light with a
+// ring spreading from it, and the "New rank!" tag springs out.
+engine::Animator::State RankUpState() {
+    using P = engine::Animator::Property;
+    engine::Animator::State s;
+    s.name = RankProgress::kRankUpState;
+    s.length = 0.8f;
+    s.tracks.push_back({"", P::ScaleFactor, {{0, 1}, {0.12f, 1.1f}, {0.3f, 0.97f}, {0.45f, 1.02f}, {0.6f, 1}}});
+    s.tracks.push_back({"RankPicture", P::ScaleFactor, {{0, 1}, {0.15f, 1.35f}, {0.4f, 0.95f}, {0.6f, 1}}});
+    s.tracks.push_back({"RankGlow", P::GraphicAlpha, {{0, 0}, {0.1f, 0.9f}, {0.8f, 0}}});
+    s.tracks.push_back({"RankGlow", P::ScaleFactor, {{0, 0.6f}, {0.8f, 1.5f}}});
+    s.tracks.push_back({"RankRing", P::GraphicAlpha, {{0, 0}, {0.05f, 1}, {0.7f, 0}}});
+    s.tracks.push_back({"RankRing", P::ScaleFactor, {{0, 0.9f}, {0.7f, 2.4f}}});
+    s.tracks.push_back({"NewRankBadge", P::ScaleFactor, {{0, 0.2f}, {0.2f, 1.2f}, {0.35f, 1}}});
+    return s;
+}
+
+Object* NewRankBadge(Object* panel) {
+    Object* badge = Node("NewRankBadge", panel, {300, 148}, {250, 72});
+    Picture(badge, look::kArtPanel, look::kSecondaryButton, true);
+    kit::Shadow(badge, {0, -6});
+    Label(Node("Text", badge, {0, 2}, {220, 60}), RankProgress::kNewRank, 38, look::kButtonText);
+    return badge;
+}
+
 Object* DescriptionBubble(Object* panel, engine::Color face) {
     float y = DescriptionOffset();
     Object* bubble = Node("Description", panel, {0, y}, kBubbleSize);
@@ -80,6 +105,11 @@ Object* MakeRankPanel(Object* parent, RankPanelStyle style) {
     Picture(panel, look::kArtPanel, face, true);
     kit::Shadow(panel, {0, -10});
 
+    // Behind the picture, lit only for a new rank.
+    Object* glow = Node("RankGlow", panel, {-290, 0}, {290, 290});
+    Picture(glow, look::kArtCircle, look::kBarFill.WithAlpha(0));
+    Object* ring = Node("RankRing", panel, {-290, 0}, {240, 240});
+    Picture(ring, look::kArtRing, look::kBarFill.WithAlpha(0));
     Object* picture = Node("RankPicture", panel, {-290, 0}, {220, 220});
     auto* rankImage = Picture(picture, "rank_1", look::kText);
     rankImage->preserveAspect = true;
@@ -93,9 +123,11 @@ Object* MakeRankPanel(Object* parent, RankPanelStyle style) {
     auto* progressText = Label(progress, "", look::kSmallSize, look::kTextOnPanelDim, engine::TextAnchor::MiddleLeft);
 
     Object* description = DescriptionBubble(panel, bubbleFace);
+    Object* badge = NewRankBadge(panel);
 
     auto* anim = panel->AddComponent<engine::Animator>();
     anim->states.push_back(ShakeState());
+    anim->states.push_back(RankUpState());
     auto* audio = panel->AddComponent<engine::AudioSource>();
     audio->clip = look::kClipRankUp;
 
@@ -107,6 +139,7 @@ Object* MakeRankPanel(Object* parent, RankPanelStyle style) {
     rank->progressTextMesh = progressText;
     rank->progressSlider = slider;
     rank->rankUpAudio = audio;
+    rank->newRankBadge = badge;
     rank->particleScale = 2.2f;
     rank->particleColors.assign(look::kRowColors.begin(), look::kRowColors.end());
     return panel;

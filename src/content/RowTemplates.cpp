@@ -9,9 +9,12 @@
 #include "effects/EnableLerpScale.h"
 #include "engine/Object.h"
 #include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/HorizontalLayoutGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TextLabel.h"
+#include "flow/LevelKeys.h"
+#include "ui/UI_RowKeyCap.h"
 #include "wordrow/BlackoutHint.h"
 #include "engine/widgets/TextOutline.h"
 #include "wordrow/CardCollectable.h"
@@ -34,6 +37,7 @@ constexpr float kCaptionFontSize = 38;
 constexpr float kCaptionRim = 3;
 constexpr float kCaptionPadding = 20;
 constexpr float kCaptionLetterWidth = 0.52f;  // Quicksand Bold's mean advance in this mix of cases
+constexpr engine::Vec2 kKeyCapSize{58, 58};
 const char* const kCompleteText = "Complete!";
 
 // White on a dark pill, for every row colour of both palettes; the rim takes the row's colour.
@@ -55,6 +59,31 @@ engine::Object* BuildBlackoutLine(engine::Object* parent) {
     label->minFontSize = kCaptionFontSize * 0.7f;
     label->wrap = false;
     return line;
+}
+
+// The keyboard's focus reaches the row as a whole, and Enter or Space put the hand card on
+// it as its number key does. The pointer goes on to the slots and cards, as before; the row's
+// own clear face only lets the focus find it wherever its slots leave gaps.
+void FocusableByKeyboard(engine::Object* row, IncompleteWord* word) {
+    Picture(row, look::kArtWhite, {1, 1, 1, 0}, true);
+    auto* focus = row->AddComponent<engine::Button>();
+    focus->takesPointer = false;
+    focus->onClick = [word = engine::Ref<IncompleteWord>(word)] {
+        if (word) LevelKeys::PlaceOn(*word);
+    };
+}
+
+// The row's number key on the counter's corner, while the keyboard is in use.
+void KeyCap(engine::Object* counter) {
+    engine::Object* cap = Node("KeyCap", counter, kKeyCapSize, {-52, 52});
+    Picture(cap, look::kArtPanel, look::kPanel);
+    engine::Object* key = Node("Key", cap, {0, 0});
+    Fill(key, {4, 4});
+    auto* label = Label(key, "", 38, look::kTextDark);
+    auto* shows = counter->AddComponent<UI_RowKeyCap>();
+    shows->cap = cap;
+    shows->keyTextMesh = label;
+    cap->SetActive(false);
 }
 
 engine::Object* BuildIncompleteWord(engine::Object* parent) {
@@ -79,6 +108,7 @@ engine::Object* BuildIncompleteWord(engine::Object* parent) {
     hint->padding = kCaptionPadding + kCaptionRim;
     hint->letterWidth = kCaptionLetterWidth;
     hint->minScale = look::kRowCaptionLeastScale;
+    FocusableByKeyboard(row, word);
     return row;
 }
 
@@ -101,6 +131,7 @@ engine::Object* BuildWordCount(engine::Object* parent) {
     auto* component = counter->AddComponent<IncompleteWordCounter>();
     component->textMesh = label;
     component->progressImage = fill;
+    KeyCap(counter);
     return counter;
 }
 

@@ -4,6 +4,7 @@
 #include "content/FinishLayout.h"
 #include "content/WordEntryTint.h"
 #include "content/LevelUiKit.h"
+#include "content/MeaningCardTemplate.h"
 #include "content/Look.h"
 #include "content/RankTemplates.h"
 #include "content/WrapLayout.h"
@@ -17,6 +18,7 @@
 #include "ui/FinishCanvas.h"
 #include "ui/GameOverUI.h"
 #include "ui/MeaningCard.h"
+#include "ui/RetryNotice.h"
 #include "ui/UI_CurrentLevelDisplayer.h"
 
 namespace content {
@@ -49,35 +51,6 @@ Object* CoinLine(Object* card) {
     coins->earnedLabel = earned;
     coins->balanceLabel = balance;
     return line;
-}
-
-// The card that tells what a tapped word means, over a light dim that closes it when tapped.
-MeaningCard* MeaningCardOver(Object* root) {
-    Object* catcher = kit::Node("MeaningCard", root, {0, 0}, {0, 0});
-    kit::Fill(catcher);
-    kit::Picture(catcher, look::kArtWhite, look::kMeaningDim)->raycastTarget = true;
-    auto* meaning = catcher->AddComponent<MeaningCard>();
-    engine::Ref<MeaningCard> card = meaning;
-    auto* closer = catcher->AddComponent<engine::Button>();
-    closer->onClick = [card] {
-        if (card) card->Close();
-    };
-    closer->isCancel = true;  // Escape closes it as a tap beside the card does
-    Object* frame = kit::Frame(catcher);
-    // Over the lower half of the finish card, so the tapped word stays in sight above it.
-    Object* panel = kit::At("Card", frame, {540, 640}, {900, 420});
-    kit::Picture(panel, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
-    kit::Shadow(panel, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
-    panel->AddComponent<engine::Button>();  // a tap on the card itself keeps it open
-    meaning->wordLabel = kit::Label(kit::Node("Word", panel, {0, 115}, {800, 96}), "", look::kHeadingSize,
-                                    look::kTextDark);
-    meaning->partOfSpeechLabel = kit::Label(kit::Node("PartOfSpeech", panel, {0, 40}, {800, 56}), "",
-                                            look::kSmallSize, look::kTextOnPanelDim);
-    auto* gloss = kit::Label(kit::Node("Meaning", panel, {0, -85}, {800, 190}), "", 50, look::kTextDark);
-    gloss->wrap = true;
-    meaning->meaningLabel = gloss;
-    catcher->SetActive(false);
-    return meaning;
 }
 
 Object* BuildFinishCanvas(Object* parent) {
@@ -123,7 +96,7 @@ Object* BuildFinishCanvas(Object* parent) {
                       {coins, 80, 40},
                       {rank, RankPanelSize().y, 44, rank->FindChild("Description"), RankDescriptionDrop()},
                       {next, look::kPrimaryButtonSize.y, 60}};
-    finish->meaningCard = MeaningCardOver(root);
+    finish->meaningCard = MakeMeaningCard(root);
     return root;
 }
 
@@ -140,6 +113,25 @@ Object* BuildWordFound(Object* parent) {
     return root;
 }
 
+// Over the middle of the lost level, dark so the white "Try Again!" laid on it reads at once.
+constexpr engine::Color kNoticeBand{0.07f, 0.05f, 0.2f, 0.96f};
+
+Object* BuildRetryNotice(Object* parent) {
+    Object* root = kit::Node("RetryNotice", parent, {0, 0}, {0, 0});
+    kit::Fill(root);
+    auto* notice = root->AddComponent<RetryNotice>();
+    Object* band = kit::Node("Band", root, {0, 30}, {960, 460});
+    kit::Picture(band, look::kArtPanel, kNoticeBand, true);
+    kit::Shadow(band, {0, -10}, {0.02f, 0.01f, 0.1f, 0.45f});
+    band->AddComponent<EnableLerpScale>()->duration = 0.2f;
+    kit::Label(kit::Node("Title", band, {0, 145}, {860, 100}), GameOverUI::kOutOfCards, 76, look::kText);
+    Object* why = kit::Node("NoCoins", band, {0, -180}, {860, 64});
+    kit::Label(why, GameOverUI::kNoCoinsForCards, look::kSmallSize, look::kTextDim);
+    why->SetActive(false);
+    notice->noCoinsLine = why;
+    return root;
+}
+
 Object* BuildGameOverCanvas(Object* parent) {
     Object* root = kit::CanvasRoot("GameOverCanvas", parent, 20);
     auto* gameOver = root->AddComponent<GameOverUI>();
@@ -147,11 +139,13 @@ Object* BuildGameOverCanvas(Object* parent) {
     auto* lost = root->AddComponent<engine::AudioSource>();
     lost->clip = look::kClipLevelLost;
     gameOver->gameOverAudio = lost;
+    gameOver->retryNoticePrefab = {"RetryNotice", &BuildRetryNotice};
     kit::Dim(root);
     Object* frame = kit::Frame(root);
     Object* card = Card(frame, {540, 960}, {920, 900});
 
-    kit::Label(kit::Node("Title", card, {0, 330}, {820, 120}), "Out of Cards!", look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Title", card, {0, 330}, {820, 120}), GameOverUI::kOutOfCards, look::kTitleSize,
+               look::kTextDark);
     kit::Label(kit::Node("Subtitle", card, {0, 235}, {820, 70}), "Get more cards and keep your words",
                46, look::kTextOnPanelDim);
 

@@ -5,9 +5,12 @@
 
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
+#include "content/MeaningCardTemplate.h"
 #include "content/MenuPanelKit.h"
 #include "data/PlayerStatistics.h"
 #include "engine/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "ui/LongestWordsScreen.h"
 #include "ui/StatisticsScreen.h"
 
@@ -56,33 +59,49 @@ engine::TextLabel* StatisticLine(Object* card, const Line& line, size_t index) {
                       "0", kValueSize, look::kTextDark, TextAnchor::MiddleRight);
 }
 
-// The longest words, each with its meaning, over the statistics.
+// The longest words, each with its meaning, over the statistics. Each line is read on the
+// smallest window (about 12 pixels there); a meaning longer than its line ends with an
+// ellipsis, and a tap on the entry (or Enter on it) shows the whole on the meaning card.
 constexpr float kFirstWord = 560;
 constexpr float kWordStep = 118;
+constexpr float kHeadingSize = 44;
+constexpr float kMeaningSize = 36;
+constexpr float kSmallestReadSize = 34;
+
+Object* LongestWordEntry(Object* card, LongestWordsScreen* screen, size_t i) {
+    const float y = kFirstWord - static_cast<float>(i) * kWordStep;
+    Object* entry = kit::Node("Word_" + std::to_string(i), card, {0, y}, {kLineWidth + 40, kWordStep - 6});
+    const engine::Color band = i % 2 == 0 ? look::kPanelInset : look::kPanelInset.WithAlpha(0);
+    kit::Picture(entry, look::kArtPanel, band, true)->raycastTarget = true;
+    auto* button = entry->AddComponent<engine::Button>();
+    button->onClick = [screen = engine::Ref<LongestWordsScreen>(screen), i] {
+        if (screen) screen->ShowMeaningOf(i);
+    };
+    screen->entryButtons.emplace_back(button);
+    // A long word with its base form shrinks to its line rather than spill.
+    auto* word = kit::Label(kit::Node("Word", entry, {0, 25}, {kLineWidth, 52}), "", kHeadingSize, look::kTextDark,
+                            TextAnchor::MiddleLeft);
+    word->wrap = false;
+    word->bestFit = true;
+    word->minFontSize = kSmallestReadSize;
+    screen->wordTexts.emplace_back(word);
+    auto* meaning = kit::Label(kit::Node("Meaning", entry, {0, -27}, {kLineWidth, 48}), "", kMeaningSize,
+                               look::kTextOnPanelDim, TextAnchor::MiddleLeft);
+    meaning->wrap = false;
+    meaning->bestFit = true;
+    meaning->minFontSize = kSmallestReadSize;
+    screen->meaningTexts.emplace_back(meaning);
+    return entry;
+}
 
 Object* BuildLongestWordsScreen(Object* parent) {
     Object* root = menupanel::Root("LongestWordsScreen", parent);
     auto* screen = root->AddComponent<LongestWordsScreen>();
     Object* card = menupanel::Card(root, kCardSize, "Longest words");
-    for (size_t i = 0; i < PlayerStatistics::kLongestWordsKept; ++i) {
-        const float y = kFirstWord - static_cast<float>(i) * kWordStep;
-        Object* entry = kit::Node("Word_" + std::to_string(i), card, {0, y}, {kLineWidth + 40, kWordStep - 6});
-        // A long word with its base form, or a long gloss, shrinks to its line rather than spill.
-        auto* word = kit::Label(kit::Node("Word", entry, {0, 26}, {kLineWidth, 52}), "", 44, look::kTextDark,
-                                TextAnchor::MiddleLeft);
-        word->wrap = false;
-        word->bestFit = true;
-        word->minFontSize = 30;
-        screen->wordTexts.emplace_back(word);
-        auto* meaning = kit::Label(kit::Node("Meaning", entry, {0, -28}, {kLineWidth, 60}), "", 28,
-                                   look::kTextOnPanelDim, TextAnchor::MiddleLeft);
-        meaning->wrap = true;
-        meaning->bestFit = true;
-        meaning->minFontSize = 22;
-        screen->meaningTexts.emplace_back(meaning);
-    }
+    for (size_t i = 0; i < PlayerStatistics::kLongestWordsKept; ++i) LongestWordEntry(card, screen, i);
     screen->emptyText = kit::Label(kit::Node("NoWordsYet", card, {0, 0}, {kLineWidth, 120}), "", kNameSize,
                                    look::kTextOnPanelDim);
+    screen->meaningCard = MakeMeaningCard(root);
     return root;
 }
 

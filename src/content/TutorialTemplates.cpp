@@ -108,6 +108,9 @@ Object* HintLine(const std::string& name, Object* parent, const std::string& tex
     return line;
 }
 
+constexpr float kBodyY = -5;
+constexpr float kFootnoteY = -150;
+
 struct Popup {
     Object* container;
     Object* panel;
@@ -129,9 +132,9 @@ Popup MakePopup(Object* root, const std::string& title, const std::function<void
 
     BodyText(kit::Node("Title", panel, {0, 385}, {780, 110}), title, look::kHeadingSize, look::kTextDark);
     picture(kit::Node("Picture", panel, {0, 205}, {210, 210}));
-    BodyText(kit::Node("Body", panel, {0, -5}, {760, 190}), body, look::kBodySize * 0.85f, look::kTextOnPanelDim);
+    BodyText(kit::Node("Body", panel, {0, kBodyY}, {760, 190}), body, look::kBodySize * 0.85f, look::kTextOnPanelDim);
     if (!footnote.empty())
-        BodyText(kit::Node("Footnote", panel, {0, -150}, {760, 64}), footnote, look::kSmallSize, look::kTextDark);
+        BodyText(kit::Node("Footnote", panel, {0, kFootnoteY}, {760, 64}), footnote, look::kSmallSize, look::kTextDark);
     container->SetActive(false);
     panel->SetActive(false);
     return {container, panel};
@@ -233,6 +236,9 @@ Object* BuildUnknownWord(Object* parent) {
     hint->background = backdrop;
     hint->handIcon = hand;
     hint->deckAdvice = popup.panel->FindChild("Footnote");
+    hint->body = popup.panel->FindChild("Body");
+    // Halfway down to the advice line, so the room it leaves is shared above and below.
+    hint->bodyYWithoutAdvice = (kBodyY + kFootnoteY) / 2;
     return root;
 }
 

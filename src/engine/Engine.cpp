@@ -575,6 +575,15 @@ Component* NearestReceiver(Object* o) {
         }
     return nullptr;
 }
+// The nearest button a pointer may press; those only the keyboard presses are passed by.
+Component* NearestClickTarget(Object* o) {
+    for (; o; o = o->Parent())
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            auto* b = As<Button>(o->ComponentAt(i));
+            if (b && b->takesPointer && b->IsActiveAndEnabled()) return b;
+        }
+    return nullptr;
+}
 }  // namespace
 
 Object* Engine::Raycast(Vec2 p) const {
@@ -697,7 +706,7 @@ void Engine::PressPointer(Vec2 pos) {
     Object* hit = Raycast(pos);
     _pressTarget = NearestReceiver<PointerDownReceiver>(hit);
     _dragTarget = NearestReceiver<DragReceiver>(hit);
-    _clickTarget = NearestReceiver<Button>(hit);
+    _clickTarget = NearestClickTarget(hit);
     _upTarget = NearestReceiver<PointerUpReceiver>(hit);
     if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = true;
     if (auto* c = _pressTarget.Get()) {

@@ -31,6 +31,7 @@ int IndexOf(const std::vector<Button*>& buttons, const Button* b) {
 }  // namespace
 
 void KeyboardFocus::HandleKeys(Engine& engine, std::vector<KeyPress>& keys) {
+    if (!keys.empty()) _inUse = true;
     std::erase_if(keys, [&](const KeyPress& press) { return Handle(engine, press); });
 }
 

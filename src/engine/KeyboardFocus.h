@@ -18,10 +18,16 @@ class KeyboardFocus {
 public:
     void HandleKeys(Engine& engine, std::vector<KeyPress>& keys);
     // A pointer press hides the ring until the keyboard is used again.
-    void HideRing() { _shown = false; }
+    void HideRing() {
+        _shown = false;
+        _inUse = false;
+    }
 
     Button* Focused() const { return _focused.Get(); }
     bool IsRingShown() const { return _shown && _focused; }
+    // Whether the player is on the keyboard: from any key press to the next pointer press.
+    // Screens show the keys of their controls meanwhile.
+    bool IsKeyboardInUse() const { return _inUse; }
 
 private:
     bool Handle(Engine& engine, const KeyPress& press);
@@ -32,6 +38,7 @@ private:
 
     Ref<Button> _focused;
     bool _shown = false;
+    bool _inUse = false;
 };
 
 }  // namespace engine

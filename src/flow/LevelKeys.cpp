@@ -40,16 +40,34 @@ void LevelKeys::OnUpdate() {
     if (input.WasKeyPressed(engine::Key::J)) BuyJoker();
 }
 
-void LevelKeys::PlaceOnRow(int fromTop) {
+std::vector<IncompleteWord*> LevelKeys::RowsFromTop() {
     std::vector<IncompleteWord*> rows;
-    for (const auto& row : GameManager::LiveElements()->incompleteWords)
+    GameElements* level = GameManager::LiveElements();
+    if (!level) return rows;
+    for (const auto& row : level->incompleteWords)
         if (row) rows.push_back(row.Get());
-    if (fromTop >= static_cast<int>(rows.size())) return;
     std::stable_sort(rows.begin(), rows.end(), [](IncompleteWord* a, IncompleteWord* b) {
         return a->rect().WorldPosition().y > b->rect().WorldPosition().y;
     });
+    return rows;
+}
+
+int LevelKeys::RowKeyOf(const IncompleteWord& row) {
+    const std::vector<IncompleteWord*> rows = RowsFromTop();
+    const auto at = std::find(rows.begin(), rows.end(), &row);
+    const int key = at == rows.end() ? 0 : static_cast<int>(at - rows.begin()) + 1;
+    return key <= kRowKeys ? key : 0;
+}
+
+void LevelKeys::PlaceOnRow(int fromTop) {
+    const std::vector<IncompleteWord*> rows = RowsFromTop();
+    if (fromTop < static_cast<int>(rows.size())) PlaceOn(*rows[static_cast<size_t>(fromTop)]);
+}
+
+void LevelKeys::PlaceOn(IncompleteWord& row) {
+    if (!InPlay()) return;
     // The row's open slot is the one that takes taps.
-    for (auto* tap : rows[static_cast<size_t>(fromTop)]->object().FindAllInDescendants<TouchableEmptySlot>())
+    for (auto* tap : row.object().FindAllInDescendants<TouchableEmptySlot>())
         if (tap->IsActiveAndEnabled() && engine::World().IsWithinReach(tap->object())) {
             tap->Tap();
             return;

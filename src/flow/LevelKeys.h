@@ -1,5 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
+
+class IncompleteWord;
 
 // Plays a level from the keyboard through the same paths as the pointer: 1 to 8 put the
 // hand card on the open slot of that row (counted from the top), D draws from the deck,
@@ -9,6 +13,14 @@
 class LevelKeys : public engine::Component {
 public:
     static constexpr int kRowKeys = 8;
+
+    // The live level's rows as the screen shows them, top first.
+    static std::vector<IncompleteWord*> RowsFromTop();
+    // The number key that plays onto the row (1 for the top row), or 0 when no key does.
+    static int RowKeyOf(const IncompleteWord& row);
+    // What the row's key does, also what a press on the focused row does: the hand card to
+    // the row's open slot, the way a tap on that slot puts it.
+    static void PlaceOn(IncompleteWord& row);
 
 protected:
     void OnUpdate() override;

@@ -12,6 +12,7 @@ void Tutorial_UnknownWord::OnCreated() {
     tutorials::SetShown(container.Get(), false);
     tutorials::SetShown(popupObject.Get(), false);
     tutorials::SetShown(handIcon.Get(), false);
+    if (engine::Object* text = body.Get()) _bodyYWithAdvice = text->rect().anchoredPosition.y;
 }
 
 // The polls follow the game clock, so none runs while the popup has the clock stopped.
@@ -49,8 +50,16 @@ engine::Sequence Tutorial_UnknownWord::Co_Stage1() {
         co_return;
     }
     PlayerCardPack* deck = _playerCardPack.Get();
-    tutorials::SetShown(deckAdvice.Get(), deck && deck->CanDrawFromDeck());
+    const bool advise = deck && deck->CanDrawFromDeck();
+    tutorials::SetShown(deckAdvice.Get(), advise);
+    PlaceBody(advise);
     co_await Co_PauseAndShowPopup(background.Get());
+}
+
+void Tutorial_UnknownWord::PlaceBody(bool withAdvice) {
+    engine::Object* text = body.Get();
+    if (!text) return;
+    text->rect().anchoredPosition.y = withAdvice ? _bodyYWithAdvice : bodyYWithoutAdvice;
 }
 
 int Tutorial_UnknownWord::DeckCounter() const {

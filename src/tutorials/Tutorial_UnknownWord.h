@@ -14,6 +14,10 @@ public:
     engine::Ref<engine::Object> handIcon;
     // The popup's line that advises the deck; shown only when the deck can deal.
     engine::Ref<engine::Object> deckAdvice;
+    // The explanation, and where it sits when the advice is left out, so that no gap shows
+    // where the advice would have been.
+    engine::Ref<engine::Object> body;
+    float bodyYWithoutAdvice = 0;
 
     static constexpr float kFirstPoll = 1.0f;
     static constexpr float kPollInterval = 0.025f;
@@ -34,7 +38,10 @@ private:
     // The number of cards still to be dealt from the deck; INT_MIN without a deck.
     int DeckCounter() const;
 
+    void PlaceBody(bool withAdvice);
+
     int _stage = 1;
+    float _bodyYWithAdvice = 0;
     int _lastKnownAmountInDeck = INT_MIN;
     engine::Ref<PlayerCardPack> _playerCardPack;
 };

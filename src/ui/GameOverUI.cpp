@@ -17,6 +17,7 @@
 #include "engine/widgets/TextLabel.h"
 #include "record/PlayerActions.h"
 #include "ui/UI_CurrencyDisplayer.h"
+#include "ui/RetryNotice.h"
 #include "ui/UI_FloatingText.h"
 
 bool GameOverUI::CanAfford() const { return GameData::TotalPlayerCurrency() >= designData->gameOverCardsPrice; }
@@ -24,7 +25,9 @@ bool GameOverUI::CanAfford() const { return GameData::TotalPlayerCurrency() >= d
 void GameOverUI::OnCreated() {
     // A player who cannot afford the offer never sees the screen, but hears the loss.
     if (auto* audio = gameOverAudio.Get()) audio->Play();
-    if (!CanAfford()) RetryPressed();
+    if (CanAfford()) return;
+    _retriesForWantOfCoins = true;
+    RetryPressed();
 }
 
 void GameOverUI::OnStart() {
@@ -41,10 +44,12 @@ void GameOverUI::RetryPressed() {
     const int32_t collected = elements ? elements->CollectedWordsCount() : 0;
     // Made directly rather than through the controller, so other texts on the canvas stay.
     engine::Object* canvas = elements && elements->gameCanvas ? &elements->gameCanvas->object() : nullptr;
+    ShowRetryNotice(canvas);
     if (auto* text = designData->floatingTextUIPrefab.InstantiateAs<UI_FloatingText>(canvas)) {
         ExtensionMethods::Center(text->rect());
         text->Initialize(kTryAgain, {1, 1, 1, 1}, false);
         text->rect().localScale = text->rect().localScale * 1.5f;
+        text->StayUntilRemoved();  // read to the end: the reload removes it
     }
     // Giving the level up is what loses it: bought cards go on with the same level, so a
     // level that ends in a win after a purchase counts as won only.
@@ -57,6 +62,13 @@ void GameOverUI::RetryPressed() {
     }
     GameClockHolds::ReleaseAll();
     engine::Destroy(&object());
+}
+
+// Under the "Try Again!" made next, so the text lies on it.
+void GameOverUI::ShowRetryNotice(engine::Object* canvas) {
+    if (!canvas || !retryNoticePrefab) return;
+    if (auto* notice = retryNoticePrefab.InstantiateAs<RetryNotice>(canvas))
+        notice->ShowWhy(_retriesForWantOfCoins);
 }
 
 void GameOverUI::BuyCardsPressed() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Template.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/TextLabel.h"
 
@@ -15,11 +16,16 @@ public:
     engine::Ref<engine::TextLabel> cardsBuyPriceTextMesh;
     // The loss sound, played as the screen appears, also when it retries at once.
     engine::Ref<engine::AudioSource> gameOverAudio;
+    // Optional: laid over the level under "Try Again!" on a retry, so the loss reads as one
+    // until the level reloads; its RetryNotice says why when there were no coins for cards.
+    engine::Template retryNoticePrefab;
 
     void RetryPressed();
     void BuyCardsPressed();
 
     static constexpr const char* kTryAgain = "Try Again!";
+    static constexpr const char* kOutOfCards = "Out of Cards!";
+    static constexpr const char* kNoCoinsForCards = "Not enough coins for more cards";
 
 protected:
     void OnCreated() override;
@@ -27,4 +33,7 @@ protected:
 
 private:
     bool CanAfford() const;
+    void ShowRetryNotice(engine::Object* canvas);
+
+    bool _retriesForWantOfCoins = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/LongestWordsScreen.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "data/PlayerStatistics.h"
 #include "words/Meanings.h"
@@ -34,12 +35,29 @@ std::string LongestWordsScreen::MeaningLine(const std::string& word) {
     return meaning ? meaning->gloss : std::string(kNoMeaning);
 }
 
+std::string LongestWordsScreen::Shortened(const std::string& text, size_t length) {
+    if (text.size() <= length) return text;
+    const size_t room = length - std::strlen(kEllipsis);
+    size_t cut = text.rfind(' ', room);
+    if (cut == std::string::npos || cut == 0) cut = room;  // one long word: cut inside it
+    std::string kept = text.substr(0, cut);
+    while (!kept.empty() && std::strchr(" ,;:(-", kept.back())) kept.pop_back();
+    return kept + kEllipsis;
+}
+
 void LongestWordsScreen::ShowWords() {
-    const std::vector<std::string> words = PlayerStatistics::LongestWords();
+    _words = PlayerStatistics::LongestWords();
     for (size_t i = 0; i < wordTexts.size(); ++i) {
-        const bool has = i < words.size();
-        Show(wordTexts[i], has ? Heading(words[i]) : std::string());
-        if (i < meaningTexts.size()) Show(meaningTexts[i], has ? MeaningLine(words[i]) : std::string());
+        const bool has = i < _words.size();
+        Show(wordTexts[i], has ? Heading(_words[i]) : std::string());
+        if (i < meaningTexts.size()) Show(meaningTexts[i], has ? Shortened(MeaningLine(_words[i])) : std::string());
+        if (i < entryButtons.size())
+            if (auto* button = entryButtons[i].Get()) button->interactable = has;
     }
-    Show(emptyText, words.empty() ? std::string(kNoWordsYet) : std::string());
+    Show(emptyText, _words.empty() ? std::string(kNoWordsYet) : std::string());
+}
+
+void LongestWordsScreen::ShowMeaningOf(size_t entry) {
+    if (entry >= _words.size()) return;
+    if (auto* card = meaningCard.Get()) card->Show(_words[entry]);
 }

@@ -77,6 +77,7 @@ void RankProgress::DisplayInfo(int64_t score, const RankData* rank) {
 
 void RankProgress::OnCreated() {
     if (descriptionContainer) descriptionContainer->SetActive(false);
+    if (newRankBadge) newRankBadge->SetActive(false);
     _animator = GetComponent<engine::Animator>();
 }
 
@@ -99,12 +100,17 @@ engine::Sequence RankProgress::Co_Start() {
 
     DisplayInfo(current, currentRank);
     bool newRank = lastRank && currentRank && lastRank->name != currentRank->name;
-    if (newRank) {
-        SpawnParticles();
-        if (descriptionContainer) descriptionContainer->SetActive(true);
-        if (rankUpAudio) rankUpAudio->Play();
-    }
+    if (newRank) CelebrateNewRank();
     if (last == 0 && descriptionContainer) descriptionContainer->SetActive(true);
+}
+
+void RankProgress::CelebrateNewRank() {
+    if (descriptionContainer) descriptionContainer->SetActive(true);
+    if (newRankBadge) newRankBadge->SetActive(true);
+    if (rankUpAudio) rankUpAudio->Play();
+    if (GameSettings::ReduceMotion()) return;  // the news stays; the burst and the swell go
+    SpawnParticles();
+    if (_animator) _animator->Play(kRankUpState);
 }
 
 void RankProgress::SpawnParticles() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameSettings.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ void Show(const SettingsPanel::Switch& s, bool on) {
 
 void SettingsPanel::OnEnabled() { Refresh(); }
 
+void SettingsPanel::OnUpdate() {
+    if (engine::World().IsFullscreen() != _shownFullscreen) Refresh();
+}
+
 void SettingsPanel::Refresh() {
     if (volumeLabel) {
         const int32_t v = GameSettings::Volume();
@@ -28,6 +33,7 @@ void SettingsPanel::Refresh() {
     Show(reduceMotion, GameSettings::ReduceMotion());
     Show(colourSafeRows, GameSettings::ColourSafeRows());
     Show(fullscreen, GameSettings::Fullscreen());
+    _shownFullscreen = engine::World().IsFullscreen();
     if (resetHintsLabel) resetHintsLabel->text = kReset;
 }
 

@@ -40,4 +40,9 @@ public:
 
 protected:
     void OnEnabled() override;
+    // F11 and Alt+Enter switch fullscreen on any screen, this one too: the switch follows.
+    void OnUpdate() override;
+
+private:
+    bool _shownFullscreen = false;
 };

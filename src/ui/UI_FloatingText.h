@@ -15,6 +15,10 @@ public:
 
     void Initialize(const std::string& text, engine::Color textColor, bool flyToProgressBar);
     bool FliesToProgressBar() const { return _flyToProgressBar; }
+    // A message that must be read to the end ("Try Again!" before the level reloads) stays
+    // in full until the scene removes it, instead of fading after a moment.
+    void StayUntilRemoved() { _staysUntilRemoved = true; }
+    bool StaysUntilRemoved() const { return _staysUntilRemoved; }
 
     // Closer than this to the handle (world units) counts as landed.
     static constexpr float kLandingDistance = 10.0f;
@@ -29,4 +33,5 @@ private:
 
     engine::Ref<engine::Object> _rectTrans;
     bool _flyToProgressBar = false;
+    bool _staysUntilRemoved = false;
 };

@@ -153,7 +153,7 @@ TEST(MenuScreensTest, TheLongestWordsShowWithTheirMeaningsLongestFirst) {
     const auto stop = Meanings::Lookup("stop");
     ASSERT_TRUE(stop.has_value());
     EXPECT_EQ(Text(screen->wordTexts[0]), "STOP  (" + stop->partOfSpeech + ")");
-    EXPECT_EQ(Text(screen->meaningTexts[0]), stop->gloss);
+    EXPECT_EQ(Text(screen->meaningTexts[0]), LongestWordsScreen::Shortened(stop->gloss));
     EXPECT_EQ(Text(screen->wordTexts[1]).substr(0, 3), LongestWordsScreen::Heading(words[1]).substr(0, 3));
     EXPECT_EQ(Text(screen->wordTexts[2]), "") << "no more words than were collected";
     EXPECT_EQ(Text(screen->emptyText), "");

@@ -118,3 +118,41 @@ TEST_F(KeyboardFocusTest, APointerPressHidesTheRingAndLetterKeysAndFocusLossReac
     EXPECT_FALSE(world.input().LostFocusThisFrame()) << "once per loss";
     EXPECT_FALSE(world.input().WasKeyPressed(Key::Digit3)) << "keys last one frame";
 }
+
+// A word row: the keyboard focuses and presses the row as a whole, while a pointer press on
+// it goes on to what lies in it (its slot) or, between its slots, to nothing.
+TEST_F(KeyboardFocusTest, AButtonOnlyTheKeyboardPressesLeavesThePointerToWhatLiesInIt) {
+    Button* row = MakeButton("row", {0, 0});
+    row->object().rect().sizeDelta = {900, 200};
+    row->takesPointer = false;
+    Button* slot = MakeButton("slot", {0, 0}, &row->object());
+    slot->object().rect().sizeDelta = {150, 190};
+    runner.Step();
+    std::vector<std::string> reached;
+    for (int i = 0; i < 2; ++i) {
+        Press(Key::Tab);
+        reached.push_back(Focused());
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"row", "slot"}));
+    Press(Key::Tab);
+    Press(Key::Enter);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"row"}));
+
+    pressed.clear();
+    const Vec2 centre = row->object().rect().WorldPosition().xy();
+    runner.Tap(centre + Vec2{350, 0});  // between its slots
+    runner.Tap(centre);                 // on its slot
+    EXPECT_EQ(pressed, (std::vector<std::string>{"slot"}));
+}
+
+TEST_F(KeyboardFocusTest, TheKeyboardIsInUseFromAnyKeyToThePointersNextPress) {
+    MakeButton("only", {0, 0});
+    runner.Step();
+    EXPECT_FALSE(world.keyboardFocus().IsKeyboardInUse());
+    for (Key key : {Key::Tab, DigitKey(2)}) {
+        Press(key);
+        EXPECT_TRUE(world.keyboardFocus().IsKeyboardInUse());
+        runner.Tap({50, 50});
+        EXPECT_FALSE(world.keyboardFocus().IsKeyboardInUse());
+    }
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flow/GameClockHolds.h"
+#include "ui/UI_RowKeyCap.h"
 #include "engine/widgets/Button.h"
 #include "tutorials/HintFixture.h"
 #include "tutorials/TutorialSupport.h"
@@ -41,6 +42,30 @@ struct KeysPlay : hinttest::HintFixture {
     Snapshot Take() {
         return {{Row(0).CurrentWordLength(), Row(1).CurrentWordLength()}, Pack().RemainingCardsInDeck(),
                 GameData::TotalPlayerCurrency()};
+    }
+    // The object the keyboard's focus is on, once its ring shows.
+    engine::Object* Focused() {
+        engine::Button* b = world.keyboardFocus().Focused();
+        return b && world.keyboardFocus().IsRingShown() ? &b->object() : nullptr;
+    }
+    // Where each press of the key takes the focus.
+    std::vector<engine::Object*> Walk(engine::Key key, int presses) {
+        std::vector<engine::Object*> out;
+        for (int i = 0; i < presses; ++i) {
+            Key(key);
+            out.push_back(Focused());
+        }
+        return out;
+    }
+    // The key cap each row shows on its counter, rows from the top; "" where none shows.
+    std::vector<std::string> KeyCaps() {
+        std::vector<std::string> out;
+        for (int row : RowsFromTop()) {
+            auto* cap = Row(row).object().FindInDescendants<UI_RowKeyCap>();
+            const bool shown = cap && cap->cap && cap->cap->ActiveInHierarchy();
+            out.push_back(shown ? cap->keyTextMesh->text : "");
+        }
+        return out;
     }
 };
 
@@ -195,4 +220,47 @@ TEST(LevelKeys, EnterAndEscapeContinueAHintsPopupOnceItsButtonShowsAndTheKeysPla
         EXPECT_NE(play.Hand().CurrentCard(), hand) << "the row key after the popup";
         EXPECT_FALSE(GameClockHolds::IsPaused()) << "the Escape that continued the popup also paused";
     }
+}
+
+TEST(LevelKeys, TabReachesEveryRowAndTheJokerAndEnterOnAFocusedRowPlacesTheHandCardThere) {
+    KeysPlay play;
+    play.OfferJoker();
+    const std::vector<int> rows = play.RowsFromTop();
+    engine::Object* top = &play.Row(rows[0]).object();
+    engine::Object* second = &play.Row(rows[1]).object();
+    const std::vector<engine::Object*> walk = play.Walk(engine::Key::Tab, 6);
+    std::vector<std::string> names;
+    for (engine::Object* o : walk) names.push_back(o ? o->name : "-");
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Pause", "Restart", "WordRow", "WordRow", "JokerBuyButton", "PackPoint"}));
+    EXPECT_EQ(walk[2], top);
+    EXPECT_EQ(walk[3], second);
+
+    // Down from the top bar goes over the rows in turn, then to the deck's corner.
+    play.Walk(engine::Key::Tab, 1);  // round to Pause again
+    const std::vector<engine::Object*> down = play.Walk(engine::Key::Down, 2);
+    EXPECT_EQ(down, (std::vector<engine::Object*>{top, second}));
+
+    engine::Ref<PlayerCard> hand = play.Hand().CurrentCard();
+    ASSERT_TRUE(hand);
+    play.Key(engine::Key::Enter);
+    EXPECT_TRUE(play.Slot(rows[1], 1).HasCard() || play.BlackedOutCount() == 1);
+    EXPECT_TRUE(!hand || hand->object().IsDescendantOf(&play.Slot(rows[1], 1).object()));
+    EXPECT_EQ(play.Row(rows[0]).CurrentWordLength(), 1) << "the other row got nothing";
+    EXPECT_EQ(play.Focused(), second) << "the focus stays on the row";
+}
+
+TEST(LevelKeys, EachRowShowsItsNumberKeyWhileTheKeyboardIsInUse) {
+    KeysPlay play;
+    EXPECT_EQ(play.KeyCaps(), (std::vector<std::string>{"", ""})) << "not before a key is pressed";
+    for (engine::Key key : {engine::Key::Tab, engine::Key::D}) {
+        play.Key(key);
+        EXPECT_EQ(play.KeyCaps(), (std::vector<std::string>{"1", "2"}));
+        play.runner.Tap({540, 1000});  // a pointer press, on nothing in particular
+        play.runner.Step();
+        EXPECT_EQ(play.KeyCaps(), (std::vector<std::string>{"", ""})) << "the pointer is in use again";
+    }
+    play.Key(engine::Key::Escape);  // paused: no key plays onto a row
+    play.runner.Step();
+    EXPECT_EQ(play.KeyCaps(), (std::vector<std::string>{"", ""}));
 }

@@ -146,6 +146,20 @@ TEST(Settings, F11AndAltEnterSwitchFullscreenAndRememberIt) {
     }
 }
 
+TEST(Settings, TheFullscreenSwitchFollowsTheWindowKeysPressedWhileTheSettingsAreOpen) {
+    SettingsPlay play;
+    play.world.CreateObject("WindowKeys")->AddComponent<WindowKeys>();
+    play.runner.Step();
+    ASSERT_EQ(SettingsPlay::Text(play.Panel().fullscreen), SettingsPanel::kOff);
+    const std::vector<std::pair<bool, const char*>> presses = {{false, SettingsPanel::kOn},
+                                                               {true, SettingsPanel::kOff}};
+    for (const auto& [alt, shown] : presses) {
+        play.world.input().FeedKey(alt ? engine::Key::Enter : engine::Key::F11, false, alt);
+        play.runner.Step(2);
+        EXPECT_EQ(SettingsPlay::Text(play.Panel().fullscreen), shown) << (alt ? "Alt+Enter" : "F11");
+    }
+}
+
 TEST(Settings, ShowHintsAgainClearsEveryHintAndBringsBackTheFinishedOnes) {
     SettingsPlay play;
     GameDesignData unused;

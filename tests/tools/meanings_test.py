@@ -50,14 +50,12 @@ class BaseForms(unittest.TestCase):
 
 
 class Glosses(unittest.TestCase):
-    def test_examples_and_later_clauses_are_cut(self):
+    def test_examples_and_later_clauses_are_cut_and_the_first_clause_kept_whole(self):
         self.assertEqual(meanings.short_gloss('a container; may have a lid; "he put the cat in the box"'),
                          "a container")
         self.assertEqual(meanings.short_gloss('move fast "run to the store"'), "move fast")
         long = " ".join(["word"] * 40)
-        cut = meanings.short_gloss(long)
-        self.assertLessEqual(len(cut), meanings.MAX_GLOSS + 3)
-        self.assertTrue(cut.endswith("word..."))
+        self.assertEqual(meanings.short_gloss(long + '; "an example"'), long)
 
     def test_a_gloss_with_a_denied_word_is_found_whole_words_only(self):
         deny = {"arse"}

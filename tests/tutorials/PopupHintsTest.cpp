@@ -219,6 +219,7 @@ TEST_F(UnknownWordHint, AfterContinueTheHandPointsAtTheDeckUntilTheNextDeal) {
     ASSERT_TRUE(HintFixture::ButtonShown(*hint));
 
     EXPECT_NE(ShownPopupText(*hint).find("Tap the deck"), std::string::npos) << "the deck can deal";
+    EXPECT_EQ(hint->popupObject->FindChild("Body")->rect().anchoredPosition.y, -5) << "above the advice, as built";
     f.PressContinue(*hint);
     EXPECT_EQ(hint->Stage(), 2);
     EXPECT_EQ(f.TimeScale(), 1);
@@ -270,6 +271,11 @@ TEST(UnknownWordHintDeckSpent, WithTheLastCardInHandItExplainsButAdvisesNoDeckAn
     const std::string text = ShownPopupText(*hint);
     EXPECT_NE(text.find("taken away"), std::string::npos) << text;
     EXPECT_EQ(text.find("deck"), std::string::npos) << text;
+    const engine::Object* body = hint->popupObject->FindChild("Body");
+    const engine::Object* advice = hint->deckAdvice.Get();
+    ASSERT_TRUE(body && advice);
+    EXPECT_LT(body->rect().anchoredPosition.y, -40) << "the explanation moves into the room the advice left";
+    EXPECT_GT(body->rect().anchoredPosition.y, advice->rect().anchoredPosition.y);
 
     f.PressContinue(*hint);
     EXPECT_EQ(f.TimeScale(), 1);

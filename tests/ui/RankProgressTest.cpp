@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "content/RankTemplates.h"
 #include "data/GameData.h"
+#include "data/GameSettings.h"
 #include "data/GameDesignData.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
@@ -90,7 +92,8 @@ TEST_F(RankPanelTest, ScoresMapToRanksProgressTextsAndBarAsInTheWorkedExample) {
         float bar;
     };
     const Row rows[] = {{0, 0, "0 / 100", 0},     {99, 0, "99 / 100", 0.99f}, {100, 1, "0 / 200", 0},
-                        {250, 1, "150 / 200", 0.75f}, {300, 2, "300", 1},      {750, 2, "750", 1}};
+                        {250, 1, "150 / 200", 0.75f}, {300, 2, "300", 1},      {599, 2, "599", 1},
+                        {600, 2, "600", 1},           {750, 2, "750", 1}};
     RankProgress* p = Panel();
     const auto& ranks = GameDesignData::Get().playerRanksInOrder;
     for (const Row& r : rows) {
@@ -190,18 +193,57 @@ TEST_F(RankPanelTest, CrossingIntoTheNextRankShakesThenRevealsItWithParticlesOnc
     EXPECT_NEAR(Bar(p), 0.25f, 0.005f);
 }
 
+// A new rank is a moment; with motion reduced the news stays and the motion goes.
+TEST_F(RankPanelTest, ANewRankComesWithItsTagSoundBurstAndSwellAndWithReducedMotionWithoutTheMotion) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "motion reduced" : "full motion");
+        bursts = 0;
+        audio->played.clear();
+        GameSettings::SetReduceMotion(reduced);
+        Standing(80, 150);
+        RankProgress* p = Panel();
+        runner.Step();
+        EXPECT_FALSE(p->newRankBadge->ActiveSelf()) << "no news before the climb";
+        runner.RunSeconds(1.0f);
+        float widest = 0;
+        for (int i = 0; i < 30; ++i) {
+            runner.Step();
+            widest = std::max(widest, p->rect().localScale.x);
+        }
+        EXPECT_EQ(Name(p), "Reader");
+        EXPECT_TRUE(p->newRankBadge->ActiveInHierarchy());
+        EXPECT_EQ(p->newRankBadge->FindInDescendants<engine::TextLabel>(true)->text, RankProgress::kNewRank);
+        EXPECT_TRUE(DescriptionShown(p));
+        EXPECT_TRUE(RankUpSounded());
+        EXPECT_EQ(bursts, reduced ? 0 : 1);
+        if (reduced)
+            EXPECT_FLOAT_EQ(widest, 1.0f) << "the panel holds still";
+        else
+            EXPECT_GT(widest, 1.05f) << "the panel swells";
+        runner.RunSeconds(1.0f);
+        EXPECT_FLOAT_EQ(p->rect().localScale.x, 1.0f) << "and settles";
+        world.Destroy(&p->object());
+    }
+}
+
 TEST_F(RankPanelTest, JumpsOverSeveralRanksAndSameNamedRanks) {
     struct Case {
         const char* what;
         std::initializer_list<RankEntry> ranks;
         int last, total;
         const char* name;
+        const char* progress;
+        float bar;
         int bursts;
         bool description;
     };
     const Case cases[] = {
-        {"over several ranks", {{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}}, 50, 700, "D", 1, true},
-        {"between two ranks of one name", {{"A", 100}, {"A", 100}, {"B", 100}}, 50, 150, "A", 0, false},
+        {"over several ranks", {{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}}, 50, 700, "D", "700", 1, 1, true},
+        {"between two ranks of one name", {{"A", 100}, {"A", 100}, {"B", 100}}, 50, 150, "A", "50 / 100", 0.5f, 0,
+         false},
+        {"to exactly the total of all ranks", {{"A", 100}, {"B", 100}, {"C", 100}}, 150, 300, "C", "300", 1, 1, true},
+        {"from exactly the total of all ranks", {{"A", 100}, {"B", 100}, {"C", 100}}, 300, 350, "C", "350", 1, 0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,6 +253,8 @@ TEST_F(RankPanelTest, JumpsOverSeveralRanksAndSameNamedRanks) {
         RankProgress* p = Panel();
         runner.RunSeconds(1.5f);
         EXPECT_EQ(Name(p), c.name);
+        EXPECT_EQ(Progress(p), c.progress);
+        EXPECT_NEAR(Bar(p), c.bar, 0.01f);
         EXPECT_EQ(bursts, c.bursts);
         EXPECT_EQ(DescriptionShown(p), c.description);
         world.Destroy(&p->object());

@@ -16,6 +16,9 @@ public:
     // focus; Escape presses its cancel button (the way back).
     bool isDefault = false;
     bool isCancel = false;
+    // False for a control only the keyboard presses (a word row, whose own slots take the
+    // pointer): a pointer press goes past it to whatever lies under it.
+    bool takesPointer = true;
     void Click() {
         if (interactable && onClick) onClick();
     }
