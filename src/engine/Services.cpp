@@ -43,6 +43,8 @@ float RandomSource::Value() { return Range(0.0f, 1.0f); }
 
 uint32_t RandomSource::DrawSeed() { return static_cast<uint32_t>(_gen()); }
 
-std::unique_ptr<RandomSource> RandomSource::StreamFromSeed(uint32_t seed) { return std::make_unique<RandomSource>(seed); }
+std::unique_ptr<RandomSource> RandomSource::StreamFromSeed(uint32_t seed) {
+    return std::make_unique<RandomSource>(seed);
+}
 
 }  // namespace engine

@@ -41,7 +41,9 @@ public:
     float Range(float a, float b) override { return _source.Range(a, b); }
     float Value() override { return _source.Value(); }
     uint32_t DrawSeed() override { return _source.DrawSeed(); }
-    std::unique_ptr<RandomSource> StreamFromSeed(uint32_t) override { return std::make_unique<BorrowedRandom>(_source); }
+    std::unique_ptr<RandomSource> StreamFromSeed(uint32_t) override {
+        return std::make_unique<BorrowedRandom>(_source);
+    }
 
 private:
     RandomSource& _source;

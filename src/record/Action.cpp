@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 10> kKinds = {"tap",  "pick",  "drop",    "home",   "deck",
+constexpr std::array<std::string_view, 10> kKinds = {"tap",   "pick",  "drop",    "home",   "deck",
                                                      "joker", "cards", "restart", "giveup", "motion"};
 constexpr std::array<std::string_view, 4> kPhases = {"input", "keys", "release", "held"};
 

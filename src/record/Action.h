@@ -29,7 +29,7 @@ struct Action {
     };
     enum class Phase : uint8_t { Input, Keys, Release, Held };
 
-    static constexpr int kMostRows = 31;   // rows and slots a record can name
+    static constexpr int kMostRows = 31;  // rows and slots a record can name
     static constexpr int kMostSlots = 31;
     static constexpr int64_t kLastTick = (int64_t(1) << 40) - 1;
 

@@ -60,7 +60,7 @@ const char* EndState::Name(Result result) {
 std::string EndState::Describe() const {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(Name(result)) + ", " + std::to_string(words) + (words == 1 ? " word" : " words") +
-           ", score " + std::to_string(score) + ", " + std::to_string(cardsLeft) +
-           (cardsLeft == 1 ? " card left" : " cards left") + ", state " + hex;
+    return std::string(Name(result)) + ", " + std::to_string(words) + (words == 1 ? " word" : " words") + ", score " +
+           std::to_string(score) + ", " + std::to_string(cardsLeft) + (cardsLeft == 1 ? " card left" : " cards left") +
+           ", state " + hex;
 }

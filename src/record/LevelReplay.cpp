@@ -251,7 +251,8 @@ void LevelReplay::Took(Action::Kind kind, int row, int slot) {
         return;
     }
     Fail(Where(done) + "the game did " + Say(done) + " on its own" +
-         (Done() ? std::string(" after the record's last action") : ", where the record has " + Say(_record.actions[_next])));
+         (Done() ? std::string(" after the record's last action")
+                 : ", where the record has " + Say(_record.actions[_next])));
 }
 
 void LevelReplay::TellRecorder(const Action& a) {

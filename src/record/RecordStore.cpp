@@ -25,8 +25,8 @@ const char* const kClock = "clock";
 const char* const kStep = "step";
 const char* const kOutcome = "outcome";
 const char* const kEnd = "end";
-const char* const kHeaderFields[] = {kFormat, kVersion, kDesign,  kWords,   kCommon, kLevel, kSeedRows, kSeedDeal,
-                                     kSeedJoker, kCoins, kLetters, kMotion, kClock, kStep, kOutcome, kEnd};
+const char* const kHeaderFields[] = {kFormat,    kVersion, kDesign,  kWords,  kCommon, kLevel, kSeedRows, kSeedDeal,
+                                     kSeedJoker, kCoins,   kLetters, kMotion, kClock,  kStep,  kOutcome,  kEnd};
 }  // namespace
 
 std::string RecordStore::Key(int slot, const char* field) const { return "record" + std::to_string(slot) + field; }

@@ -116,8 +116,8 @@ void ReadHeader(LineReader& in, LevelRecord& r) {
     r.commonWordsHash = in.HexField("common", 16);
     r.level = in.Number<int32_t>("level", 1, INT32_MAX);
     auto seeds = in.Field("seeds", 3);
-    if (!in.Failed() && !(Decimal(seeds[0], r.seeds.rows) && Decimal(seeds[1], r.seeds.deal) &&
-                          Decimal(seeds[2], r.seeds.joker)))
+    if (!in.Failed() &&
+        !(Decimal(seeds[0], r.seeds.rows) && Decimal(seeds[1], r.seeds.deal) && Decimal(seeds[2], r.seeds.joker)))
         in.Fail(in.Here() + "\"seeds\" needs three whole numbers below 4294967296");
     r.coins = in.Number<int32_t>("coins", INT32_MIN, INT32_MAX);
     r.letterTurn = in.Number<int32_t>("letters", INT32_MIN, INT32_MAX);
@@ -223,8 +223,8 @@ std::string RecordText::Write(const LevelRecord& r) {
     line("end " + Hex(r.endHash, 16));
     line("actions " + std::to_string(r.actions.size()));
     for (const Action& a : r.actions) {
-        std::string s = std::to_string(a.tick) + " " + std::string(Action::Name(a.phase)) + " " +
-                        std::string(Action::Name(a.kind));
+        std::string s =
+            std::to_string(a.tick) + " " + std::string(Action::Name(a.phase)) + " " + std::string(Action::Name(a.kind));
         if (Action::NamesPlace(a.kind)) s += " " + std::to_string(a.row) + " " + std::to_string(a.slot);
         if (a.kind == Action::Kind::Motion) s += " " + std::to_string(a.row);
         line(s);
@@ -249,7 +249,8 @@ RecordText::Read RecordText::Parse(std::string_view text) {
     const std::string_view checkLine = text.substr(lastStart, text.size() - 1 - lastStart);
     uint64_t check = 0;
     if (checkLine.substr(0, kCheck.size()) != kCheck) return refuse("cut short: its check line is missing");
-    if (!HexDigits(checkLine.substr(kCheck.size()), 16, check)) return refuse("its check line is not 16 hexadecimal digits");
+    if (!HexDigits(checkLine.substr(kCheck.size()), 16, check))
+        return refuse("its check line is not 16 hexadecimal digits");
     const std::string_view body = text.substr(0, lastStart);
     if (engine::Fnv1a::Of(body) != check) return refuse("changed since it was written: its check does not match");
 

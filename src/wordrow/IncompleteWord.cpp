@@ -168,7 +168,8 @@ void IncompleteWord::TransformLetterIfItsAJoker() {
     // Off the row first, so the dictionary sees only the letters before the joker.
     slot->DetachCard();
     GameDictionary* dictionary = GameDictionary::Instance().Get();
-    const char16_t letter = dictionary ? dictionary->GetBestLetterForIncompleteWord(*this, JokerRandom()) : PlayerCard::kJoker;
+    const char16_t letter =
+        dictionary ? dictionary->GetBestLetterForIncompleteWord(*this, JokerRandom()) : PlayerCard::kJoker;
     if (letter == PlayerCard::kJoker) {
         // No word of this length continues the row, so any letter would die here and a
         // replacement joker would loop; the player keeps the joker instead.
@@ -323,7 +324,8 @@ void IncompleteWord::FlyingScoreEffect(const std::string& word, int points) {
         manager->SpawnFloatingText(PlusSign(points), counter->rect(), color,
                                    kAboveCounter, true);
     const auto& praise = PraiseWords();
-    const std::string& chosen = praise[static_cast<size_t>(engine::LooksRandom().Range(0, static_cast<int>(praise.size())))];
+    const int pick = engine::LooksRandom().Range(0, static_cast<int>(praise.size()));
+    const std::string& chosen = praise[static_cast<size_t>(pick)];
     if (UI_LevelProgressDisplayer* progress = level ? level->levelProgressDisplayer.Get() : nullptr)
         manager->SpawnFloatingText(chosen, progress->rect(), color, kBelowProgressBar, false);
 }

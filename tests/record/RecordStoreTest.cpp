@@ -81,8 +81,10 @@ TEST(RecordStore, ASavedRecordThatDoesNotReadIsRefusedWithALineSayingWhy) {
         {"a header field missing", "record0coins", -1, "the saved record has no coins"},
         {"another format", "record0format", 2, "the saved record is of format 2"},
         {"a seed past 32 bits", "record0seedrows", int64_t(1) << 32, "out of its range"},
-        {"an action of no known kind", "record0action1", (int64_t(5) << 20) | (15 << 12), "action 2 of the saved record"},
-        {"an action back in time", "record0action2", Tap(1, 1, 1).Packed(), "action 3 of the saved record comes before"},
+        {"an action of no known kind", "record0action1", (int64_t(5) << 20) | (15 << 12),
+         "action 2 of the saved record"},
+        {"an action back in time", "record0action2", Tap(1, 1, 1).Packed(),
+         "action 3 of the saved record comes before"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

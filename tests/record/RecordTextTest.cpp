@@ -24,19 +24,28 @@ LevelRecord Sample() {
     r.endHash = 0x89abcdef01234567ull;
     using K = Action::Kind;
     using P = Action::Phase;
-    r.actions = {{1, P::Input, K::Tap, 2, 3},   {30, P::Input, K::Pick, 0, 0},  {31, P::Release, K::Drop, 0, 5},
-                 {31, P::Input, K::Pick, 0, 0}, {40, P::Held, K::Home, 0, 0},   {41, P::Keys, K::Deck, 0, 0},
-                 {50, P::Input, K::Joker, 0, 0}, {60, P::Held, K::Motion, 0, 0}, {61, P::Input, K::Cards, 0, 0},
-                 {70, P::Input, K::GiveUp, 0, 0}, {Action::kLastTick, P::Held, K::Restart, 0, 0}};
+    r.actions = {{1, P::Input, K::Tap, 2, 3},
+                 {30, P::Input, K::Pick, 0, 0},
+                 {31, P::Release, K::Drop, 0, 5},
+                 {31, P::Input, K::Pick, 0, 0},
+                 {40, P::Held, K::Home, 0, 0},
+                 {41, P::Keys, K::Deck, 0, 0},
+                 {50, P::Input, K::Joker, 0, 0},
+                 {60, P::Held, K::Motion, 0, 0},
+                 {61, P::Input, K::Cards, 0, 0},
+                 {70, P::Input, K::GiveUp, 0, 0},
+                 {Action::kLastTick, P::Held, K::Restart, 0, 0}};
     return r;
 }
 
 // The text with its check line made again, as a writer that meant it would have.
-std::string Signed(std::string body) { return body + "check " + [&] {
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(engine::Fnv1a::Of(body)));
-    return std::string(hex);
-}() + "\n"; }
+std::string Signed(std::string body) {
+    return body + "check " + [&] {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(engine::Fnv1a::Of(body)));
+        return std::string(hex);
+    }() + "\n";
+}
 
 std::string Body(const std::string& text) { return text.substr(0, text.rfind("check ")); }
 

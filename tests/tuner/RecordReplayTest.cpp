@@ -2,6 +2,7 @@
 // the game kept of it: the replay must reach the very state the game recorded at its end.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "CarefulPlayer.h"
 #include "GameRunner.h"
@@ -83,8 +83,8 @@ TEST_F(RecordedGames, EachReplaysToTheStateItEndedIn) {
         int level;
         uint32_t seed;
     };
-    const Game games[] = {{&careful, 3, 1}, {&withJoker, 6, 8}, {&withJoker, 11, 3}, {&random, 12, 4},
-                          {&random, 30, 2}, {&careful, 45, 9}};
+    const Game games[] = {{&careful, 3, 1}, {&withJoker, 6, 8}, {&withJoker, 11, 3},
+                          {&random, 12, 4}, {&random, 30, 2},   {&careful, 45, 9}};
     int won = 0, lost = 0;
     for (const Game& g : games) {
         SCOPED_TRACE(g.player->Name() + " on level " + std::to_string(g.level));
@@ -145,7 +145,8 @@ TEST_F(RecordedGames, AReplayRefusesActionsThatCannotHappenAndOtherData) {
         std::string changed = c.body;
         // A line added counts as one more action.
         const size_t count = changed.find("\nactions ") + 9;
-        const size_t lines = static_cast<size_t>(std::count(changed.begin() + static_cast<long>(count), changed.end(), '\n')) - 1;
+        const size_t lines =
+            static_cast<size_t>(std::count(changed.begin() + static_cast<long>(count), changed.end(), '\n')) - 1;
         changed.replace(count, changed.find('\n', count) - count, std::to_string(lines));
         const Replayed r = Replay(Signed(changed));
         EXPECT_EQ(r.code, 1);
