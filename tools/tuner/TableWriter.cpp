@@ -28,7 +28,7 @@ std::string RowsAndTargets(const LevelData& level) {
 
 // The figures of play itself come from the most thoughtful player of the run.
 const LevelStats& Lead(const std::vector<LevelStats>& players) {
-    for (const char* name : {"careful", "careful_joker", "greedy"})
+    for (const char* name : {"patient", "careful", "patient_joker", "careful_joker", "greedy"})
         for (const LevelStats& s : players)
             if (s.player == name) return s;
     return players.front();
@@ -38,6 +38,13 @@ const LevelStats* Named(const std::vector<LevelStats>& players, const std::strin
     for (const LevelStats& s : players)
         if (s.player == name) return &s;
     return nullptr;
+}
+
+// The player whose jokers the table counts: the buyer that plays as the lead does.
+const LevelStats* JokerBuyer(const std::vector<LevelStats>& players, const std::string& lead) {
+    if (const LevelStats* same = Named(players, lead + "_joker")) return same;
+    if (const LevelStats* patient = Named(players, "patient_joker")) return patient;
+    return Named(players, "careful_joker");
 }
 }  // namespace
 
@@ -67,12 +74,13 @@ void TableWriter::Markdown(std::ostream& out, const std::vector<std::vector<Leve
             << (level ? std::to_string(level->cardPackSize) : "") << " |";
         for (const LevelStats& s : stats[i]) out << " " << Percent(s) << " |";
         const LevelStats& s = *Named(stats[i], lead);
-        const LevelStats* joker = Named(stats[i], "careful_joker");
+        const LevelStats* joker = JokerBuyer(stats[i], lead);
         out << " " << Fixed(s.medianCardsLeft, 1) << " | " << Fixed(s.medianWordsOnLoss, 1) << " | "
             << Fixed(s.blackoutsPerGame, 2) << " | " << s.deadRunP50 << " | " << s.deadRunP95 << " | "
             << Fixed((joker ? *joker : s).jokersPerGame, 2) << " |\n";
     }
+    const LevelStats* buyer = JokerBuyer(stats.front(), lead);
     out << "\nFigures after the win rates are the " << lead << " player's"
-        << (Named(stats.front(), "careful_joker") ? "; jokers are those the careful_joker player bought" : "")
+        << (buyer ? "; jokers are those the " + buyer->player + " player bought" : std::string())
         << ". A dead run is the longest run of dealt cards that fitted no row.\n";
 }
