@@ -10,6 +10,7 @@ where levels take more play), the ranks' points follow from the words won, and t
 is priced from the coins late levels bring. Everything else in the file stays as it is.
 
     tools/tune_campaign.py [--rounds N] [--seeds N] [--workers N] [--tuner PATH]
+    tools/tune_campaign.py --check --seeds 1000    # the campaign as it is, against its aims
 
 A level left a card off its band after the rounds is best moved by hand by one card and
 measured again with the tuner at full seeds (lexideck-tuner --levels N --seeds 1000);
@@ -224,6 +225,32 @@ def fit_ranks_and_joker(tuner, seeds, workers):
     print("rank-ups after levels:", ups, "joker price:", price, file=sys.stderr)
 
 
+def breathers():
+    """The levels from 31 on that open a stretch: each is a breather."""
+    return [30 + 5 * k + 1 for k in range(len(STRETCHES))]
+
+
+def check(rates):
+    """Says how the measured patient win rates (rates[n] for level n + 1) meet the campaign's
+    aims; true when all of them hold."""
+    pct = lambda r: f"{100 * r:.1f}%"
+    first = rates[:5]
+    late = rates[29:]
+    rest = {n + 1: rates[n] for n in range(29, len(rates)) if n + 1 not in breathers()}
+    lines = [(min(first) >= 0.99, f"levels 1-5: {pct(min(first))} at least (aim 99% or more)"),
+             (0.65 <= sum(late) / len(late) <= 0.78, f"mean from level 30: {pct(sum(late) / len(late))} (aim 65 to 78%)"),
+             (all(0.60 <= r <= 0.82 for r in rest.values()),
+              f"hard levels from 30: {pct(min(rest.values()))} to {pct(max(rest.values()))} (aim 60 to 82%)")]
+    for b in breathers():
+        around = [rates[n - 1] for n in (b - 1, b + 1) if 1 <= n <= len(rates)]
+        margin = rates[b - 1] - max(around)
+        lines.append((margin >= 0.08, f"breather {b}: {pct(rates[b - 1])}, {100 * margin:.1f} points above its "
+                                      "neighbours (aim 8 or more)"))
+    for ok, text in lines:
+        print(("   " if ok else "NO ") + text, file=sys.stderr)
+    return all(ok for ok, _ in lines)
+
+
 def first_guess(rows):
     """Cards a patient player needs, roughly: a card and a half a letter, more for long rows."""
     return int(sum(words * (length - 1) * (1.3 + 0.12 * (length - 3)) for length, words in rows)) + 4
@@ -262,9 +289,12 @@ def main():
     p.add_argument("--workers", type=int, default=os.cpu_count())
     p.add_argument("--tuner", default=os.path.join(ROOT, "build", "default", "tools", "tuner", "lexideck-tuner"))
     p.add_argument("--start", help="a design file whose deck sizes to start from")
+    p.add_argument("--check", action="store_true", help="only measure the campaign as it is against its aims")
     p.add_argument("--ranks-only", action="store_true",
                    help="keep the decks, only place the rank-ups and price the joker for them")
     a = p.parse_args()
+    if a.check:
+        sys.exit(0 if check(measure(a.tuner, DESIGN, a.seeds, a.workers)) else 1)
     if a.ranks_only:
         fit_ranks_and_joker(a.tuner, a.seeds, a.workers)
         return
@@ -287,6 +317,7 @@ def main():
     best = [closest(history[n], aim) for n, (_, aim) in enumerate(CAMPAIGN)]
     write_design(DESIGN, best)
     fit_ranks_and_joker(a.tuner, a.seeds, a.workers)
+    check([history[n][best[n]] for n in range(len(CAMPAIGN))])
     print("deck sizes:", best, file=sys.stderr)
 
 
