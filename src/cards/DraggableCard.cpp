@@ -149,13 +149,15 @@ void DraggableCard::OnDragReleased() {
     ExtensionMethods::Center(cardObject.rect());
     // Started before the rules run, so a card they black out hands its glide on.
     CardTravel::Start(cardObject, droppedAt, CardTravel::Move::DropToSlot);
-    // Placing runs the row's rules, which may remove the card or hand it back.
+    // Placing runs the row's rules, which may remove the card or hand it back. The card has
+    // left the finger by then: their refill must see it played, or the deck's last card
+    // would leave the level with nothing to play and nothing to end it.
+    _isDragging = false;
     engine::Ref<engine::Object> ghost = _cardGhost;
     engine::Ref<PlayerCard> placed = card;
     target->AttachCard(card);
     if (placed && home && home->CurrentCard() == placed.Get()) {
         // Given back to the hand (a joker no word continues): it stays draggable.
-        _isDragging = false;
         TuckGhostUnderCard();
         return;
     }

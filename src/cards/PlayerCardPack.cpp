@@ -43,6 +43,31 @@ bool LevelInPlay() {
     GameManager* manager = Manager();
     return manager && manager->IsInPlay();
 }
+
+// Whether the level's outcome is settled, even in the frame before the controller's own check
+// says so: won by the words collected, or lost with no card left to come. An offer then
+// would only show behind the ending.
+bool LevelSettled(const GameManager* manager, int cardsLeft) {
+    if (!manager || manager->state != GameManager::GameState::Playing) return true;
+    const GameElements* level = manager->AllGameElements();
+    return !level || cardsLeft < 0 || level->CollectedWordsCount() >= manager->TotalWordsRequiredAmount();
+}
+
+constexpr engine::Color kNoJokerColor{1.0f, 0.85f, 0.45f, 1.0f};
+constexpr float kNoJokerTextSize = 52;
+
+std::string NoJokerText(PlayerCardPack::JokerOffer why, const GameDesignData& design) {
+    using Offer = PlayerCardPack::JokerOffer;
+    switch (why) {
+        case Offer::NotYet:
+            return "No Joker yet:\nit comes at " + std::to_string(design.jokerButtonAppearWhenBelow) + " cards left";
+        case Offer::AlreadyBought: return "No Joker:\nonly one per level";
+        case Offer::TooFewCoins: return "No Joker:\nit costs " + std::to_string(design.jokerCardPrice) + " coins";
+        case Offer::LevelOver: return "No Joker:\nthe level is over";
+        case Offer::Offered: break;
+    }
+    return {};
+}
 }  // namespace
 
 void PlayerCardPack::Initialize(const LevelData& levelData, const GameDesignData& designData) {
@@ -122,6 +147,7 @@ void PlayerCardPack::TakeCardAndPutInEmptySlot(PlayerCardEmptySlot* cardSlot) {
     if (_remainingCardsInDeckAmount < 0) return;
     const char16_t letter = GetNewRandomLetter();
     InstantiateCardWithLetter(cardSlot, letter, true);
+    ++_cardsDealt;
     if (!_dummyCardsUnderBackface.empty() && _remainingCardsInDeckAmount < _dummyCardsAmount) {
         if (engine::Object* dummy = _dummyCardsUnderBackface.front().Get()) engine::Destroy(dummy);
         _dummyCardsUnderBackface.erase(_dummyCardsUnderBackface.begin());
@@ -185,19 +211,52 @@ void PlayerCardPack::SetJokerButtonShown(bool shown) {
 }
 
 void PlayerCardPack::DisplayRemainingCards() {
-    if (_remainingCardsInDeckAmount == _lastKnownRemainingCards) return;
-    if (engine::TextLabel* label = _remainingCardsTextMesh.Get())
-        label->text = std::to_string(std::max(0, _remainingCardsInDeckAmount));
-    if (RemainingCardsAmount() <= _designData->jokerButtonAppearWhenBelow && _jokersBoughtAmount == 0 &&
-        GameData::TotalPlayerCurrency() >= _designData->jokerCardPrice)
-        SetJokerButtonShown(true);
-    GameManager* manager = Manager();
-    if (!manager || manager->state != GameManager::GameState::Playing) SetJokerButtonShown(false);
-    _lastKnownRemainingCards = _remainingCardsInDeckAmount;
+    if (_remainingCardsInDeckAmount != _lastKnownRemainingCards) {
+        if (engine::TextLabel* label = _remainingCardsTextMesh.Get())
+            label->text = std::to_string(std::max(0, _remainingCardsInDeckAmount));
+        _lastKnownRemainingCards = _remainingCardsInDeckAmount;
+    }
+    UpdateJokerOffer();
 }
 
+// Decided on every frame, because the cards left fall while the deck counter stands still (a
+// held stack running down), and the coins and the level's state change without either: the
+// button is touched only when the decision differs from the last one.
+void PlayerCardPack::UpdateJokerOffer() {
+    const bool offered = JokerOfferNow() == JokerOffer::Offered;
+    if (_jokerOffered == offered) return;
+    _jokerOffered = offered;
+    SetJokerButtonShown(offered);
+}
+
+PlayerCardPack::JokerOffer PlayerCardPack::JokerOfferNow() const {
+    const int cardsLeft = RemainingCardsAmount();
+    if (LevelSettled(Manager(), cardsLeft)) return JokerOffer::LevelOver;
+    if (_jokersBoughtAmount > 0) return JokerOffer::AlreadyBought;
+    if (cardsLeft > _designData->jokerButtonAppearWhenBelow) return JokerOffer::NotYet;
+    if (GameData::TotalPlayerCurrency() < _designData->jokerCardPrice) return JokerOffer::TooFewCoins;
+    return JokerOffer::Offered;
+}
+
+void PlayerCardPack::ExplainNoJoker() {
+    const JokerOffer why = JokerOfferNow();
+    if (why == JokerOffer::Offered) return;
+    if (engine::Object* old = _noJokerNote.Get()) engine::Destroy(old);
+    _noJokerNote = ShowTextAtJokerButton(NoJokerText(why, *_designData), kNoJokerColor);
+    if (engine::Object* note = _noJokerNote.Get()) {
+        // Centred on the whole deck rather than on the button, so no line runs off the screen.
+        engine::Vec3 at = note->rect().WorldPosition();
+        at.x = rect().WorldPosition().x;
+        note->rect().SetWorldPosition(at);
+        auto* floating = note->GetComponent<UI_FloatingText>();
+        if (engine::TextLabel* label = floating ? floating->textMesh.Get() : nullptr) label->fontSize = kNoJokerTextSize;
+    }
+}
+
+bool PlayerCardPack::CanDrawFromDeck() const { return _remainingCardsInDeckAmount >= 1 && LevelInPlay(); }
+
 void PlayerCardPack::OnDeckPressed() {
-    if (_remainingCardsInDeckAmount < 1 || !LevelInPlay()) return;
+    if (!CanDrawFromDeck()) return;
     PlayDeckPressedAudio();
     TakeCardAndPutInEmptySlot(EmptySlot());
 }
@@ -213,7 +272,7 @@ void PlayerCardPack::BuyJoker() {
     if (!LevelInPlay()) return;
     const int price = _designData->jokerCardPrice;
     if (GameData::TotalPlayerCurrency() >= price) {
-        ShowPriceText(price);
+        ShowTextAtJokerButton("-$" + std::to_string(price), kPriceColor);
         GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() - price);
         GameManager* manager = Manager();
         ::CurrentLevel* levelRoot = manager ? manager->CurrentLevel() : nullptr;
@@ -225,17 +284,19 @@ void PlayerCardPack::BuyJoker() {
     SetJokerButtonShown(false);
 }
 
-void PlayerCardPack::ShowPriceText(int price) {
+// A floating text 50 units above the joker button (where it stands even while hidden), on the
+// game canvas.
+engine::Object* PlayerCardPack::ShowTextAtJokerButton(const std::string& text, engine::Color color) {
     const GameElements* level = GameManager::LiveElements();
     engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
     engine::Object* button = jokerBuyButton.Get();
-    if (!canvas || !button) return;
+    if (!canvas || !button) return nullptr;
     engine::Object* textObject = _designData->floatingTextUIPrefab.Instantiate(&canvas->object());
-    if (!textObject) return;
+    if (!textObject) return nullptr;
     textObject->rect().SetWorldPosition(button->rect().WorldPosition());
-    if (auto* text = textObject->GetComponent<UI_FloatingText>())
-        text->Initialize("-$" + std::to_string(price), kPriceColor, false);
+    if (auto* floating = textObject->GetComponent<UI_FloatingText>()) floating->Initialize(text, color, false);
     textObject->rect().anchoredPosition.y += kPriceRise;
+    return textObject;
 }
 
 void PlayerCardPack::GiveExtraCards(int cardsAmount) {

@@ -1,9 +1,12 @@
 #pragma once
 #include <climits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/widgets/AudioSource.h"
@@ -37,8 +40,16 @@ public:
 
     void RefillEmptyCardSlots();
     void GiveExtraCards(int cardsAmount);
+    // Whether a press on the deck would deal a card now.
+    bool CanDrawFromDeck() const;
     void OnDeckPressed();
     void BuyJoker();
+
+    // Whether a joker can be bought now, and if not, why.
+    enum class JokerOffer { Offered, NotYet, AlreadyBought, TooFewCoins, LevelOver };
+    JokerOffer JokerOfferNow() const;
+    // Says briefly, where the joker button stands, why no joker can be bought now.
+    void ExplainNoJoker();
     // Puts a card that was played but could not stay back on top of the hand slot, draggable
     // again (a joker on a row that no word of its length continues).
     void TakeBackCard(PlayerCard* card);
@@ -46,6 +57,9 @@ public:
     // The deck counter itself (-1 once a deal found the deck empty).
     int RemainingCardsInDeck() const { return _remainingCardsInDeckAmount; }
     int JokersBoughtAmount() const { return _jokersBoughtAmount; }
+    // Whether the level's cards have been touched: the first card dealt played (the deck
+    // dealt again), a card drawn from the deck or a joker bought. A restart throws that away.
+    bool AnyCardPlayed() const { return _cardsDealt > 1 || _jokersBoughtAmount > 0; }
     int DummyCardsShown() const { return static_cast<int>(_dummyCardsUnderBackface.size()); }
 
     // The letter draw; public so the rules can be exercised on their own.
@@ -66,7 +80,8 @@ private:
     void PlayDeckPressedAudio();
     engine::RandomSource& DeckRandom() const;
     void SetJokerButtonShown(bool shown);
-    void ShowPriceText(int price);
+    void UpdateJokerOffer();
+    engine::Object* ShowTextAtJokerButton(const std::string& text, engine::Color color);
 
     int _remainingCardsInDeckAmount = 0;
     engine::Ref<PlayerCardEmptySlot> _emptySlot;
@@ -75,6 +90,11 @@ private:
     int _dummyCardsAmount = 5;
     int _lastKnownRemainingCards = INT_MIN;
     int _jokersBoughtAmount = 0;
+    int _cardsDealt = 0;  // deals that put a card in the hand, the first one included
+    // The offer as last decided; none before the first frame.
+    std::optional<bool> _jokerOffered;
+    // The last "No Joker" note, replaced by the next one.
+    engine::Ref<engine::Object> _noJokerNote;
     // Read-only design records; they live for the whole run.
     const GameDesignData* _designData = nullptr;
     const LevelData* _levelData = nullptr;

@@ -40,6 +40,13 @@ void Fill(engine::Object* o, engine::Vec2 inset) {
     o->rect().sizeDelta = {-2 * inset.x, -2 * inset.y};
 }
 
+engine::Object* Reach(engine::Object* o, engine::Vec2 size) {
+    engine::Object* reach = Node("Reach", o, size);
+    Picture(reach, look::kArtWhite, look::kCardFace.WithAlpha(0), true);
+    reach->SetAsFirstSibling();  // under everything else of it, so their own presses come first
+    return reach;
+}
+
 }  // namespace parts
 
 using namespace parts;
@@ -96,6 +103,8 @@ engine::Object* BuildBlackedOutCard(engine::Object* parent) {
 engine::Object* BuildCardSlot(engine::Object* parent) {
     using P = engine::Animator::Property;
     engine::Object* slot = Node("CardSlot", parent, look::kSlotSize);
+    // Half the row's spacing on each side: the gaps between a row's slots take presses too.
+    Reach(slot, look::kSlotSize + engine::Vec2{look::kSlotSpacing, 0});
     engine::Object* background = Node("Background", slot, {0, 0});
     Fill(background);
     auto* bg = Picture(background, look::kArtSlot, look::kSlot, true);

@@ -38,6 +38,8 @@ engine::TextLabel* Label(engine::Object* o, const std::string& text, float size,
                          engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 // Stretches a child over its parent (anchors at the corners, no size of its own).
 void Fill(engine::Object* o, engine::Vec2 inset = {0, 0});
+// An unseen press target of this size centred on o, under o's other children.
+engine::Object* Reach(engine::Object* o, engine::Vec2 size);
 }  // namespace parts
 
 }  // namespace content

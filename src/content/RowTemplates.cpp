@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/TouchableRow.h"
 #include "content/CardTemplates.h"
 #include "content/LevelTemplates.h"
 #include "content/Look.h"
@@ -38,6 +39,7 @@ engine::Object* BuildIncompleteWord(engine::Object* parent) {
     layout->spacing = look::kSlotSpacing;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     auto* word = row->AddComponent<IncompleteWord>();
+    row->AddComponent<TouchableRow>();
     auto* placed = row->AddComponent<engine::AudioSource>();
     placed->clip = look::kClipCardPlaced;
     placed->volume = 0.8f;
@@ -54,6 +56,8 @@ engine::Object* BuildIncompleteWord(engine::Object* parent) {
 
 engine::Object* BuildWordCount(engine::Object* parent) {
     engine::Object* counter = Node("WordCounter", parent, look::kCounterSize);
+    // A press on the counter or beside it is a press on its row.
+    Reach(counter, {look::kCounterSize.x + look::kSlotSpacing, look::kSlotSize.y});
     Picture(counter, look::kArtBadge, look::kBarBack);
     engine::Object* ring = Node("Ring", counter, {0, 0});
     Fill(ring, {4, 4});

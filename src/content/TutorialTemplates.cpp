@@ -17,6 +17,7 @@
 #include "engine/widgets/DropShadow.h"
 #include "engine/widgets/Image.h"
 #include "tutorials/TutorialInitializer.h"
+#include "tutorials/TutorialSupport.h"
 #include "tutorials/Tutorial_Basics.h"
 #include "tutorials/Tutorial_EarlyCollect.h"
 #include "tutorials/Tutorial_Joker.h"
@@ -37,8 +38,8 @@ constexpr const char* kJokerTitle = "Meet the Joker!";
 constexpr const char* kJokerBody = "Low on cards? A Joker turns into the best letter for your row.";
 constexpr const char* kJokerPrice = "Buy one above the deck for %d coins.";
 constexpr const char* kUnknownTitle = "Oops! No word fits";
-constexpr const char* kUnknownBody =
-    "No word can be made with that letter, so it was taken away. Stuck? Tap the deck for a new card!";
+constexpr const char* kUnknownBody = "No word can be made with that letter, so it was taken away.";
+constexpr const char* kUnknownDeckAdvice = "Stuck? Tap the deck for a new card!";
 constexpr const char* kEarlyTitle = "Quick tip";
 constexpr const char* kEarlyBody = "Rows are collected as soon as they spell a word. Short rows pay off fast!";
 constexpr const char* kContinue = "Got it!";
@@ -79,6 +80,7 @@ void PopIn(Object* o) {
 // A hand whose fingertip sits on its own rectangle's centre, pressing down now and then.
 Object* HandPointer(const std::string& name, Object* parent) {
     Object* hand = kit::Node(name, parent, {0, 0}, {10, 10});
+    hand->tag = tutorials::kPointingHandTag;  // one at a time: see the basics hint
     // The picture's fingertip is near its top, a little left of the middle.
     Object* picture = kit::Node("HandPicture", hand, {18, -75}, {160, 160});
     kit::Picture(picture, look::kArtHand, look::kText);
@@ -222,7 +224,7 @@ Object* BuildUnknownWord(Object* parent) {
     Object* backdrop = kit::Dim(root);
     backdrop->name = "Background";
     backdrop->SetActive(false);
-    Popup popup = MakePopup(root, kUnknownTitle, &BlackedOutCardArt, kUnknownBody, "", false);
+    Popup popup = MakePopup(root, kUnknownTitle, &BlackedOutCardArt, kUnknownBody, kUnknownDeckAdvice, false);
     Object* hand = HandPointer("HandIcon", popup.container);
     // Points at the deck's lower edge, so its counter stays readable.
     hand->FindChild("HandPicture")->rect().anchoredPosition.y -= 60;
@@ -230,6 +232,7 @@ Object* BuildUnknownWord(Object* parent) {
     auto* hint = WirePopup<Tutorial_UnknownWord>(root, popup);
     hint->background = backdrop;
     hint->handIcon = hand;
+    hint->deckAdvice = popup.panel->FindChild("Footnote");
     return root;
 }
 

@@ -585,10 +585,11 @@ bool Engine::TakesPointerEvents(const Object& o) const {
 }
 
 // A gesture begun on something that no longer takes pointer events (the game clock stopped
-// under it, say) goes no further: a drag under way is called off, a press clicks nothing.
+// under it, or it was hidden, say) goes no further: a drag under way is called off, a press
+// clicks nothing.
 void Engine::LetGoOfTargetsOutOfReach() {
     auto outOfReach = [this](const Ref<Component>& target) {
-        return target && !TakesPointerEvents(target->object());
+        return target && (!target->object().ActiveInHierarchy() || !TakesPointerEvents(target->object()));
     };
     if (outOfReach(_dragTarget)) {
         Component* d = _dragTarget.Get();

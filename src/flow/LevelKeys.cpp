@@ -27,8 +27,13 @@ bool InPlay() {
 }  // namespace
 
 void LevelKeys::OnUpdate() {
-    if (!GameManager::LiveElements() || !InPlay()) return;
+    if (!GameManager::LiveElements()) return;
     const engine::Input& input = engine::World().input();
+    if (!InPlay()) {
+        // Nothing to buy in an ended level either, but J still says so.
+        if (input.WasKeyPressed(engine::Key::J)) BuyJoker();
+        return;
+    }
     for (int n = 1; n <= kRowKeys; ++n)
         if (input.WasKeyPressed(engine::DigitKey(n))) PlaceOnRow(n - 1);
     if (input.WasKeyPressed(engine::Key::D)) DrawFromDeck();
@@ -56,7 +61,18 @@ void LevelKeys::DrawFromDeck() {
     if (pack) PressIfWithinReach(pack->packPoint.Get());
 }
 
+// With no joker on offer, says why, as long as the deck itself is within reach (no pause, no
+// popup and no game-over screen over it). After a win the banner over the deck says already
+// that the level is over.
 void LevelKeys::BuyJoker() {
     PlayerCardPack* pack = GameManager::LiveElements()->playerCardPack.Get();
-    if (pack) PressIfWithinReach(pack->jokerBuyButton.Get());
+    if (!pack) return;
+    engine::Object* button = pack->jokerBuyButton.Get();
+    if (button && button->ActiveInHierarchy()) {
+        PressIfWithinReach(button);
+        return;
+    }
+    if (GameManager::Instance()->state == GameManager::GameState::Finished) return;
+    engine::Object* deck = pack->packPoint.Get();
+    if (deck && engine::World().IsWithinReach(*deck)) pack->ExplainNoJoker();
 }

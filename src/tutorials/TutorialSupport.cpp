@@ -42,4 +42,10 @@ void SetShown(engine::Object* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
+bool OtherPointingHandShown(const engine::Object* mine) {
+    for (engine::Object* hand : engine::World().FindAllWithTag(kPointingHandTag))
+        if (hand != mine && hand->ActiveInHierarchy()) return true;
+    return false;
+}
+
 }  // namespace tutorials

@@ -14,6 +14,8 @@ namespace tutorials {
 
 inline constexpr const char* kLevelScene = "Level";
 inline constexpr const char* kBlackedOutCardTag = "BlackedOutCard";
+// Carried by every hint's pointing hand.
+inline constexpr const char* kPointingHandTag = "PointingHand";
 
 bool InLevelScene();
 // The controller of the loaded level, or null outside a level.
@@ -29,5 +31,7 @@ void PlaceAbove(engine::Object& text, const engine::RectTransform& anchor, float
 void StopGameClock();
 void RestartGameClock();
 void SetShown(engine::Object* o, bool shown);
+// Whether a pointing hand other than `mine` is on screen.
+bool OtherPointingHandShown(const engine::Object* mine);
 
 }  // namespace tutorials

@@ -48,8 +48,10 @@ void Tutorial_Basics::IfStage2() {
 
     PlayerCardPack* deck = tutorials::LiveDeck(manager);
     PlayerCardEmptySlot* hand = deck ? deck->EmptySlot() : nullptr;
+    // Another hint's hand (the deck's, after a blackout) points at what to do now; two
+    // hands at once would give two answers.
     bool show = !engine::World().input().IsPointerHeld() && manager->state == GameManager::GameState::Playing &&
-                hand && hand->HasCard();
+                hand && hand->HasCard() && !tutorials::OtherPointingHandShown(movingHand.Get());
     tutorials::SetShown(movingHand.Get(), show);
 
     // Filled slots are the letters of the row, so k is also the first slot without a card.

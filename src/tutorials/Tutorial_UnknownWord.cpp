@@ -19,6 +19,15 @@ void Tutorial_UnknownWord::OnStart() {
     CallRepeating(kFirstPoll, kPollInterval, [this] { CheckForTutorialStart(); });
 }
 
+namespace {
+
+bool LevelInPlay() {
+    GameManager* manager = tutorials::LiveManager();
+    return manager && manager->state == GameManager::GameState::Playing;
+}
+
+}  // namespace
+
 void Tutorial_UnknownWord::CheckForTutorialStart() {
     if (!tutorials::InLevelScene()) return;
     if (!_playerCardPack) _playerCardPack = tutorials::LiveDeck(tutorials::LiveManager());
@@ -26,7 +35,8 @@ void Tutorial_UnknownWord::CheckForTutorialStart() {
         Stage2();
         return;
     }
-    if (!_isTutorialTriggered && engine::World().FindWithTag(tutorials::kBlackedOutCardTag)) {
+    // A blackout that ended the level (its last card) is explained on a later one.
+    if (!_isTutorialTriggered && LevelInPlay() && engine::World().FindWithTag(tutorials::kBlackedOutCardTag)) {
         _isTutorialTriggered = true;
         StartSequence(Co_Stage1());
     }
@@ -34,6 +44,12 @@ void Tutorial_UnknownWord::CheckForTutorialStart() {
 
 engine::Sequence Tutorial_UnknownWord::Co_Stage1() {
     co_await engine::WaitRealSeconds{kFirstWait};
+    if (!LevelInPlay()) {
+        _isTutorialTriggered = false;
+        co_return;
+    }
+    PlayerCardPack* deck = _playerCardPack.Get();
+    tutorials::SetShown(deckAdvice.Get(), deck && deck->CanDrawFromDeck());
     co_await Co_PauseAndShowPopup(background.Get());
 }
 
@@ -45,8 +61,13 @@ int Tutorial_UnknownWord::DeckCounter() const {
 }
 
 void Tutorial_UnknownWord::ContinuePressed() {
-    _lastKnownAmountInDeck = DeckCounter();
     tutorials::RestartGameClock();
+    engine::Object* advice = deckAdvice.Get();
+    if (advice && !advice->ActiveSelf()) {
+        CompleteTutorial();  // nothing to point at: the deck could not deal
+        return;
+    }
+    _lastKnownAmountInDeck = DeckCounter();
     _stage = 2;
     if (engine::Object* hand = handIcon.Get()) {
         hand->SetActive(true);
@@ -61,7 +82,16 @@ void Tutorial_UnknownWord::ContinuePressed() {
 void Tutorial_UnknownWord::Stage2() {
     PlayerCardPack* deck = _playerCardPack.Get();
     if (!deck) return;  // no deck to watch until the level has one again
-    if (DeckCounter() == _lastKnownAmountInDeck) return;
+    if (DeckCounter() != _lastKnownAmountInDeck) {
+        CompleteTutorial();
+        return;
+    }
+    // The hand points at the deck only while a press there would deal (not once the level
+    // has ended).
+    tutorials::SetShown(handIcon.Get(), deck->CanDrawFromDeck());
+}
+
+void Tutorial_UnknownWord::CompleteTutorial() {
     GameData::SetIsTutorialUnknownWordCompleted(true);
     engine::Destroy(&object());
 }

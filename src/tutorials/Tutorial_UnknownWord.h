@@ -5,12 +5,15 @@
 #include "tutorials/TutorialPopup.h"
 
 // Shown the first time a card is blacked out because its row can lead to no known word:
-// a popup over a backdrop, then a hand at the deck until the deck deals again.
+// a popup over a backdrop, then a hand at the deck until the deck deals again. The deck is
+// advised only when a press on it would deal; otherwise the popup only explains.
 class Tutorial_UnknownWord : public TutorialPopup {
 public:
     engine::Ref<engine::Object> background;
     // The hand that points at the deck after the popup.
     engine::Ref<engine::Object> handIcon;
+    // The popup's line that advises the deck; shown only when the deck can deal.
+    engine::Ref<engine::Object> deckAdvice;
 
     static constexpr float kFirstPoll = 1.0f;
     static constexpr float kPollInterval = 0.025f;
@@ -27,6 +30,7 @@ private:
     void CheckForTutorialStart();
     engine::Sequence Co_Stage1();
     void Stage2();
+    void CompleteTutorial();
     // The number of cards still to be dealt from the deck; INT_MIN without a deck.
     int DeckCounter() const;
 

@@ -1,5 +1,6 @@
 #include "ui/PauseMenu.h"
 
+#include "cards/PlayerCardPack.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameClockHolds.h"
 #include "flow/GameElements.h"
@@ -15,9 +16,13 @@ GameManager* LevelInPlay() {
     return manager && manager->IsInPlay() && manager->AllGameElements() ? manager : nullptr;
 }
 
-bool WordsCollected() {
+// A restart or a way to the menu throws away what the player has done in the level: any
+// card played or drawn, a joker bought, a word collected.
+bool AnythingToLose() {
     const GameElements* level = GameManager::LiveElements();
-    return level && level->CollectedWordsCount() > 0;
+    if (!level) return false;
+    const PlayerCardPack* pack = level->playerCardPack.Get();
+    return level->CollectedWordsCount() > 0 || (pack && pack->AnyCardPlayed());
 }
 
 void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
@@ -58,12 +63,12 @@ void PauseMenu::ShowOnly(engine::Object* panel) {
 }
 
 void PauseMenu::RestartPressed() {
-    if (WordsCollected()) Ask(Leaving::Restart, false);
+    if (AnythingToLose()) Ask(Leaving::Restart, false);
     else Leave(Leaving::Restart);
 }
 
 void PauseMenu::MainMenuPressed() {
-    if (WordsCollected()) Ask(Leaving::MainMenu, false);
+    if (AnythingToLose()) Ask(Leaving::MainMenu, false);
     else Leave(Leaving::MainMenu);
 }
 
@@ -72,7 +77,7 @@ void PauseMenu::SettingsClosed() { ShowOnly(pausePanel.Get()); }
 
 void PauseMenu::AskBeforeRestart() {
     if (IsOpen() || !LevelInPlay()) return;
-    if (!WordsCollected()) {
+    if (!AnythingToLose()) {
         Leave(Leaving::Restart);
         return;
     }

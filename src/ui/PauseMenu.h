@@ -5,8 +5,8 @@
 
 // The level's pause: the pause control, Escape and a lost window focus open the panel
 // (Resume, Restart, Main menu, Settings). While it shows the game clock stands and nothing
-// of the level takes input. Leaving the level asks first when words have been collected
-// in it, from the panel and from the top bar's restart control alike.
+// of the level takes input. Leaving the level asks first once a card of it has been played
+// (or drawn, or a word collected), from the panel and from the top bar's restart control alike.
 class PauseMenu : public engine::Component {
 public:
     engine::Ref<engine::Object> overlay;        // the dim and the panels; hidden in play
@@ -22,7 +22,7 @@ public:
     void MainMenuPressed();
     void SettingsPressed();
     void SettingsClosed();
-    // The top bar's restart control: at once with nothing collected, else after a question.
+    // The top bar's restart control: at once with nothing played yet, else after a question.
     void AskBeforeRestart();
     void ConfirmLeave();
     void CancelLeave();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "cards/CardTravel.h"
 #include "cards/PlayFixture.h"
@@ -66,6 +69,30 @@ TEST(CardPackTest, ThreeCardDeckLosesOneDummyPerDeal) {
     pack.OnDeckPressed();
     EXPECT_EQ(pack.RemainingCardsInDeck(), 0);
     EXPECT_EQ(play.Played(look::kClipDeckPressed), clicks);
+}
+
+TEST(CardPackTest, ALargerDeckKeepsFiveDummiesUntilFewerCardsAreLeft) {
+    // Past five cards the stack shows five; from then on one goes with each deal, the one
+    // furthest left, and those left keep their places: as many show as the counter says.
+    for (int size : {6, 12}) {
+        SCOPED_TRACE(size);
+        PlayFixture play({.cardPackSize = size});
+        play.runner.Step();
+        PlayerCardPack& pack = play.Pack();
+        for (int counter = size - 1;; --counter) {
+            SCOPED_TRACE(counter);
+            ASSERT_EQ(pack.RemainingCardsInDeck(), counter);
+            const int shown = std::min(5, counter);
+            EXPECT_EQ(pack.DummyCardsShown(), shown);
+            const auto dummies = pack.packPoint->FindAllInDescendants<PlayerCard>();
+            ASSERT_EQ(static_cast<int>(dummies.size()), shown);
+            for (int i = 0; i < shown; ++i)
+                EXPECT_FLOAT_EQ(dummies[static_cast<size_t>(i)]->rect().anchoredPosition.x, -5.0f * static_cast<float>(shown - i));
+            EXPECT_EQ(pack.packPoint->Child(pack.packPoint->ChildCount() - 1)->name, "Sheen");
+            if (counter == 0) break;
+            pack.OnDeckPressed();
+        }
+    }
 }
 
 TEST(CardPackTest, EmptyDeckDealsNothingAndTheLevelIsLost) {
@@ -228,6 +255,33 @@ TEST(CardPackTest, JokerButtonHidesWhenTheCounterChangesOutsidePlaying) {
     }
 }
 
+TEST(CardPackTest, TheOfferLeavesASettledLevelEvenBeforeTheControllerHasSeenIt) {
+    // The controller is held back, so its state stays Playing: the deck must see the ending
+    // for itself, whatever the order of the frame's updates.
+    const std::vector<std::pair<const char*, std::function<void(PlayFixture&)>>> endings = {
+        {"no card left",
+         [](PlayFixture& p) {
+             while (p.Pack().RemainingCardsAmount() >= 0) {
+                 engine::Destroy(&p.Hand().CurrentCard()->object());
+                 p.Hand().DetachCard();
+                 p.Pack().RefillEmptyCardSlots();
+             }
+         }},
+        {"the last word collected", [](PlayFixture& p) { p.PlaceWord(0, u"ree"); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        PlayFixture play({.cardPackSize = 3, .currency = 1000});
+        play.runner.Step();
+        ASSERT_TRUE(play.Pack().jokerBuyButton->ActiveSelf());
+        play.Manager().SetEnabled(false);
+        end(play);
+        play.runner.Step(3);
+        ASSERT_EQ(play.Manager().state, GameManager::GameState::Playing);
+        EXPECT_FALSE(play.Pack().jokerBuyButton->ActiveSelf());
+    }
+}
+
 TEST(CardPackTest, BuyingAJokerChargesOnceAndPutsItOnTop) {
     PlayFixture play({.cardPackSize = 5, .currency = 200});
     play.runner.Step();
@@ -337,6 +391,36 @@ TEST(CardPackTest, TheLastCardHeldInADragIsStillToComeWhenARowIsCleared) {
     EXPECT_EQ(play.Slot(0, 1).CurrentCard(), last);
     EXPECT_EQ(play.Pack().RemainingCardsInDeck(), -1);
     EXPECT_EQ(play.Manager().state, GameManager::GameState::Over);
+}
+
+TEST(CardPackTest, TheDecksLastCardPlayedByADragOrATapEndsTheLevel) {
+    // Dropped on a row it fits, the last card leaves nothing in hand, in the finger or in the
+    // deck: the level is lost, whichever way the card was put there.
+    struct Way {
+        const char* name;
+        void (*play)(PlayFixture&, PlayerCard&);
+    };
+    const Way ways[] = {
+        {"a drag",
+         [](PlayFixture& p, PlayerCard& card) {
+             p.runner.Drag(p.WorldPos(card.object()), p.WorldPos(p.Slot(0, 1).object()));
+         }},
+        {"a tap", [](PlayFixture& p, PlayerCard&) { p.runner.Tap(p.WorldPos(p.Slot(0, 1).object())); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        PlayFixture play({.wordLengths = {4}, .cardPackSize = 1, .firstLetters = u"T"});
+        play.runner.Step();
+        PlayerCard* last = play.Hand().CurrentCard();
+        ASSERT_NE(last, nullptr);
+        ASSERT_EQ(play.Pack().RemainingCardsInDeck(), 0);
+        way.play(play, *last);
+        ASSERT_EQ(play.Slot(0, 1).CurrentCard(), last) << "level 1 deals a letter that fits";
+        ASSERT_FALSE(play.Row().IsLockedForCollecting());
+        play.runner.RunUntil([&] { return play.Manager().state != GameManager::GameState::Playing; }, 3.0f);
+        EXPECT_EQ(play.Pack().RemainingCardsAmount(), -1);
+        EXPECT_EQ(play.Manager().state, GameManager::GameState::Over);
+    }
 }
 
 namespace {

@@ -268,6 +268,49 @@ TEST(SlotTap, TapMovesTheHandCardStraightToTheSlot) {
     EXPECT_TRUE(play.Hand().HasCard());
 }
 
+TEST(SlotTap, ATapAnywhereOnARowPutsTheHandCardOnItsOpenSlot) {
+    // Two rows of five, the second with two letters: a tap on a card, a slot, a gap or the
+    // counter of a row plays the hand card on that row's open slot, and on no other.
+    struct Spot {
+        const char* name;
+        int row;
+        engine::Vec2 (*at)(PlayFixture&, int row);
+    };
+    const Spot spots[] = {
+        {"the first letter", 0, [](PlayFixture& p, int r) { return SlotPos(p.Slot(r, 0)); }},
+        {"a letter placed before", 1, [](PlayFixture& p, int r) { return SlotPos(p.Slot(r, 1)); }},
+        {"a closed slot", 0, [](PlayFixture& p, int r) { return SlotPos(p.Slot(r, 4)); }},
+        {"the gap between two slots", 1,
+         [](PlayFixture& p, int r) { return (SlotPos(p.Slot(r, 2)) + SlotPos(p.Slot(r, 3))) / 2.0f; }},
+        {"the word counter", 1, [](PlayFixture& p, int r) { return p.WorldPos(p.Row(r).WordCounter()->object()); }},
+    };
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        PlayFixture play({.wordLengths = {5, 5}, .targetCounts = {1, 1}, .firstLetters = u"TS"});
+        play.runner.Step();
+        play.Place(1, 1, u'u');  // "su", which "sunny" continues
+        play.runner.Step();
+        const int open = play.Row(spot.row).CurrentWordLength();
+        PlayerCard* card = play.Hand().CurrentCard();
+        ASSERT_NE(card, nullptr);
+        const engine::Ref<PlayerCard> held = card;
+        play.runner.Tap(spot.at(play, spot.row));
+        // The letter may fit that row or be blacked out there; either way it was played there.
+        PlayerCardEmptySlot& slot = play.Slot(spot.row, open);
+        const bool blackedOut = !held && slot.object().FindChild("BlackedOutCard");
+        EXPECT_TRUE(blackedOut || (held && slot.CurrentCard() == card));
+        EXPECT_EQ(play.Row(1 - spot.row).CurrentWordLength(), spot.row == 0 ? 2 : 1) << "the other row took it";
+    }
+    // A row that takes no card (being collected) lets a tap on it do nothing.
+    PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+    play.runner.Step();
+    play.Row().SetIsLockedForCollecting(true);
+    PlayerCard* card = play.Hand().CurrentCard();
+    play.runner.Tap(SlotPos(play.Slot(0, 0)));
+    EXPECT_EQ(play.Hand().CurrentCard(), card);
+    EXPECT_FALSE(play.Slot(0, 1).HasCard());
+}
+
 TEST(SlotTap, TapDoesNothingWhenTheRowIsLockedOrTheDeckRanOut) {
     {
         PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});

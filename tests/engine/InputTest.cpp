@@ -148,6 +148,19 @@ TEST_F(InputTest, AGroupThatTakesNoInputWhileTheClockIsStoppedLetsGoOfItsGesture
     EXPECT_EQ(log.back(), "card:down");
 }
 
+TEST_F(InputTest, ADragWhoseTargetIsHiddenIsCalledOffAndHearsNothingMore) {
+    Object* level = world.CreateObject("level", canvas);
+    Catcher* card = Square("card", {0, 0}, level);
+    runner.Press({540, 960});
+    runner.MoveTo({600, 960});
+    level->SetActive(false);
+    runner.Step();
+    runner.MoveTo({700, 960});
+    runner.Release({700, 960});
+    EXPECT_EQ(card->moved, (Vec2{60, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"card:down", "card:drag start", "card:drag off"}));
+}
+
 }  // namespace
 
 TEST_F(InputTest, APressWhileTheDragIsStillHeldEndsTheDragBeforeItIsDelivered) {

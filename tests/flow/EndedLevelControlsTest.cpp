@@ -84,3 +84,33 @@ TEST(EndedLevelControlsTest, AfterALossOnlyTheRetryRestartsTheLevel) {
     EXPECT_NE(&play.Manager(), manager) << "the retry's own restart";
     EXPECT_EQ(play.SavedValue(GameData::TOTAL_PLAYER_CURRENCY), 300);
 }
+
+TEST(EndedLevelControlsTest, ACardHeldWhenTheWonLevelIsPutAwayIsLetGo) {
+    const std::vector<Record> records = {{{3}, {1}, 20}, {{3, 4}, {1, 1}, 40}};
+    Play play(records, 1, 0, u"S");
+    play.runner.Step();
+    play.PlayToWin();
+    ASSERT_EQ(play.Manager().state, State::Finished);
+    play.runner.Step();
+    PlayerCard* card = play.HandCard();
+    ASSERT_NE(card, nullptr);
+    PlayerCardEmptySlot* hand = play.Pack().EmptySlot();
+    const engine::Vec2 from = Play::ScreenPos(card->object());
+    play.runner.Press(from);
+    play.runner.MoveTo(from + engine::Vec2{0, 80});
+    auto* drag = card->GetComponent<DraggableCard>();
+    ASSERT_TRUE(drag && drag->IsDragging()) << "picked up during the celebration";
+
+    // Held on until the finish screen replaces the level.
+    play.runner.RunSeconds(3.0f);
+    ASSERT_NE(play.Find<FinishCanvas>(), nullptr);
+    ASSERT_FALSE(play.Manager().CurrentLevel()->object().ActiveSelf());
+    EXPECT_FALSE(drag->IsDragging());
+    EXPECT_EQ(hand->CurrentCard(), card) << "back on the hand slot of the level put away";
+
+    // The rest of that gesture no longer reaches the card.
+    play.runner.MoveTo(from + engine::Vec2{0, 300});
+    play.runner.Release(from + engine::Vec2{0, 300});
+    EXPECT_FALSE(drag->IsDragging());
+    EXPECT_EQ(hand->CurrentCard(), card);
+}

@@ -98,16 +98,39 @@ TEST(LevelControllerTest, RevealPlaysTheFadeInAndAFadeOutPrecedesTheReload) {
         return out;
     };
     auto fades = [&] { return static_cast<int>(fadeRoots().size()); };
+    // How much of the screen the fade covers: 0 clear, 1 hidden.
+    auto cover = [](const engine::Object& root) { return root.GetComponent<engine::CanvasGroup>()->alpha; };
     const std::vector<engine::Object*> atStart = fadeRoots();
     auto* fade = atStart.empty() ? nullptr : atStart.front()->GetComponent<engine::Animator>();
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->CurrentState(), "FadeIn");
+    EXPECT_GT(cover(*atStart.front()), 0.9f) << "the level starts hidden";
     play.runner.RunSeconds(1.0f);
     EXPECT_EQ(fades(), 0) << "a finished fade-in removes itself";
+
     play.Manager().WaitAndRestart(1.0f);
-    play.runner.RunSeconds(1.1f);
+    play.runner.RunSeconds(0.9f);
+    EXPECT_EQ(fades(), 0) << "the level stays in sight while the restart waits";
+    play.runner.RunSeconds(0.2f);
     ASSERT_EQ(fades(), 1);
-    GameManager* before = &play.Manager();
-    play.runner.RunSeconds(0.5f);
-    EXPECT_NE(&play.Manager(), before);
+    const engine::Ref<engine::Object> out = fadeRoots().front();
+    auto* animator = out->GetComponent<engine::Animator>();
+    EXPECT_EQ(animator->CurrentState(), "FadeOut");
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_LT(cover(*out), 0.6f) << "it begins over the level in sight";
+    // It only darkens, and the level goes once it is dark.
+    const engine::Ref<GameManager> before = GameManager::Instance();
+    float last = cover(*out);
+    for (int frame = 0; frame < 60 && before; ++frame) {
+        EXPECT_GE(cover(*out), last);
+        last = cover(*out);
+        play.runner.Step();
+    }
+    ASSERT_FALSE(before) << "the level was reloaded";
+    EXPECT_GT(last, 0.99f) << "the reload happened under a covering fade";
+    // The new level starts under its own fade-in, from its first frame.
+    play.runner.Step();
+    const std::vector<engine::Object*> after = fadeRoots();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after.front()->GetComponent<engine::Animator>()->CurrentState(), "FadeIn");
 }

@@ -42,10 +42,6 @@ struct KeysPlay : hinttest::HintFixture {
         return {{Row(0).CurrentWordLength(), Row(1).CurrentWordLength()}, Pack().RemainingCardsInDeck(),
                 GameData::TotalPlayerCurrency()};
     }
-    void OfferJoker() {
-        Pack().jokerBuyButton->SetActive(true);
-        runner.Step();
-    }
 };
 
 }  // namespace
@@ -85,6 +81,80 @@ TEST(LevelKeys, ARowKeyWithNoSuchRowDoesNothingAndDAndJAreTheDeckAndTheJoker) {
     EXPECT_EQ(play.Hand().CurrentCard()->Letter(), PlayerCard::kJoker);
 }
 
+// The notes J leaves on the game canvas when no joker can be bought.
+std::vector<std::string> NoJokerNotes(KeysPlay& play) {
+    std::vector<std::string> out;
+    for (auto* text : KeysPlay::TextsUnder(play.Level().gameCanvas->object()))
+        if (KeysPlay::TextOf(text).rfind("No Joker", 0) == 0) out.push_back(KeysPlay::TextOf(text));
+    return out;
+}
+
+TEST(LevelKeys, JWithNoJokerToBuySaysWhyAtTheJokerButton) {
+    struct Case {
+        const char* situation;
+        std::function<void(KeysPlay&)> arrange;
+        const char* note;  // none: J leaves no note
+    };
+    const std::vector<Case> cases = {
+        {"many cards left", [](KeysPlay&) {}, "No Joker yet:\nit comes at 5 cards left"},
+        {"too few coins",
+         [](KeysPlay& p) {
+             GameData::SetTotalPlayerCurrency(150);
+             p.RunDeckDownTo(5);
+             p.runner.Step();
+         },
+         "No Joker:\nit costs 200 coins"},
+        {"one bought already",
+         [](KeysPlay& p) {
+             p.OfferJoker();
+             p.Key(engine::Key::J);
+             ASSERT_EQ(p.Pack().JokersBoughtAmount(), 1);
+         },
+         "No Joker:\nonly one per level"},
+        {"the level lost, with too few coins for more cards",
+         [](KeysPlay& p) {
+             GameData::SetTotalPlayerCurrency(300);
+             p.RunDeckDownTo(-1);
+             p.runner.Step(2);
+             ASSERT_EQ(p.Manager().state, GameManager::GameState::Over);
+         },
+         "No Joker:\nthe level is over"},
+        // After a win the banner over the deck, "Level Complete!", says it already.
+        {"the level won",
+         [](KeysPlay& p) {
+             p.PlaceWord(0, u"ree");
+             p.PlaceWord(1, u"unny");
+             p.runner.Step();
+             ASSERT_EQ(p.Manager().state, GameManager::GameState::Finished);
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        KeysPlay play;
+        c.arrange(play);
+        ASSERT_FALSE(play.Pack().jokerBuyButton->ActiveSelf());
+        const KeysPlay::Snapshot before = play.Take();
+        play.Key(engine::Key::J);
+        play.Key(engine::Key::J);
+        EXPECT_EQ(play.Take(), before) << "nothing bought, nothing dealt";
+        if (!c.note) {
+            EXPECT_TRUE(NoJokerNotes(play).empty());
+            continue;
+        }
+        EXPECT_EQ(NoJokerNotes(play), std::vector<std::string>{c.note}) << "one note, the newest";
+        // Above the joker's place, across the deck.
+        for (auto* text : KeysPlay::TextsUnder(play.Level().gameCanvas->object())) {
+            if (KeysPlay::TextOf(text).rfind("No Joker", 0) != 0) continue;
+            EXPECT_GT(play.WorldPos(text->object()).y, play.WorldPos(*play.Pack().jokerBuyButton).y);
+            EXPECT_FLOAT_EQ(play.WorldPos(text->object()).x, play.WorldPos(play.Pack().object()).x);
+        }
+        play.runner.RunSeconds(2);
+        EXPECT_TRUE(NoJokerNotes(play).empty()) << "it goes by itself";
+    }
+}
+
+
 TEST(LevelKeys, DoNothingWhilePausedOrWhileAHintHasTheClockStopped) {
     const std::vector<std::pair<const char*, std::function<void(KeysPlay&)>>> holds = {
         {"paused", [](KeysPlay& p) { p.Key(engine::Key::Escape); }},
@@ -99,6 +169,9 @@ TEST(LevelKeys, DoNothingWhilePausedOrWhileAHintHasTheClockStopped) {
         const KeysPlay::Snapshot before = play.Take();
         for (engine::Key key : {engine::DigitKey(1), engine::DigitKey(2), engine::Key::D, engine::Key::J}) play.Key(key);
         EXPECT_EQ(play.Take(), before);
+        play.Pack().BuyJoker();  // the offer taken away, J would explain, but not over a hold
+        play.Key(engine::Key::J);
+        EXPECT_TRUE(NoJokerNotes(play).empty());
     }
 }
 

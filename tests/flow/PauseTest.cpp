@@ -1,5 +1,5 @@
 // The pause: what opens it, what it stops, how it lives with a hint's stopped clock, and
-// the question before a level with collected words is left.
+// the question before a level in which cards have been played is left.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -164,7 +164,28 @@ bool LeftTheLevel(PausePlay& play, const engine::Ref<GameManager>& before, bool 
 
 }  // namespace
 
-TEST(Pause, LeavingALevelAsksFirstOnlyWhenWordsHaveBeenCollected) {
+namespace {
+
+// What a player may have done before leaving: each is lost by leaving, so each is asked about.
+struct Deed {
+    const char* name;
+    std::function<void(PausePlay&)> act;
+};
+
+const std::vector<Deed> kDeeds = {
+    {"a card played on a row", [](PausePlay& p) { p.runner.Tap(p.WorldPos(p.Slot(0, 1).object())); }},
+    {"a card drawn from the deck", [](PausePlay& p) { p.runner.Tap(p.WorldPos(*p.Pack().packPoint)); }},
+    {"a joker bought",
+     [](PausePlay& p) {
+         GameData::SetTotalPlayerCurrency(500);
+         p.Pack().BuyJoker();
+     }},
+    {"a word collected", [](PausePlay& p) { p.CollectAWord(); }},
+};
+
+}  // namespace
+
+TEST(Pause, LeavingALevelAsksFirstOnceACardHasBeenPlayed) {
     for (const WayOut& way : kWaysOut) {
         SCOPED_TRACE(way.name);
         {
@@ -174,33 +195,38 @@ TEST(Pause, LeavingALevelAsksFirstOnlyWhenWordsHaveBeenCollected) {
             EXPECT_TRUE(LeftTheLevel(play, before, way.toMenu)) << "nothing to lose: no question";
             EXPECT_EQ(play.TimeScale(), 1);
         }
-        PausePlay play;
-        play.CollectAWord();
-        engine::Ref<GameManager> before = GameManager::Instance();
-        way.ask(play);
-        play.runner.Step(2);
-        ASSERT_TRUE(before) << "left without asking";
-        engine::Object* question = play.Menu().object().FindInDescendants<engine::Button>() ? nullptr : nullptr;
-        for (auto* ref : {&play.Menu().restartConfirm, &play.Menu().mainMenuConfirm})
-            if (PausePlay::Shown(*ref)) question = ref->Get();
-        ASSERT_NE(question, nullptr);
-        EXPECT_EQ(question->name, way.question);
-        EXPECT_EQ(play.TimeScale(), 0) << "the level played on under the question";
+        for (const Deed& deed : kDeeds) {
+            SCOPED_TRACE(deed.name);
+            PausePlay play;
+            PlayerCard* first = play.HandCard();
+            deed.act(play);
+            play.runner.Step();
+            ASSERT_TRUE(play.HandCard() != first || play.Level().CollectedWordsCount() > 0) << "nothing was done";
+            engine::Ref<GameManager> before = GameManager::Instance();
+            way.ask(play);
+            play.runner.Step(2);
+            ASSERT_TRUE(before) << "left without asking";
+            engine::Object* question = nullptr;
+            for (auto* ref : {&play.Menu().restartConfirm, &play.Menu().mainMenuConfirm})
+                if (PausePlay::Shown(*ref)) question = ref->Get();
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->name, way.question);
+            EXPECT_EQ(play.TimeScale(), 0) << "the level played on under the question";
 
-        play.TapNamed("No");
-        EXPECT_TRUE(before);
-        if (way.fromTopBar) {
-            EXPECT_FALSE(play.Menu().IsOpen()) << "back to the level it was asked from";
-            EXPECT_EQ(play.TimeScale(), 1);
-        } else {
-            EXPECT_TRUE(PausePlay::Shown(play.Menu().pausePanel)) << "back to the pause panel";
-            play.TapNamed("Resume");
+            play.TapNamed("No");
+            EXPECT_TRUE(before);
+            if (way.fromTopBar) {
+                EXPECT_FALSE(play.Menu().IsOpen()) << "back to the level it was asked from";
+                EXPECT_EQ(play.TimeScale(), 1);
+            } else {
+                EXPECT_TRUE(PausePlay::Shown(play.Menu().pausePanel)) << "back to the pause panel";
+                play.TapNamed("Resume");
+            }
+
+            way.ask(play);
+            play.TapNamed("Yes");
+            EXPECT_TRUE(LeftTheLevel(play, before, way.toMenu));
+            EXPECT_EQ(play.TimeScale(), 1) << "the clock stayed stopped after leaving";
         }
-        EXPECT_EQ(play.Level().CollectedWordsCount(), 1);
-
-        way.ask(play);
-        play.TapNamed("Yes");
-        EXPECT_TRUE(LeftTheLevel(play, before, way.toMenu));
-        EXPECT_EQ(play.TimeScale(), 1) << "the clock stayed stopped after leaving";
     }
 }

@@ -38,6 +38,7 @@ void CardLedger::StartLevel(GameManager* manager) {
     _extraCards = 0;
     _framesInLevel = 0;
     _framesRunOutInPlay = 0;
+    _lastCardSeenAt = _world.clock().time;
     _blackoutsBefore += Blackouts();
     _blackoutsSeen.clear();
     if (manager) ++_levelsSeen;
@@ -58,7 +59,16 @@ void CardLedger::Observe() {
     const PlayerCardPack* pack = manager->AllGameElements() ? manager->AllGameElements()->playerCardPack.Get() : nullptr;
     const bool runOutInPlay = state == State::Playing && pack && pack->RemainingCardsAmount() < 0;
     _framesRunOutInPlay = runOutInPlay ? _framesRunOutInPlay + 1 : 0;
+    if (state != State::Playing || !pack || AnyCardLeftToPlay(*pack)) _lastCardSeenAt = _world.clock().time;
     for (engine::Object* blackout : _world.FindAllWithTag("BlackedOutCard")) _blackoutsSeen.insert(KeyOf(*blackout));
+}
+
+bool CardLedger::AnyCardLeftToPlay(const PlayerCardPack& pack) const {
+    if (pack.RemainingCardsAmount() > 0) return true;
+    if (const PlayerCardEmptySlot* hand = pack.EmptySlot(); hand && hand->HasCard()) return true;
+    for (PlayerCard* card : AllCards(_world))
+        if (auto* drag = card->GetComponent<DraggableCard>(); drag && drag->IsDragging()) return true;
+    return false;
 }
 
 void CardLedger::Place(const PlayerCard* card, const std::string& where, Located& at,
@@ -187,6 +197,8 @@ void CardLedger::CheckTotals(const GameManager& manager, const Located& at, std:
     if (manager.state == State::Playing && level.CollectedWordsCount() >= level.TargetWordsCount())
         faults.push_back("the level's target is reached and it is still being played");
     if (_framesRunOutInPlay > 1) faults.push_back("the deck ran out and the level is still being played");
+    if (_world.clock().time - _lastCardSeenAt > kEndsWithinSeconds)
+        faults.push_back("no card is left to play and the level has not ended");
     if (manager.state == State::Over && pack.RemainingCardsAmount() >= 0)
         faults.push_back("the level is lost with cards still to come");
     if (_lossChecks && manager.state == State::Over && level.CollectedWordsCount() >= level.TargetWordsCount())

@@ -2,8 +2,8 @@
 // Keeps the books of one level's cards while it is played by anyone: every card the level
 // was given (the deck, the extra cards bought, the jokers bought) must be somewhere (still
 // in the deck, in the hand or under it, held by the pointer, on a row, inside a collected
-// word, or blacked out), no row slot holds two cards, no card is in two places, and each
-// row's counter shows what the row has collected.
+// word, or blacked out), no row slot holds two cards, no card is in two places, each row's
+// counter shows what the row has collected, and a level with no card left to play ends.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -38,6 +38,7 @@ public:
 
 private:
     void StartLevel(GameManager* manager);
+    bool AnyCardLeftToPlay(const PlayerCardPack& pack) const;
     struct Located {
         std::set<const PlayerCard*> cards;
         int hand = 0, held = 0, onRows = 0, collected = 0;
@@ -60,6 +61,11 @@ private:
     // frame, before the frame's timed steps: a deck that ran out in one of them (a collected
     // row's refill) is seen by the next frame's look.
     int _framesRunOutInPlay = 0;
+    // Game time since the level was last seen in play with a card still to play (in hand,
+    // under it, held by the pointer or in the deck); the clock stops while a hint or the
+    // pause shows, and so does this.
+    double _lastCardSeenAt = 0;
+    static constexpr double kEndsWithinSeconds = 3.0;
     int _extraCards = 0;
     int _levelsSeen = 0;
     int _blackoutsBefore = 0;

@@ -36,7 +36,7 @@ TEST(HintContrast, TheJokerPopupWithItsButton) {
     HintFixture f;
     auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
     f.runner.Step();
-    f.Pack().jokerBuyButton->SetActive(true);
+    f.OfferJoker();
     f.runner.RunSeconds(3.5f);
     ASSERT_TRUE(HintFixture::ButtonShown(*hint));
     ExpectAllReadable(f, "joker", "Got it!");

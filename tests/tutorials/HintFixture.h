@@ -61,6 +61,22 @@ struct HintFixture : playtest::PlayFixture {
         return hint.continueButton && hint.continueButton->object().ActiveInHierarchy();
     }
     void PressContinue(TutorialPopup& hint) { hint.continueButton->Click(); }
+
+    // Plays hand cards away (as if each had gone onto a row) until `left` are still to come.
+    void RunDeckDownTo(int left) {
+        while (Pack().RemainingCardsAmount() > left && Hand().HasCard()) {
+            engine::Destroy(&Hand().CurrentCard()->object());
+            Hand().DetachCard();
+            Pack().RefillEmptyCardSlots();
+        }
+    }
+    // Brings about the deck's own joker offer: the coins for one, and few enough cards left.
+    void OfferJoker() {
+        const GameDesignData& design = GameDesignData::Get();
+        if (GameData::TotalPlayerCurrency() < design.jokerCardPrice) GameData::SetTotalPlayerCurrency(design.jokerCardPrice);
+        RunDeckDownTo(design.jokerButtonAppearWhenBelow);
+        runner.Step();
+    }
     engine::Vec2 SlotPos(int row, int index) const { return WorldPos(Slot(row, index).object()); }
 };
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "HintFixture.h"
 
 using hinttest::HintFixture;
@@ -30,8 +35,8 @@ TEST(JokerHint, PausesAfterPointTwoSecondsOfPlayThenShowsThePopupAndLaterTheButt
     EXPECT_FALSE(hint->IsTutorialTriggered());
     EXPECT_FALSE(HintFixture::Shown(hint->container));
 
-    ShowJokerButton(f);
-    f.runner.Step();
+    f.OfferJoker();
+    ASSERT_TRUE(f.Pack().jokerBuyButton->ActiveSelf());
     ASSERT_TRUE(hint->IsTutorialTriggered());
     EXPECT_NEAR(GameSecondsUntilClockStops(f), 0.2, f.runner.FrameSeconds() + 1e-4);
     EXPECT_FALSE(HintFixture::Shown(hint->container));
@@ -75,9 +80,12 @@ TEST(JokerHint, DoesNotStartUnlessPlayingOrOutsideTheLevel) {
 }
 
 TEST(JokerHint, WhileItHasTheClockStoppedNothingInTheLevelTakesInput) {
-    HintFixture f({.currency = 1000});
+    HintFixture f;
     auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
     f.runner.Step();
+    f.RunDeckDownTo(5);  // no coins yet: no offer
+    f.runner.RunSeconds(1);
+    ASSERT_FALSE(hint->IsTutorialTriggered());
     PlayerCard* card = f.Hand().CurrentCard();
     const engine::Vec2 cardAt = f.WorldPos(card->object());
     const engine::Vec2 open = f.SlotPos(0, 1);
@@ -89,7 +97,7 @@ TEST(JokerHint, WhileItHasTheClockStoppedNothingInTheLevelTakesInput) {
     // A drag begun before the pause goes back to the hand, and its release places nothing.
     f.runner.Press(cardAt);
     f.runner.MoveTo((cardAt + open) * 0.5f);
-    ShowJokerButton(f);
+    GameData::SetTotalPlayerCurrency(1000);  // the offer comes with the coins
     GameSecondsUntilClockStops(f);
     ASSERT_FALSE(HintFixture::Shown(hint->container)) << "nothing covers the level yet";
     f.runner.Step();
@@ -118,7 +126,46 @@ TEST(JokerHint, WhileItHasTheClockStoppedNothingInTheLevelTakesInput) {
     EXPECT_EQ(f.Slot(0, 1).CurrentCard(), card) << "with the clock running the level plays again";
 }
 
+TEST(JokerHint, AnOfferThatTheLevelsEndTakesAwayBringsNoPopupAndTheHintWaitsForTheNext) {
+    // The offer stands from the first deal (one card to come); the level ends before the
+    // hint's first wait is over.
+    const std::vector<std::pair<const char*, std::function<void(HintFixture&)>>> endings = {
+        {"lost", [](HintFixture& f) { f.RunDeckDownTo(-1); }},
+        {"won", [](HintFixture& f) { f.PlaceWord(0, u"ree"); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        HintFixture f({.cardPackSize = 2, .currency = 1000});
+        auto* hint = f.Make<Tutorial_Joker>(content::MakeTutorialJokerTemplate());
+        f.runner.Step();
+        ASSERT_TRUE(f.Pack().jokerBuyButton->ActiveSelf());
+        ASSERT_TRUE(hint->IsTutorialTriggered());
+        end(f);
+        f.runner.Step();
+        ASSERT_NE(f.Manager().state, State::Playing);
+        for (int i = 0; i < 120; ++i) {
+            f.runner.Step();
+            ASSERT_FALSE(HintFixture::Shown(hint->container)) << "over the level's end";
+            ASSERT_EQ(f.TimeScale(), 1) << "the ending stopped";
+        }
+        EXPECT_EQ(f.One<Tutorial_Joker>(), hint);
+        EXPECT_FALSE(hint->IsTutorialTriggered()) << "ready for the next offer";
+        EXPECT_FALSE(GameData::IsTutorialJokerCompleted());
+    }
+}
+
 // --- Unknown word ------------------------------------------------------------------------------
+
+namespace {
+// The texts of the hint's popup that are on screen.
+std::string ShownPopupText(const TutorialPopup& hint) {
+    std::string out;
+    if (!hint.popupObject) return out;
+    for (auto* label : hint.popupObject->FindAllInDescendants<engine::TextLabel>())
+        if (label->object().ActiveInHierarchy()) out += label->text + "\n";
+    return out;
+}
+}  // namespace
 
 struct UnknownWordHint : ::testing::Test {
     HintFixture f;
@@ -171,6 +218,7 @@ TEST_F(UnknownWordHint, AfterContinueTheHandPointsAtTheDeckUntilTheNextDeal) {
     f.runner.RunSeconds(2.5f);
     ASSERT_TRUE(HintFixture::ButtonShown(*hint));
 
+    EXPECT_NE(ShownPopupText(*hint).find("Tap the deck"), std::string::npos) << "the deck can deal";
     f.PressContinue(*hint);
     EXPECT_EQ(hint->Stage(), 2);
     EXPECT_EQ(f.TimeScale(), 1);
@@ -208,6 +256,62 @@ TEST_F(UnknownWordHint, AReloadInStageTwoWatchesTheNewLevelsDeck) {
     ASSERT_TRUE(f.runner.RunUntil([&] { return f.All<Tutorial_UnknownWord>().empty(); }, 0.1f))
         << "the new deck's counter differs from the recorded one";
     EXPECT_TRUE(GameData::IsTutorialUnknownWordCompleted());
+}
+
+TEST(UnknownWordHintDeckSpent, WithTheLastCardInHandItExplainsButAdvisesNoDeckAndPointsNowhere) {
+    HintFixture f({.cardPackSize = 1});
+    auto* hint = f.Make<Tutorial_UnknownWord>(content::MakeTutorialUnknownWordTemplate());
+    f.runner.Step();
+    ASSERT_EQ(f.Pack().RemainingCardsInDeck(), 0);
+    ASSERT_TRUE(f.Hand().HasCard());
+    f.runner.RunSeconds(1);
+    f.Place(0, 1, u'x');
+    ASSERT_TRUE(f.runner.RunUntil([&] { return HintFixture::ButtonShown(*hint); }, 4));
+    const std::string text = ShownPopupText(*hint);
+    EXPECT_NE(text.find("taken away"), std::string::npos) << text;
+    EXPECT_EQ(text.find("deck"), std::string::npos) << text;
+
+    f.PressContinue(*hint);
+    EXPECT_EQ(f.TimeScale(), 1);
+    EXPECT_FALSE(HintFixture::Shown(hint->handIcon)) << "a press on the deck would deal nothing";
+    f.runner.Step();
+    EXPECT_TRUE(f.All<Tutorial_UnknownWord>().empty());
+    EXPECT_TRUE(GameData::IsTutorialUnknownWordCompleted());
+}
+
+TEST(UnknownWordHintDeckSpent, ABlackoutThatEndsTheLevelBringsNoPopup) {
+    HintFixture f({.cardPackSize = 1});
+    auto* hint = f.Make<Tutorial_UnknownWord>(content::MakeTutorialUnknownWordTemplate());
+    f.runner.RunSeconds(1);
+    f.Place(0, 1, u'x');
+    f.RunDeckDownTo(-1);  // the last card gone as well: the level is lost
+    f.runner.Step();
+    ASSERT_EQ(f.Manager().state, State::Over);
+    ASSERT_EQ(f.BlackedOutCount(), 1);
+    f.runner.RunSeconds(3);
+    EXPECT_FALSE(HintFixture::Shown(hint->container));
+    EXPECT_EQ(f.TimeScale(), 1);
+    EXPECT_FALSE(GameData::IsTutorialUnknownWordCompleted()) << "kept for a blackout in play";
+}
+
+TEST(PointingHands, TheDecksHandAfterABlackoutTakesThePlaceOfTheBasicsHandUntilTheDeckDeals) {
+    HintFixture f;
+    auto* basics = f.Make<Tutorial_Basics>(content::MakeTutorialBasicsTemplate());
+    auto* unknown = f.Make<Tutorial_UnknownWord>(content::MakeTutorialUnknownWordTemplate());
+    f.runner.RunSeconds(1);
+    ASSERT_TRUE(HintFixture::Shown(basics->movingHand));
+    f.Place(0, 1, u'x');
+    ASSERT_TRUE(f.runner.RunUntil([&] { return HintFixture::ButtonShown(*unknown); }, 4));
+    f.PressContinue(*unknown);
+    for (int i = 0; i < 30; ++i) {
+        f.runner.Step();
+        ASSERT_TRUE(HintFixture::Shown(unknown->handIcon));
+        ASSERT_FALSE(HintFixture::Shown(basics->movingHand)) << "two hands at once";
+    }
+    f.Pack().OnDeckPressed();
+    ASSERT_TRUE(f.runner.RunUntil([&] { return f.All<Tutorial_UnknownWord>().empty(); }, 0.5f));
+    f.runner.Step();
+    EXPECT_TRUE(HintFixture::Shown(basics->movingHand)) << "back once the deck's hand is gone";
 }
 
 TEST_F(UnknownWordHint, OutsideTheLevelItDoesNotStart) {

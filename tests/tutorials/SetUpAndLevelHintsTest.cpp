@@ -51,6 +51,27 @@ TEST(TutorialSetUp, AHintWhoseFlagIsSavedIsNotCreatedAndAnEmptyTemplateIsSkipped
     EXPECT_EQ(CountHints(f).basics, 1u) << "an empty template spawns nothing";
 }
 
+TEST(TutorialSetUp, EachHintIsKeptBackByItsOwnFlagAlone) {
+    // Which hint each saved flag keeps back; the others are all made.
+    struct Case {
+        const char* key;
+        size_t Counts::*kept;
+    };
+    const Case cases[] = {{GameData::TUTORIAL_BASICS_KEY, &Counts::basics},
+                          {GameData::TUTORIAL_JOKER_KEY, &Counts::joker},
+                          {GameData::TUTORIAL_TARGET_KEY, &Counts::target},
+                          {GameData::TUTORIAL_UNKNOWNWORD_KEY, &Counts::unknown}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        HintFixture f;
+        f.saved->Set(c.key, 1);
+        f.SpawnHints();
+        const Counts counts = CountHints(f);
+        for (size_t Counts::*hint : {&Counts::basics, &Counts::joker, &Counts::target, &Counts::unknown})
+            EXPECT_EQ(counts.*hint, hint == c.kept ? 0u : 1u);
+    }
+}
+
 // --- The basics hint, level 1 ----------------------------------------------------------------
 
 struct BasicsHint : ::testing::Test {
