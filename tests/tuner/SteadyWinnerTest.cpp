@@ -33,8 +33,8 @@ TEST(SteadyWinnerTest, BuysAJokerOnlyOnceItsWinsHavePaidForOne) {
 
 TEST(SteadyWinnerTest, ReplaysALevelUntilWonAndALossBringsNothing) {
     // Level 1 is won one game in two; level 2 never, so its walk gives up and earns nothing.
-    const std::vector<std::vector<GameRecord>> games{{Game(false, 1, 0), Game(true, 2, 0)}, {Game(false, 3, 0)},
-                                                     {Game(true, 2, 0)}};
+    const std::vector<std::vector<GameRecord>> games{
+        {Game(false, 1, 0), Game(true, 2, 0)}, {Game(false, 3, 0)}, {Game(true, 2, 0)}};
     const auto walk = SteadyWinner(games, games, 1000, 50).Walk(4000, 1);
     EXPECT_NEAR(walk[0].games, 2.0, 0.1);
     EXPECT_DOUBLE_EQ(walk[1].coinsAtStart, 100);

@@ -30,7 +30,8 @@ PatientPlayer::Choice PatientPlayer::BestRow(const TableView& table) const {
         const RowView& row = table.rows[i];
         const bool waiting = row.collecting && !row.done;
         if (!row.tappable && !waiting) continue;
-        const double gain = table.handLetter == '?' ? JokerGain(row, rowsInNeed) : Gain(row, table.handLetter, rowsInNeed);
+        const double gain =
+            table.handLetter == '?' ? JokerGain(row, rowsInNeed) : Gain(row, table.handLetter, rowsInNeed);
         // On a tie the row that takes the card now wins.
         if (gain > best.gain || (gain == best.gain && best.collecting && !waiting))
             best = {static_cast<int>(i), gain, waiting};

@@ -5,7 +5,7 @@
 namespace {
 // A level the player cannot win is left after this many games, so a walk always ends.
 constexpr int kMostGamesALevel = 100;
-}
+}  // namespace
 
 std::vector<SteadyWinnerLevel> SteadyWinner::Walk(int walks, uint32_t seed) const {
     std::vector<SteadyWinnerLevel> out(_games.size());
