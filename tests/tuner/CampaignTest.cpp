@@ -1,5 +1,6 @@
-// The shipped campaign, played by the tuner's careful player through the real level scene:
-// every level must be winnable, and what the deck deals must not hang on other draws.
+// The shipped campaign, played by the tuner's patient player, to whom it is fitted, through the
+// real level scene: every level must be winnable, the first ones won every time, the levels
+// from 30 neither a walk nor a wall; and what the deck deals must not hang on other draws.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "CarefulPlayer.h"
+#include "PatientPlayer.h"
 #include "GameRunner.h"
 #include "HeadlessLevel.h"
 #include "TunerSetup.h"
@@ -18,6 +20,13 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr uint32_t kSeedsTried = 20;
+// The aims are 99% or more on levels 1 to 5 and 65 to 78% on average from level 30, measured
+// over 1000 seeds a level; the few seeds played here may stray from them by a standard error
+// or so (about 2.5 points over the 310 late games), hence the wider bounds.
+constexpr int kEasyLevels = 5;
+constexpr int kLateFrom = 30;
+constexpr uint32_t kLateSeeds = 10;
+constexpr double kLateMeanLeast = 0.62, kLateMeanMost = 0.80;
 
 class ShippedCampaign : public ::testing::Test {
 protected:
@@ -28,21 +37,48 @@ protected:
     static inline std::optional<std::string> fault;
 };
 
-TEST_F(ShippedCampaign, LoadsAndEveryLevelIsWonByACarefulPlayerOnOneOfTheFirstSeeds) {
+TEST_F(ShippedCampaign, LoadsAndEveryLevelIsWonByAPatientPlayerOnOneOfTheFirstSeeds) {
     ASSERT_FALSE(fault) << *fault;
     HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
     EXPECT_GT(play.Words().AllWords().EntryCount(), 0u);
     WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
     GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
-    CarefulPlayer careful(odds, false);
+    PatientPlayer patient(odds, false);
     const int levels = static_cast<int>(GameDesignData::Get().levels.size());
     std::vector<int> neverWon;
     for (int level = 1; level <= levels; ++level) {
         bool won = false;
-        for (uint32_t seed = 1; seed <= kSeedsTried && !won; ++seed) won = runner.Play(careful, level, seed).won;
+        for (uint32_t seed = 1; seed <= kSeedsTried && !won; ++seed) won = runner.Play(patient, level, seed).won;
         if (!won) neverWon.push_back(level);
     }
     EXPECT_TRUE(neverWon.empty()) << "levels never won: " << ::testing::PrintToString(neverWon);
+}
+
+TEST_F(ShippedCampaign, APatientPlayerWinsLevelsOneToFiveOnEachOfTheFirstSeeds) {
+    ASSERT_FALSE(fault) << *fault;
+    HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
+    WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
+    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
+    PatientPlayer patient(odds, false);
+    for (int level = 1; level <= kEasyLevels; ++level)
+        for (uint32_t seed = 1; seed <= kSeedsTried; ++seed)
+            EXPECT_TRUE(runner.Play(patient, level, seed).won) << "level " << level << ", seed " << seed;
+}
+
+TEST_F(ShippedCampaign, FromLevelThirtyAPatientPlayerWinsAboutTwoGamesInThree) {
+    ASSERT_FALSE(fault) << *fault;
+    HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
+    WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
+    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
+    PatientPlayer patient(odds, false);
+    const int levels = static_cast<int>(GameDesignData::Get().levels.size());
+    int games = 0, wins = 0;
+    for (int level = kLateFrom; level <= levels; ++level)
+        for (uint32_t seed = 1; seed <= kLateSeeds; ++seed, ++games) wins += runner.Play(patient, level, seed).won;
+    ASSERT_GT(games, 0);
+    const double mean = static_cast<double>(wins) / games;
+    EXPECT_GE(mean, kLateMeanLeast);
+    EXPECT_LE(mean, kLateMeanMost);
 }
 
 // One game as the player saw it, moves chosen by the careful player (buying a joker when

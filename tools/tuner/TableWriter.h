@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LevelStats.h"
+#include "SteadyWinner.h"
 
 struct LevelData;
 
@@ -16,6 +17,7 @@ public:
 
     // stats: for each level in order, one entry per player in the run's order.
     static void Csv(std::ostream& out, const std::vector<std::vector<LevelStats>>& stats);
+    // With a steady winner's walk (one entry per level), its coins and jokers too.
     static void Markdown(std::ostream& out, const std::vector<std::vector<LevelStats>>& stats,
-                         const std::vector<const LevelData*>& levels);
+                         const std::vector<const LevelData*>& levels, const std::vector<SteadyWinnerLevel>& steady = {});
 };

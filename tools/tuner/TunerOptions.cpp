@@ -37,7 +37,9 @@ bool ParseLevels(const std::string& s, std::vector<int>& out) {
 }
 
 bool KnownPlayer(const std::string& name) {
-    return name == "random" || name == "greedy" || name == "careful" || name == "careful_joker";
+    for (const char* known : {"random", "greedy", "careful", "careful_joker", "patient", "patient_joker"})
+        if (name == known) return true;
+    return false;
 }
 }  // namespace
 

@@ -8,7 +8,7 @@
 struct TunerOptions {
     std::vector<int> levels;  // empty: every level of the design
     int seeds = 1000;         // seeds 1 to this
-    std::vector<std::string> players{"random", "greedy", "careful", "careful_joker"};
+    std::vector<std::string> players{"random", "greedy", "careful", "patient", "patient_joker"};
     int workers = 0;  // 0: one per core
     std::string assetsDir;
     std::string designFile;  // default: design.json in the assets
@@ -27,7 +27,8 @@ struct TunerOptions {
         "Usage: lexideck-tuner [options]\n"
         "  --levels LIST      levels to play, e.g. 1-60 or 3,5,10-12 (default: all)\n"
         "  --seeds N          games per level and player, seeds 1 to N (default 1000)\n"
-        "  --players LIST     random,greedy,careful,careful_joker (default: all four)\n"
+        "  --players LIST     of random, greedy, careful, careful_joker, patient, patient_joker\n"
+        "                     (default: all but careful_joker)\n"
         "  --workers N        processes to play in (default: one per core)\n"
         "  --assets DIR       the game's assets folder (word lists, design.json)\n"
         "  --design FILE      the design file to measure (default: design.json in the assets)\n"

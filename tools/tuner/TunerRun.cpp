@@ -11,6 +11,7 @@
 #include "GameRunner.h"
 #include "GreedyPlayer.h"
 #include "HeadlessLevel.h"
+#include "PatientPlayer.h"
 #include "RandomPlayer.h"
 #include "WordOdds.h"
 #include "data/GameDesignData.h"
@@ -20,6 +21,8 @@ std::unique_ptr<Player> MakePlayer(const std::string& name, const WordOdds& odds
     if (name == "greedy") return std::make_unique<GreedyPlayer>(odds);
     if (name == "careful") return std::make_unique<CarefulPlayer>(odds, false);
     if (name == "careful_joker") return std::make_unique<CarefulPlayer>(odds, true);
+    if (name == "patient") return std::make_unique<PatientPlayer>(odds, false);
+    if (name == "patient_joker") return std::make_unique<PatientPlayer>(odds, true);
     throw std::invalid_argument("no player named " + name);
 }
 

@@ -10,6 +10,7 @@
 
 #include "LevelStats.h"
 #include "RecordReplay.h"
+#include "SteadyWinner.h"
 #include "TableWriter.h"
 #include "TunerOptions.h"
 #include "TunerRun.h"
@@ -17,6 +18,9 @@
 #include "data/GameDesignData.h"
 
 namespace {
+constexpr int kSteadyWalks = 2000;
+constexpr uint32_t kSteadySeed = 1;
+
 std::vector<TunerJob> MakeJobs(const TunerOptions& o) {
     std::vector<TunerJob> jobs;
     for (int level : o.levels)
@@ -57,6 +61,28 @@ std::string GamesCsv(const TunerOptions& o, const std::vector<GameRecord>& recor
         out << r.level << "," << o.players.at(static_cast<size_t>(r.player)) << "," << r.seed << "," << r.won << ","
             << r.cardsLeft << "," << r.words << "," << r.blackouts << "," << r.longestDeadRun << "," << r.jokers << "\n";
     return out.str();
+}
+
+// The walks of a steady winner, when the run played the patient players on every level from
+// the first on; none otherwise.
+std::vector<SteadyWinnerLevel> WalkSteadyWinner(const TunerOptions& o, const std::vector<GameRecord>& records) {
+    int without = -1, with = -1;
+    for (size_t p = 0; p < o.players.size(); ++p) {
+        if (o.players[p] == "patient") without = static_cast<int>(p);
+        if (o.players[p] == "patient_joker") with = static_cast<int>(p);
+    }
+    for (size_t i = 0; i < o.levels.size(); ++i)
+        if (o.levels[i] != static_cast<int>(i + 1)) return {};
+    if (without < 0 || with < 0) return {};
+    std::vector<std::vector<GameRecord>> games(o.levels.size()), jokerGames(o.levels.size());
+    for (const GameRecord& r : records) {
+        const size_t level = static_cast<size_t>(r.level - 1);
+        if (r.player == without) games.at(level).push_back(r);
+        if (r.player == with) jokerGames.at(level).push_back(r);
+    }
+    const GameDesignData& design = GameDesignData::Get();
+    return SteadyWinner(std::move(games), std::move(jokerGames), design.jokerCardPrice, design.scorePerWord)
+        .Walk(kSteadyWalks, kSteadySeed);
 }
 
 int Unsettled(const std::vector<GameRecord>& records) {
@@ -112,7 +138,7 @@ int main(int argc, char** argv) {
     std::vector<const LevelData*> played;
     for (int level : o.levels) played.push_back(&levels.at(static_cast<size_t>(std::min<int>(level, static_cast<int>(levels.size())) - 1)));
     std::ostringstream table;
-    TableWriter::Markdown(table, stats, played);
+    TableWriter::Markdown(table, stats, played, WalkSteadyWinner(o, records));
     std::cout << table.str();
     if (!o.tableFile.empty() && !WriteFile(o.tableFile, table.str())) return 1;
     if (!o.csvFile.empty()) {
