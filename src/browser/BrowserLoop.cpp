@@ -34,7 +34,6 @@ namespace engine::web {
 
 namespace {
 
-constexpr float kLongestFrame = 0.1f;  // a stall (tab in the background, busy phone) counts as this much
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 std::optional<Key> KeyOf(const char* key) {
@@ -138,7 +137,8 @@ void BrowserLoop::Frame() {
     const float real = float(now - _lastFrame);
     _lastFrame = now;
     FitCanvas();
-    _engine.Frame(std::min(real, kLongestFrame), real);
+    const FixedStep::Due due = _steps.Take(real);
+    for (int i = 0; i < due.frames; ++i) _engine.Frame(_steps.Seconds(), due.realEach);
     // The game's fullscreen setting, followed when it changes (a player who leaves
     // fullscreen through the browser is not pulled back in).
     if (_engine.IsFullscreen() != _fullscreen) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/FixedStep.h"
 #include "engine/FrameSchedule.h"
 #include "engine/Math.h"
 #include "engine/PrimaryPointer.h"
@@ -75,6 +76,7 @@ private:
     double _scale = 1;             // pixels per CSS pixel
     PrimaryPointer _pointer;
     FrameSchedule _schedule;
+    FixedStep _steps;  // the game clock in whole frames, so a recorded level plays back exactly
     bool _scheduled = false;
     draw::PresentGate _gate;
     double _lastFrame = 0, _lastInput = -1e9, _lastPresent = -1e9;

@@ -11,6 +11,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
+#include "record/PlayerActions.h"
 #include "wordrow/IncompleteWord.h"
 
 PlayerCardEmptySlot* DraggableCard::ClosestSlot() const { return _closestSlot.Get(); }
@@ -69,17 +70,25 @@ void DraggableCard::CollectPossibleSlots() {
     }
 }
 
-void DraggableCard::OnDrag(const engine::PointerEvent& eventData) {
+engine::Canvas* DraggableCard::LevelCanvas() {
     const GameElements* level = GameManager::LiveElements();
-    engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
-    if (!_isDragging) {
-        // In the finger the card is where the rules put it, not still on its way.
-        CardTravel::Stop(object());
-        if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->DetachCard();
-        if (canvas) object().SetParent(&canvas->object(), true);
-        CollectPossibleSlots();
-    }
+    return level ? level->gameCanvas.Get() : nullptr;
+}
+
+void DraggableCard::PickUp() {
+    if (_isDragging) return;
+    PlayerActions::Took(Action::Kind::Pick);
+    // In the finger the card is where the rules put it, not still on its way.
+    CardTravel::Stop(object());
+    if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->DetachCard();
+    if (engine::Canvas* canvas = LevelCanvas()) object().SetParent(&canvas->object(), true);
+    CollectPossibleSlots();
     _isDragging = true;
+}
+
+void DraggableCard::OnDrag(const engine::PointerEvent& eventData) {
+    PickUp();
+    engine::Canvas* canvas = LevelCanvas();
     const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
     rect().anchoredPosition += eventData.delta / scale;
 }
@@ -128,6 +137,7 @@ void DraggableCard::OnDragCancelled() {
 
 // Home to the hand slot, gliding from wherever the finger left it.
 void DraggableCard::ReturnToInitialSlot() {
+    PlayerActions::Took(Action::Kind::Home);
     const engine::Vec2 droppedAt = object().rect().WorldPosition().xy();
     _isDragging = false;
     if (PlayerCardEmptySlot* home = _initialEmptySlot.Get()) home->AttachCard(GetComponent<PlayerCard>());
@@ -136,15 +146,21 @@ void DraggableCard::ReturnToInitialSlot() {
 }
 
 void DraggableCard::OnDragReleased() {
-    PlayerCard* card = GetComponent<PlayerCard>();
-    PlayerCardEmptySlot* target = _closestSlot.Get();
-    PlayerCardEmptySlot* home = _initialEmptySlot.Get();
-    engine::Object& cardObject = object();
-    const engine::Vec2 droppedAt = cardObject.rect().WorldPosition().xy();
-    if (_closestDist > _attachRange || !target || !target->IsOpenToReceiveCard()) {
+    PlayerCardEmptySlot* closest = _closestSlot.Get();
+    LetGoOnto(_closestDist > _attachRange ? nullptr : closest);
+}
+
+void DraggableCard::LetGoOnto(PlayerCardEmptySlot* target) {
+    if (!_isDragging) return;
+    if (!target || !target->IsOpenToReceiveCard()) {
         ReturnToInitialSlot();
         return;
     }
+    PlayerActions::TookAt(Action::Kind::Drop, *target);
+    PlayerCard* card = GetComponent<PlayerCard>();
+    PlayerCardEmptySlot* home = _initialEmptySlot.Get();
+    engine::Object& cardObject = object();
+    const engine::Vec2 droppedAt = cardObject.rect().WorldPosition().xy();
     cardObject.SetParent(&target->RectTransCached()->object(), true);
     ExtensionMethods::Center(cardObject.rect());
     // Started before the rules run, so a card they black out hands its glide on.

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
 }  // namespace engine
 class PlayerCardEmptySlot;
@@ -24,6 +25,11 @@ public:
 
     void Initialize();
     void OnDrag(const engine::PointerEvent& eventData);
+    // The drag's two moves of the rules, as the finger makes them: the card taken off its
+    // slot (on the first drag event), and let go onto a slot, or home when that is none or
+    // takes no card now.
+    void PickUp();
+    void LetGoOnto(PlayerCardEmptySlot* target);
 
     bool IsDragging() const { return _isDragging; }
     float AttachRange() const { return _attachRange; }
@@ -46,6 +52,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    static engine::Canvas* LevelCanvas();
     void InitializeCardGhost();
     void PutGhostCardAtNearestEmptySlot();
     void OnDragReleased();

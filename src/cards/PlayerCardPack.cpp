@@ -19,6 +19,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/DropShadow.h"
 #include "engine/widgets/TextLabel.h"
+#include "record/PlayerActions.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/UI_FloatingText.h"
 #include "words/GameDictionary.h"
@@ -73,7 +74,8 @@ std::string NoJokerText(PlayerCardPack::JokerOffer why, const GameDesignData& de
 void PlayerCardPack::Initialize(const LevelData& levelData, const GameDesignData& designData) {
     _levelData = &levelData;
     _designData = &designData;
-    _deckRandom = engine::Random().NewStream();
+    GameManager* manager = Manager();
+    _deckRandom = manager ? manager->Streams().Deal() : engine::Random().NewStream();
     InitializeCardStackVisually();
     InitializeCardEmptySlots();
 }
@@ -257,6 +259,7 @@ bool PlayerCardPack::CanDrawFromDeck() const { return _remainingCardsInDeckAmoun
 
 void PlayerCardPack::OnDeckPressed() {
     if (!CanDrawFromDeck()) return;
+    PlayerActions::Took(Action::Kind::Deck);
     PlayDeckPressedAudio();
     TakeCardAndPutInEmptySlot(EmptySlot());
 }
@@ -264,7 +267,7 @@ void PlayerCardPack::OnDeckPressed() {
 void PlayerCardPack::PlayDeckPressedAudio() {
     engine::AudioSource* audio = burnDeckAudio.Get();
     if (!audio) return;
-    audio->pitch = 1.0f + engine::Random().Range(-kPitchSpread, kPitchSpread);
+    audio->pitch = 1.0f + engine::LooksRandom().Range(-kPitchSpread, kPitchSpread);
     audio->Play();
 }
 
@@ -272,6 +275,7 @@ void PlayerCardPack::BuyJoker() {
     if (!LevelInPlay()) return;
     const int price = _designData->jokerCardPrice;
     if (GameData::TotalPlayerCurrency() >= price) {
+        PlayerActions::Took(Action::Kind::Joker);
         ShowTextAtJokerButton("-$" + std::to_string(price), kPriceColor);
         GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() - price);
         GameManager* manager = Manager();

@@ -98,8 +98,8 @@ private:
     // Read-only design records; they live for the whole run.
     const GameDesignData* _designData = nullptr;
     const LevelData* _levelData = nullptr;
-    // The deals' own stream, split off when the level is built: what the deck deals then
-    // depends only on the seed and the player's moves, not on sounds or praise words.
+    // The deals' own stream, the level's (GameManager::Streams): what the deck deals
+    // depends only on the level's seed and the player's moves.
     std::shared_ptr<engine::RandomSource> _deckRandom;
 };
 

@@ -8,6 +8,7 @@
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "engine/Engine.h"
+#include "record/PlayerActions.h"
 #include "wordrow/IncompleteWord.h"
 
 void TouchableEmptySlot::OnCreated() { _emptySlot = GetComponent<PlayerCardEmptySlot>(); }
@@ -29,6 +30,7 @@ void TouchableEmptySlot::Tap() {
     PlayerCardEmptySlot* hand = pack->EmptySlot();
     PlayerCard* handCard = hand ? hand->CurrentCard() : nullptr;
     if (!handCard) return;
+    PlayerActions::TookAt(Action::Kind::Tap, *slot);
     if (auto* drag = handCard->GetComponent<DraggableCard>()) engine::Destroy(drag);
     hand->DetachCard();
     SendCardHere(*handCard);

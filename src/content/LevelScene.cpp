@@ -6,6 +6,7 @@
 #include "flow/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/PictureRenderer.h"
+#include "record/LevelRecorder.h"
 #include "ui/LevelBackgroundImage.h"
 #include "words/GameDictionary.h"
 
@@ -23,6 +24,8 @@ void BuildLevelScene() {
     picture->designData = &design;
     picture->save = true;  // each level shows the next picture
 
+    // Before the controller, so that it sees the saved state the level is built from.
+    engine::World().CreateObject("LevelRecorder")->AddComponent<LevelRecorder>();
     engine::World().CreateObject("GameManager")->AddComponent<GameManager>()->designData = &design;
     MakeSaveBanner(nullptr);
 }

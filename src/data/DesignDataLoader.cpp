@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Hash.h"
+
 using nlohmann::json;
 
 namespace {
@@ -315,6 +317,7 @@ GameDesignData DesignDataLoader::Parse(const std::string& jsonText, const std::s
     const json& ranks = r.List(r.Required(root, "", kRanksKey), kRanksKey, false);
     for (size_t i = 0; i < ranks.size(); ++i)
         d.playerRanksInOrder.push_back(ReadRank(r, ranks[i], Item(kRanksKey, i), i + 1 == ranks.size()));
+    d.sourceHash = engine::Fnv1a::Of(jsonText);
     return d;
 }
 

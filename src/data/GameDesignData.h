@@ -24,6 +24,9 @@ struct GameDesignData {
     std::string lettersInRarityOrder = "ETAOINSRHDLUCMFYWGPBVKXQJZ";
     std::vector<LevelData> levels;
     std::vector<RankData> playerRanksInOrder;
+    // A fingerprint of the text this design data was read from (0 when built in code): a
+    // level recorded with other design data is not played again on this.
+    uint64_t sourceHash = 0;
 
     engine::Template cardPrefab;
     engine::Template cardBlackedOutPrefab;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "record/PlayerActions.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void GameSettings::SetHapticsOn(bool on) {
 
 bool GameSettings::ReduceMotion() { return ReadFlag(REDUCE_MOTION_KEY, false); }
 void GameSettings::SetReduceMotion(bool on) {
+    // Cards glide for as long as this says, and a tap waits for a glide: a change mid-level
+    // is part of how the level was played.
+    if (on != ReduceMotion()) PlayerActions::Took(Action::Kind::Motion, on ? 1 : 0);
     WriteFlag(REDUCE_MOTION_KEY, on);
     ApplyMotion();
 }

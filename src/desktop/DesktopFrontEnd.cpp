@@ -13,6 +13,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/Engine.h"
+#include "engine/FixedStep.h"
 #include "drawing/FrameDrawer.h"
 #include "desktop/IdleFrames.h"
 #include "desktop/PlayerNotice.h"
@@ -23,8 +24,6 @@
 namespace engine::sdl {
 
 namespace {
-
-constexpr float kLongestFrame = 0.1f;  // a stall (window dragged, machine busy) counts as this much
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -140,6 +139,7 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     IdleFrames frames(w.window, w.renderer, vsync);
+    FixedStep steps;  // the game clock in whole frames, so a recorded level plays back exactly
     bool running = true;
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_QUIT) running = false;
@@ -158,7 +158,8 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
         while (SDL_PollEvent(&e)) handle(e);
         if (!running) break;
         updateScreenSize();
-        engine.Frame(std::min(real, kLongestFrame), real);
+        const FixedStep::Due due = steps.Take(real);
+        for (int i = 0; i < due.frames; ++i) engine.Frame(steps.Seconds(), due.realEach);
         FollowWindowRequests(engine, w.window, running);
         frames.Show(engine, drawer, out, draw::kClearColor);
         frames.WaitForNextFrame(handle);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@
 #include "desktop/DesktopFrontEnd.h"
 #include "desktop/PlayerNotice.h"
 #include "desktop/SdlAudioDevice.h"
+#include "record/RecordStore.h"
+#include "record/RecordText.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +46,9 @@ constexpr const char* kUsage =
     "  --seed N               seed the random numbers, for a game that plays out the same\n"
     "  --window WxH           window size (default 540x960)\n"
     "  --screenshot FILE      draw without a window and write the last frame as a PNG\n"
-    "  --after SECONDS        with --screenshot: game seconds to run first (default 0)\n";
+    "  --after SECONDS        with --screenshot: game seconds to run first (default 0)\n"
+    "  --export-record FILE   write the record of the last level played to FILE (a text file\n"
+    "                         to send with a fault report) and exit\n";
 
 struct Options {
     std::optional<fs::path> dataDir, assetsDir;
@@ -51,6 +56,7 @@ struct Options {
     int width = 540, height = 960;
     std::optional<std::string> screenshot;
     std::optional<double> after;
+    std::optional<std::string> exportRecord;
     bool help = false;
     bool version = false;
     bool verbose = false;
@@ -100,7 +106,7 @@ bool ParseArguments(int argc, char** argv, Options& o) {
             continue;
         }
         bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
-                          flag == "--screenshot" || flag == "--after";
+                          flag == "--screenshot" || flag == "--after" || flag == "--export-record";
         if (!takesValue) {
             std::fprintf(stderr, "lexideck: unknown option %s\n", argv[i]);
             return false;
@@ -116,6 +122,7 @@ bool ParseArguments(int argc, char** argv, Options& o) {
         if (flag == "--data-dir") o.dataDir = value;
         if (flag == "--assets") o.assetsDir = value;
         if (flag == "--screenshot") o.screenshot = value;
+        if (flag == "--export-record") o.exportRecord = value;
         if (flag == "--seed") {
             uint32_t seed = 0;
             ok = ParseUint(value, seed);
@@ -204,6 +211,31 @@ void OpenSavedProgress(engine::Engine& engine, const fs::path& dataDir) {
     s.saved = std::move(saved);
 }
 
+// The newest level record in the saved progress, written as text; 0, or 1 with a message.
+int ExportRecord(const fs::path& dataDir, const std::string& path) {
+    engine::StderrLog log;
+    try {
+        engine::SqliteSavedIntegers saved(dataDir, &log);
+        const RecordStore::Loaded newest = RecordStore(saved).Newest();
+        if (!newest.record) {
+            std::fprintf(stderr, "lexideck: no record to export from %s: %s\n", dataDir.string().c_str(),
+                         newest.fault.c_str());
+            return 1;
+        }
+        std::ofstream out(path, std::ios::binary);
+        out << RecordText::Write(*newest.record);
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "lexideck: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    } catch (const engine::SavedProgressError& e) {
+        std::fprintf(stderr, "lexideck: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,6 +263,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path dataDir = *chosen;
+    if (o.exportRecord) return ExportRecord(dataDir, *o.exportRecord);
     std::error_code ec;
     if (!engine::DataFolder::Create(dataDir, ec)) {
         engine::sdl::PlayerNotice::Error("cannot make the data folder " + dataDir.string() + ": " +

@@ -84,7 +84,7 @@ public:
     int Range(int a, int b) override;
     float Range(float a, float b) override;
     float Value() override;
-    std::unique_ptr<RandomSource> NewStream() override { return std::make_unique<BorrowedRandom>(*this); }
+    std::unique_ptr<RandomSource> StreamFromSeed(uint32_t) override { return std::make_unique<BorrowedRandom>(*this); }
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ Engine* g_current = nullptr;
 Engine::Engine() : _previous(g_current) {
     g_current = this;
     _services.random = std::make_unique<RandomSource>(12345);
+    _services.looks = std::make_unique<RandomSource>(54321);
     _services.log = std::make_unique<RecordingLog>();
     _services.text = std::make_unique<MemoryTextResources>();
     _services.saved = std::make_unique<MemorySavedIntegers>();
@@ -457,23 +458,33 @@ void Engine::Frame(float frameSeconds, float realSeconds) {
     // 2 input; canvases were fitted at the end of the last frame, so only a changed screen
     // needs them fitted again before the raycasts
     if (_screen != _fittedScreen) UpdateCanvases();
+    _phase = FramePhase::Input;
     ProcessInput();
+    if (_hooks.afterInput) _hooks.afterInput();
     // 3 start hooks, 4 updates
+    _phase = FramePhase::Updates;
     auto all = SnapshotComponents();
     for (auto& ref : all) {
         Component* c = ref.Get();
         if (c && !c->_started && c->IsActiveAndEnabled()) {
             c->_started = true;
+            _updating = c;
             c->OnStart();
         }
     }
     _sceneAwaitingStart = false;
     for (auto& ref : all) {
         Component* c = ref.Get();
-        if (c && c->_started && c->IsActiveAndEnabled()) c->OnUpdate();
+        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+        _updating = c;
+        c->OnUpdate();
     }
+    _updating = nullptr;
+    if (_hooks.afterUpdates) _hooks.afterUpdates();
     // 5 sequences and scheduled calls
+    _phase = FramePhase::Sequences;
     _scheduler.Step(_clock);
+    _phase = FramePhase::Between;
     // 6 scene load, 7 freeing
     PerformPendingLoad();
     FreeGraveyard();

@@ -21,6 +21,9 @@ class PictureRenderer;
 // The services of a run. Each starts as a quiet stand-in; the program or a test sets its own.
 struct ServiceSet {
     std::unique_ptr<RandomSource> random;
+    // Draws for looks alone (pitches, shakes, confetti, a choice of praise), so that nothing
+    // shown or heard ever moves what the rules draw from `random`.
+    std::unique_ptr<RandomSource> looks;
     std::unique_ptr<ErrorLog> log;
     std::unique_ptr<TextResources> text;
     std::unique_ptr<SavedIntegers> saved;
@@ -123,6 +126,20 @@ public:
     // One frame: clocks, input, start hooks, updates, sequences, scene load, freeing,
     // layout. The front end draws after it returns.
     void Frame(float frameSeconds, float realSeconds);
+
+    // Where the frame under way is: a caller that must act again at the same point of a
+    // later frame notes this (and, during the updates, whose update is running).
+    enum class FramePhase { Between, Input, Updates, Sequences };
+    FramePhase Phase() const { return _phase; }
+    const Component* Updating() const { return _updating; }
+    // Calls at fixed points of every frame, for a script that acts where a player did: right
+    // after the input (before any start hook or update) and right after the updates (before
+    // the sequences). Empty calls are skipped.
+    struct FrameHooks {
+        std::function<void()> afterInput;
+        std::function<void()> afterUpdates;
+    };
+    void SetFrameHooks(FrameHooks hooks) { _hooks = std::move(hooks); }
     // Refreshes canvases and layout without advancing time (before a first draw).
     void RefreshLayout();
 
@@ -215,6 +232,9 @@ private:
     bool _fullscreen = false;
     bool _quitRequested = false;
     bool _motionReduced = false;
+    FramePhase _phase = FramePhase::Between;
+    const Component* _updating = nullptr;
+    FrameHooks _hooks;
     Engine* _previous = nullptr;
 };
 
@@ -222,6 +242,7 @@ private:
 inline Engine& World() { return Engine::Current(); }
 inline Clock& Time() { return Engine::Current().clock(); }
 inline RandomSource& Random() { return *Engine::Current().services().random; }
+inline RandomSource& LooksRandom() { return *Engine::Current().services().looks; }
 inline ErrorLog& Log() { return *Engine::Current().services().log; }
 inline SavedIntegers& Saved() { return *Engine::Current().services().saved; }
 inline void Destroy(Object* o) { Engine::Current().Destroy(o); }

@@ -41,8 +41,10 @@ float RandomSource::Range(float a, float b) {
 
 float RandomSource::Value() { return Range(0.0f, 1.0f); }
 
-std::unique_ptr<RandomSource> RandomSource::NewStream() {
-    return std::make_unique<RandomSource>(static_cast<uint32_t>(_gen()));
+uint32_t RandomSource::DrawSeed() { return static_cast<uint32_t>(_gen()); }
+
+std::unique_ptr<RandomSource> RandomSource::StreamFromSeed(uint32_t seed) {
+    return std::make_unique<RandomSource>(seed);
 }
 
 }  // namespace engine

@@ -21,7 +21,12 @@ public:
     virtual float Value();
     // A stream of its own for one user, seeded by one draw from this one, so that what it
     // yields depends on nothing else drawn later.
-    virtual std::unique_ptr<RandomSource> NewStream();
+    std::unique_ptr<RandomSource> NewStream() { return StreamFromSeed(DrawSeed()); }
+    // A seed for a stream: one raw draw of the generator.
+    virtual uint32_t DrawSeed();
+    // The stream a seed gives, the same wherever it is made: what a kept seed plays again.
+    // A scripted source answers its streams from its own script instead.
+    virtual std::unique_ptr<RandomSource> StreamFromSeed(uint32_t seed);
 
 private:
     std::mt19937 _gen;
@@ -35,7 +40,10 @@ public:
     int Range(int a, int b) override { return _source.Range(a, b); }
     float Range(float a, float b) override { return _source.Range(a, b); }
     float Value() override { return _source.Value(); }
-    std::unique_ptr<RandomSource> NewStream() override { return std::make_unique<BorrowedRandom>(_source); }
+    uint32_t DrawSeed() override { return _source.DrawSeed(); }
+    std::unique_ptr<RandomSource> StreamFromSeed(uint32_t) override {
+        return std::make_unique<BorrowedRandom>(_source);
+    }
 
 private:
     RandomSource& _source;

@@ -10,11 +10,20 @@
 #include "data/GameDesignData.h"
 #include "data/LevelData.h"
 #include "flow/GameCanvas.h"
+#include "flow/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/HorizontalLayoutGroup.h"
 #include "ui/UI_LevelProgressDisplayer.h"
 #include "wordrow/IncompleteWord.h"
+
+namespace {
+// The level's own stream for its rows; the shared source for a level built without one.
+engine::RandomSource& RowsRandom() {
+    GameManager* manager = GameManager::Instance().Get();
+    return manager ? manager->Streams().Rows() : engine::Random();
+}
+}  // namespace
 
 GameElements CurrentLevel::Initialize(const LevelData& levelData, const GameDesignData& designData) {
     GameElements elements;
@@ -38,7 +47,7 @@ std::vector<engine::Ref<IncompleteWord>> CurrentLevel::InitializeIncompleteWords
     for (size_t i = 0; i < levelData.wordLengths.size(); ++i) {
         const int32_t length = levelData.wordLengths[i];
         const int bound = rareDrawn ? minIndexForRareLetter : static_cast<int>(letters.size());
-        const int p = engine::Random().Range(0, bound);
+        const int p = RowsRandom().Range(0, bound);
         const bool rare = p >= minIndexForRareLetter;
         char16_t firstLetter;
         if (length == 3) {

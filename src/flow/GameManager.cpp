@@ -51,6 +51,7 @@ void GameManager::OnCreated() {
     // A damaged negative count plays, shows and on a win saves level 1, which mends the save.
     _currentLevelAsInt = GameData::NextLevelNumber();
     state = GameState::Playing;
+    _ruleStreams = RuleStreams::ForNewLevel();
     // Assigned only once the level is whole, so nothing built during assembly can reach it.
     GameElements elements = GenerateLevel();
     _allGameElements = std::move(elements);

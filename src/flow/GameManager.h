@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "flow/CurrentLevel.h"
 #include "engine/RectTransform.h"
+#include "record/RuleStreams.h"
 
 struct GameDesignData;
 struct LevelData;
@@ -45,6 +46,9 @@ public:
     // The number of words the level needs; the sum of the rows' targets.
     int32_t TotalWordsRequiredAmount() const { return _totalWordsRequiredAmount; }
 
+    // What the level's rules draw from (its rows, deals and jokers), settled as it is built.
+    RuleStreams& Streams() { return _ruleStreams; }
+
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -64,4 +68,5 @@ private:
     int32_t _currentLevelAsInt = 0;
     std::optional<GameElements> _allGameElements;
     int32_t _totalWordsRequiredAmount = 0;
+    RuleStreams _ruleStreams;
 };

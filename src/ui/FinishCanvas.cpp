@@ -55,7 +55,7 @@ engine::Sequence FinishCanvas::Co_WordsFoundSequence(std::vector<std::string> wo
             }
         }
         if (auto* audio = wordShowAudio.Get()) {
-            audio->pitch = 1.0f + engine::Random().Range(-0.1f, 0.1f);
+            audio->pitch = 1.0f + engine::LooksRandom().Range(-0.1f, 0.1f);
             audio->Play();
         }
     }

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/TextLabel.h"
+#include "record/PlayerActions.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/RetryNotice.h"
 #include "ui/UI_FloatingText.h"
@@ -37,6 +38,7 @@ void GameOverUI::OnStart() {
 
 void GameOverUI::RetryPressed() {
     if (IsDestroyed()) return;
+    PlayerActions::Took(Action::Kind::GiveUp);
     auto manager = GameManager::Instance();
     GameElements* elements = manager ? manager->AllGameElements() : nullptr;
     const int32_t collected = elements ? elements->CollectedWordsCount() : 0;
@@ -76,6 +78,7 @@ void GameOverUI::BuyCardsPressed() {
         return;
     }
     const int32_t price = designData->gameOverCardsPrice;
+    PlayerActions::Took(Action::Kind::Cards);
     GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() - price);
     auto manager = GameManager::Instance();
     if (manager) {

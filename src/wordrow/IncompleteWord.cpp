@@ -46,6 +46,12 @@ int LetterCount(const std::string& utf8) {
 }
 
 GameManager* Manager() { return GameManager::Instance().Get(); }
+
+// The level's stream for the letters jokers turn into.
+engine::RandomSource& JokerRandom() {
+    GameManager* manager = Manager();
+    return manager ? manager->Streams().Joker() : engine::Random();
+}
 }  // namespace
 
 // ---- set-up ----
@@ -151,7 +157,7 @@ void IncompleteWord::AudioEffect() {
     if (CurrentWordLength() < 2) return;
     engine::AudioSource* audio = placeCardAudio.Get();
     if (!audio) return;
-    audio->pitch = 1.0f + engine::Random().Range(-kPitchSpread, kPitchSpread);
+    audio->pitch = 1.0f + engine::LooksRandom().Range(-kPitchSpread, kPitchSpread);
     audio->Play();
 }
 
@@ -162,7 +168,8 @@ void IncompleteWord::TransformLetterIfItsAJoker() {
     // Off the row first, so the dictionary sees only the letters before the joker.
     slot->DetachCard();
     GameDictionary* dictionary = GameDictionary::Instance().Get();
-    const char16_t letter = dictionary ? dictionary->GetBestLetterForIncompleteWord(*this) : PlayerCard::kJoker;
+    const char16_t letter =
+        dictionary ? dictionary->GetBestLetterForIncompleteWord(*this, JokerRandom()) : PlayerCard::kJoker;
     if (letter == PlayerCard::kJoker) {
         // No word of this length continues the row, so any letter would die here and a
         // replacement joker would loop; the player keeps the joker instead.
@@ -194,7 +201,8 @@ void IncompleteWord::RewardOrNotLastLetterPlaced() {
         if (n < 2) return;
         const bool full = n == MaxLength();
         const bool valid = dictionary->IsWordValid(word);
-        const bool dead = dictionary->GetRandomWordOfLengthOrEmpty(MaxLength(), MaxLength(), word).empty();
+        // Asked without a draw: whether a word is left is no choice of chance.
+        const bool dead = !dictionary->HasWordOfLength(MaxLength(), word);
         if (full && valid) {
             StartSequence(Co_CollectCurrentWord(kCollectDelaySeconds));
             return;
@@ -316,7 +324,8 @@ void IncompleteWord::FlyingScoreEffect(const std::string& word, int points) {
         manager->SpawnFloatingText(PlusSign(points), counter->rect(), color,
                                    kAboveCounter, true);
     const auto& praise = PraiseWords();
-    const std::string& chosen = praise[static_cast<size_t>(engine::Random().Range(0, static_cast<int>(praise.size())))];
+    const int pick = engine::LooksRandom().Range(0, static_cast<int>(praise.size()));
+    const std::string& chosen = praise[static_cast<size_t>(pick)];
     if (UI_LevelProgressDisplayer* progress = level ? level->levelProgressDisplayer.Get() : nullptr)
         manager->SpawnFloatingText(chosen, progress->rect(), color, kBelowProgressBar, false);
 }

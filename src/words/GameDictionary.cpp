@@ -69,6 +69,10 @@ char16_t GameDictionary::GetBestLetterForIncompleteWord(const std::string& curre
     return static_cast<char16_t>(static_cast<unsigned char>(word[prefix.size()]));
 }
 
+bool GameDictionary::HasWordOfLength(int length, const std::string& startingWith) const {
+    return Lists().HasWordOfLength(length, length, startingWith);
+}
+
 bool GameDictionary::AnyWordStartsWith(const std::string& prefix) const {
     constexpr int kLongest = 1 << 16;
     return Lists().AllWords().Count(1, kLongest, prefix, true) > 0;

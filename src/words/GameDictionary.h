@@ -39,6 +39,8 @@ public:
         return GetBestLetterForIncompleteWord(incompleteWord.CurrentWordAsString(), incompleteWord.MaxLength(), random);
     }
 
+    // Whether GetRandomWordOfLengthOrEmpty would find a word, asked without a draw.
+    bool HasWordOfLength(int length, const std::string& startingWith) const;
     // Whether any word of the lists, of any length, begins with the letters (any case).
     bool AnyWordStartsWith(const std::string& prefix) const;
     // A word of exactly this length beginning with the letters, among those a random pick

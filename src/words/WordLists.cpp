@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Hash.h"
 #include "engine/Services.h"
 
 namespace {
@@ -46,6 +47,8 @@ WordLists::LoadResult WordLists::Load(engine::TextResources& text, engine::Error
 }
 
 void WordLists::Build(std::string_view allWordsText, std::string_view commonWordsText) {
+    _allWordsHash = engine::Fnv1a::Of(allWordsText);
+    _commonWordsHash = engine::Fnv1a::Of(commonWordsText);
     _allWords.Build(allWordsText, true);
     _commonWords.Build(commonWordsText, false);
 }
@@ -75,6 +78,13 @@ std::string WordLists::GetRandomWordOfLengthOrEmpty(int minLengthInclusive, int 
     if (common.Count() > 0) return pick(_commonWords, common);
     // The fall-back, decided before the a-to-z filter.
     return pick(_allWords, _allWords.Match(minLengthInclusive, maxLengthInclusive, prefix));
+}
+
+bool WordLists::HasWordOfLength(int minLengthInclusive, int maxLengthInclusive, std::string_view startingWith) const {
+    const WordIndex::Prefix prefix = WordIndex::Read(startingWith);
+    const WordIndex::Matches common = _commonWords.Match(minLengthInclusive, maxLengthInclusive, prefix);
+    if (common.Count() > 0) return common.PassingCount() > 0;
+    return _allWords.Match(minLengthInclusive, maxLengthInclusive, prefix).PassingCount() > 0;
 }
 
 void WordLists::ForEachCandidate(int minLength, int maxLength, std::string_view startingWith,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
     std::string GetRandomWordOfLengthOrEmpty(int minLengthInclusive, int maxLengthInclusive,
                                              std::string_view startingWith, engine::RandomSource& random) const;
 
+    // Whether that random pick would find a word: the same answer, drawing nothing.
+    bool HasWordOfLength(int minLengthInclusive, int maxLengthInclusive, std::string_view startingWith) const;
+
     // The candidates a random pick chooses from, for checks and tools: which list was used
     // and each candidate (duplicates of the common list as often as they occur). A candidate's
     // text lives only for the call that visits it: copy what must outlive it.
@@ -44,10 +48,16 @@ public:
 
     const WordIndex& AllWords() const { return _allWords; }
     const WordIndex& CommonWords() const { return _commonWords; }
+    // Fingerprints of the two texts the lists were built from: a game recorded with other
+    // words is not played again on these.
+    uint64_t AllWordsHash() const { return _allWordsHash; }
+    uint64_t CommonWordsHash() const { return _commonWordsHash; }
 
 private:
     WordIndex _allWords;     // as a set: duplicates collapse
     WordIndex _commonWords;  // as a list: duplicates stay
+    uint64_t _allWordsHash = 0;
+    uint64_t _commonWordsHash = 0;
 };
 
 struct WordLists::LoadResult {

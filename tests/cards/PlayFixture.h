@@ -75,8 +75,10 @@ public:
         }
         return engine::RandomSource::Value();
     }
-    // The deck's stream reads the same queues, so a test scripts its deals here too.
-    std::unique_ptr<engine::RandomSource> NewStream() override { return std::make_unique<engine::BorrowedRandom>(*this); }
+    // The level's streams read the same queues, so a test scripts its deals here too.
+    std::unique_ptr<engine::RandomSource> StreamFromSeed(uint32_t) override {
+        return std::make_unique<engine::BorrowedRandom>(*this);
+    }
 };
 
 // The fixture's word lists: every word a test plays is here, and some beginnings lead
@@ -159,6 +161,8 @@ struct PlayFixture {
         world.SetScreenSize(1080, 1920);
         auto& s = world.services();
         random = InstallService(s.random, std::make_unique<RangeRandom>(seed));
+        // Pitches and praise words too read the script, so a test can choose them.
+        s.looks = std::make_unique<engine::BorrowedRandom>(*random);
         audio = InstallService(s.audio, std::make_unique<engine::RecordingAudio>());
         haptics = InstallService(s.haptics, std::make_unique<engine::RecordingHaptics>());
         log = InstallService(s.log, std::make_unique<engine::RecordingLog>());

@@ -99,6 +99,10 @@ public:
         return v;
     }
     float Range(float a, float b) override { return engine::RandomSource::Range(a, b); }
+    // The level's rows draw from a stream of their own; it reads this script too.
+    std::unique_ptr<engine::RandomSource> StreamFromSeed(uint32_t) override {
+        return std::make_unique<engine::BorrowedRandom>(*this);
+    }
 };
 
 }  // namespace

@@ -7,6 +7,9 @@ using levelplay::Play;
 
 TEST(LevelIntroTest, TheBannerTakesTapsForASecondThenLeavesAndCountsWhatTheDeckShows) {
     Play play({{{3}, {1}, 20}, {{3, 3}, {1, 1}, 16}}, 1, 0);
+    // The first deal helps the first row, so the card played there stays.
+    play.random->QueueValue(0.9f);
+    play.random->QueueInt(0, 2, 0);
     play.runner.Step();
     auto* intro = play.Manager().CurrentLevel()->object().FindInDescendants<TargetIntroCanvas>();
     ASSERT_NE(intro, nullptr);

@@ -23,6 +23,11 @@ public:
     void Set(const std::string& key, int64_t value) override {
         if (_depth > 0 && _setsInTransaction++ == failAtSetInTransaction) throw std::runtime_error("power lost");
         MemorySavedIntegers::Set(key, value);
+        // The level's record writes each action on its own, outside every transaction.
+        if (key.rfind("record", 0) == 0 && _depth == 0) {
+            durable[key] = value;
+            return;
+        }
         journal.push_back("set " + key);
         if (_depth == 0) durable[key] = value;
     }
@@ -86,9 +91,9 @@ TEST(SaveOnWinTest, ACrashBetweenTheSavesLeavesTheLevelUnfinishedAndUnpaid) {
         SCOPED_TRACE(failAt);
         auto store = std::make_unique<CrashingStore>();
         CrashingStore* disk = store.get();
-        disk->failAtSetInTransaction = failAt;
         Play play(kRecords, 1, 40, u"", std::move(store));
         play.runner.Step();
+        disk->failAtSetInTransaction = failAt;
         const auto before = disk->durable;
         bool crashed = false;
         try {

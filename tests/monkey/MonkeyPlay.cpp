@@ -8,10 +8,14 @@
 #include "cards/PlayerCardEmptySlot.h"
 #include "cards/PlayerCardPack.h"
 #include "content/GameSetup.h"
+#include "content/LevelScene.h"
 #include "data/GameData.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "monkey/CarefulChoice.h"
+#include "record/LevelReplay.h"
+#include "record/RecordStore.h"
+#include "record/RecordText.h"
 #include "engine/Doubles.h"
 #include "support/FileTextResources.h"
 #include "engine/widgets/Button.h"
@@ -76,6 +80,7 @@ void MonkeyPlay::SetUp() {
 void MonkeyPlay::Frame() {
     _runner.Step();
     _ledger.Observe();
+    KeepEndedRecord();
     GameManager* m = Manager();
     const int state = m ? static_cast<int>(m->state) : -1;
     if (state == static_cast<int>(State::Finished) && _lastState != state) ++_wins;
@@ -255,6 +260,38 @@ void MonkeyPlay::OneGesture() {
     PlayGesture();
 }
 
+// A level's record once it has ended (won, given up or restarted): the slots take turns,
+// so the newest is a new record whenever its slot is not the one kept last.
+void MonkeyPlay::KeepEndedRecord() {
+    RecordStore store(*_world.services().saved);
+    const auto glance = store.GlanceAtNewest();
+    if (!glance || glance->outcome == LevelRecord::Outcome::Playing || glance->slot == _recordSlotKept) return;
+    _recordSlotKept = glance->slot;
+    const RecordStore::Loaded newest = store.Newest();
+    _records.push_back(newest.record ? RecordText::Write(*newest.record) : "unreadable: " + newest.fault);
+}
+
+// Each kept record played again in a world of its own must do what the game did and end
+// where it ended (the last, unfinished one only the first).
+std::vector<std::string> MonkeyPlay::ReplayKeptRecords() {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < _records.size(); ++i) {
+        const RecordText::Read read = RecordText::Parse(_records[i]);
+        std::string fault = read.fault;
+        if (read.record) {
+            engine::Engine replayWorld;
+            replayWorld.SetScreenSize(_screen.x, _screen.y);
+            replayWorld.services().text = std::make_unique<engine::FileTextResources>(LEXIDECK_TEST_ASSETS);
+            replayWorld.CreateObject("GameDictionary")->AddComponent<GameDictionary>();
+            replayWorld.RegisterScene("Level", [] { content::BuildLevelScene(); });
+            fault = LevelReplay::Play(replayWorld, *read.record, 0).fault;
+        }
+        if (!fault.empty()) faults.push_back("the record of level " + std::to_string(i + 1) + " of the play: " + fault +
+                                             "\n" + _records[i]);
+    }
+    return faults;
+}
+
 PlayResult MonkeyPlay::Run(long maxEvents) {
     PlayResult r;
     while (_events < maxEvents && r.faults.empty()) {
@@ -263,6 +300,12 @@ PlayResult MonkeyPlay::Run(long maxEvents) {
         Frame();  // the HUD and the deck show a change from the frame after it
         r.faults = _ledger.Check();
     }
+    // The level under way when the play stops, as a game killed mid-level leaves it.
+    const RecordStore::Loaded unfinished = RecordStore(*_world.services().saved).Newest();
+    if (unfinished.record && unfinished.record->outcome == LevelRecord::Outcome::Playing)
+        _records.push_back(RecordText::Write(*unfinished.record));
+    if (r.faults.empty()) r.faults = ReplayKeptRecords();
+    r.recordsReplayed = static_cast<int>(_records.size());
     r.events = _events;
     r.gestures = _gestures;
     r.levels = _ledger.LevelsSeen();

@@ -26,6 +26,7 @@ struct PlayResult {
     int levels = 0;     // level scenes played
     int wins = 0;
     int blackouts = 0;
+    int recordsReplayed = 0;  // levels played again from their records
     std::vector<std::string> faults;  // empty when sound
     std::string recentGestures;      // the last few, oldest first, for the fault report
 };
@@ -53,6 +54,8 @@ private:
     void Tap(engine::Vec2 p);
     void DragAlong(engine::Vec2 a, engine::Vec2 b, int steps, int holdFrames);
 
+    void KeepEndedRecord();
+    std::vector<std::string> ReplayKeptRecords();
     void OneGesture();
     void PlayGesture();
     void OverlappingPressGesture();
@@ -78,6 +81,9 @@ private:
     long _gestures = 0;
     int _wins = 0;
     int _lastState = -1;
+    // The record of every level that ended, as the game exported it, to be played again.
+    std::vector<std::string> _records;
+    int _recordSlotKept = -1;
     bool _held = false;
     std::deque<std::string> _recent;
 };

@@ -1,4 +1,5 @@
-// Random play of the whole game through the engine's input, checked after every gesture.
+// Random play of the whole game through the engine's input, checked after every gesture;
+// every level that ended is then played again from the record the game kept of it.
 //
 //   LEXIDECK_MONKEY_EVENTS  pointer events to feed in all (default 1000: a few seconds under the sanitizers)
 //   LEXIDECK_MONKEY_SEED    seed of the first play; each further play takes the next
@@ -36,7 +37,7 @@ long PlayLength(uint32_t seed) {
 
 struct Totals {
     long events = 0, gestures = 0;
-    int plays = 0, levels = 0, wins = 0, blackouts = 0;
+    int plays = 0, levels = 0, wins = 0, blackouts = 0, replayed = 0;
 };
 
 // Plays one game after another until the event budget is spent; stops at the first fault.
@@ -53,6 +54,7 @@ void PlayMonkey(monkey::MonkeyPlay::Options options, uint32_t firstSeed = kDefau
         t.levels += r.levels;
         t.wins += r.wins;
         t.blackouts += r.blackouts;
+        t.replayed += r.recordsReplayed;
         ++t.plays;
         if (!r.faults.empty()) {
             std::string report;
@@ -63,8 +65,9 @@ void PlayMonkey(monkey::MonkeyPlay::Options options, uint32_t firstSeed = kDefau
                    << " LEXIDECK_MONKEY_EVENTS=" << r.events << " and this test alone";
         }
     }
-    std::printf("monkey: %ld events in %ld gestures, %d plays, %d levels played, %d won, %d cards blacked out\n",
-                t.events, t.gestures, t.plays, t.levels, t.wins, t.blackouts);
+    std::printf("monkey: %ld events in %ld gestures, %d plays, %d levels played, %d won, %d cards blacked out, "
+                "%d levels replayed from their records\n",
+                t.events, t.gestures, t.plays, t.levels, t.wins, t.blackouts, t.replayed);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ known+=" $growing statswinstreakkey settingsvolumekey settingshapticskey setting
 settingscoloursafekey settingsfullscreenkey"
 for n in 0 1 2 3 4 5 6 7 8 9; do known+=" statslongword${n}key statslongword${n}restkey"; done
 declare -A before=()
-after_win=0 at_random=0 advanced=0
+after_win=0 at_random=0 advanced=0 replayed=0
 
 # Runs the winner until it is killed: after a random time, or just after a winning tap.
 run_and_kill() {
@@ -71,7 +71,7 @@ check_save() {
   declare -A now=()
   local key value type
   while IFS='|' read -r key value type; do
-    [[ " ${known//$'\n'/ } " == *" $key "* ]] || fail "unknown key $key"
+    [[ " ${known//$'\n'/ } " == *" $key "* || $key =~ ^record([01][a-z]+[0-9]*|newest)$ ]] || fail "unknown key $key"
     [[ $type == integer ]] || fail "$key holds a $type"
     now[$key]=$value
   done < <(sqlite3 "$db" "SELECT key, value, typeof(value) FROM kv;")
@@ -104,6 +104,12 @@ check_save() {
   (( levels > was_levels )) && advanced=$(( advanced + 1 ))
   before=()
   for key in "${!now[@]}"; do before[$key]=${now[$key]}; done
+  # The level records read whole and play again as they were played.
+  local records
+  records=$("$winner" --data-dir "$data" --assets "$assets" --check-records 2>"$data/check.err") ||
+    fail "a level record: $(cat "$data/check.err")"
+  [[ $records == "records "* ]] || fail "the records' check said: $records"
+  replayed=$(( replayed + ${records#records } ))
 }
 
 for (( i = 1; i <= kills; i++ )); do
@@ -111,4 +117,5 @@ for (( i = 1; i <= kills; i++ )); do
   check_save
 done
 echo "soak: $kills kills ($after_win just after a winning tap, $at_random at a random moment), save sound after" \
-  "each; $advanced runs saved progress, ${before[levelsfinishedkey]:-0} levels finished in all, score ${before[totalplayerscorekey]:-0}"
+  "each; $advanced runs saved progress, ${before[levelsfinishedkey]:-0} levels finished in all, score ${before[totalplayerscorekey]:-0};" \
+  "$replayed level records played again"

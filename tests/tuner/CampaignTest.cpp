@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CarefulPlayer.h"
@@ -80,37 +81,54 @@ TEST_F(ShippedCampaign, FromLevelThirtyAPatientPlayerWinsAboutTwoGamesInThree) {
     EXPECT_LE(mean, kLateMeanMost);
 }
 
-// The letters that reach the hand over one game, moves chosen by the careful player; with
-// extraDraws, the shared random source is drawn from after every move, as sounds and
-// praise words do.
-std::string DealtLetters(int level, uint32_t seed, int extraDraws) {
+// One game as the player saw it, moves chosen by the careful player (buying a joker when
+// one is offered for a card that fits nowhere): the rows and the hand after every move.
+// Between moves the shared random source and the looks' stream are drawn from, each
+// `extraDraws` times, as sounds, praise words and animations do.
+struct Seen {
+    std::string table;
+    int jokers = 0;
+};
+Seen PlayedGame(int level, uint32_t seed, int extraDraws) {
     HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
     EXPECT_GT(play.Words().AllWords().EntryCount(), 0u);
     WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
-    CarefulPlayer careful(odds, false);
-    play.Start(level, seed, 0);
-    std::string letters;
-    for (int turn = 0; turn < 60 && play.Playing(); ++turn) {
+    CarefulPlayer careful(odds, true);
+    play.Start(level, seed, GameDesignData::Get().jokerCardPrice);
+    Seen seen;
+    for (int turn = 0; turn < 80 && play.Playing(); ++turn) {
         const TableView table = play.View();
         if (!table.handLetter || !table.AnyTappable()) {
             play.Wait();
             continue;
         }
-        const Move move = careful.Choose(table);
-        if (move.kind != Move::Kind::Wait) letters += table.handLetter;
-        play.Perform(move);
-        for (int i = 0; i < extraDraws; ++i) play.SharedRandom().Value();
+        seen.table += table.handLetter;
+        for (const RowView& row : table.rows) seen.table += " " + row.letters;
+        seen.table += "\n";
+        play.Perform(careful.Choose(table));
+        for (int i = 0; i < extraDraws; ++i) {
+            play.SharedRandom().Value();
+            play.LooksRandom().Value();
+        }
     }
-    return letters;
+    seen.table += "collected " + play.CollectedWords();
+    seen.jokers = play.JokersBought();
+    return seen;
 }
 
-TEST_F(ShippedCampaign, TheDeckDealsTheSameWhateverElseDrawsFromTheSharedRandomSource) {
+// The rows' first letters, the deals and the letters jokers turn into are the rules' own
+// draws: nothing else that draws may change them.
+TEST_F(ShippedCampaign, TheRulesDrawTheSameWhateverElseDraws) {
     ASSERT_FALSE(fault) << *fault;
-    for (int level : {3, 8}) {
-        const std::string plain = DealtLetters(level, 5, 0);
-        ASSERT_GE(plain.size(), 5u);
-        EXPECT_EQ(DealtLetters(level, 5, 3), plain) << "level " << level;
+    int jokers = 0;
+    const std::pair<int, uint32_t> games[] = {{2, 7}, {6, 8}, {11, 3}, {8, 5}, {20, 6}, {33, 5}};
+    for (auto [level, seed] : games) {
+        const Seen plain = PlayedGame(level, seed, 0);
+        ASSERT_GE(plain.table.size(), 20u);
+        EXPECT_EQ(PlayedGame(level, seed, 3).table, plain.table) << "level " << level << ", seed " << seed;
+        jokers += plain.jokers;
     }
+    EXPECT_GT(jokers, 0) << "no game bought a joker, so the joker's letter went untested";
 }
 
 }  // namespace

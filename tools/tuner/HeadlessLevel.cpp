@@ -13,6 +13,7 @@
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "engine/Doubles.h"
+#include "record/RuleStreams.h"
 #include "support/FileTextResources.h"
 #include "wordrow/IncompleteWord.h"
 #include "words/GameDictionary.h"
@@ -75,6 +76,8 @@ void HeadlessLevel::InstallServices(int level, uint32_t seed, int currency) {
 
 void HeadlessLevel::Start(int level, uint32_t seed, int currency) {
     InstallServices(level, seed, currency);
+    // The game's seed is the level's own: its rows, deals and jokers all follow from it.
+    RuleStreams::UseLevelSeedForNextLevel(seed);
     if (!_registered) {
         _engine.RegisterScene("Level", [] { content::BuildLevelScene(); });
         _registered = true;
@@ -140,6 +143,16 @@ std::string HeadlessLevel::RowLetters(int row) const {
 int HeadlessLevel::RowWords(int row) const {
     IncompleteWord* r = Row(row);
     return r ? r->CollectedWordsCount() : 0;
+}
+
+std::string HeadlessLevel::CollectedWords() const {
+    std::string words;
+    const GameElements* level = GameManager::LiveElements();
+    if (!level) return words;
+    for (const auto& row : level->incompleteWords)
+        if (row)
+            for (const std::string& word : row->CollectedWords()) words += word + " ";
+    return words;
 }
 
 const void* HeadlessLevel::HandCardIdentity() const { return HandCard(); }

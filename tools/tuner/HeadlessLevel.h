@@ -45,11 +45,17 @@ public:
     // The row's letters and collected words, to tell what a move did.
     std::string RowLetters(int row) const;
     int RowWords(int row) const;
+    // Every word collected so far, row by row.
+    std::string CollectedWords() const;
     // Whether the hand holds the very card that was there before (a move that came back).
     const void* HandCardIdentity() const;
 
-    // The shared random source of the game, for checks that draw from it between moves.
+    // The shared random source of the game and the looks' stream, for checks that draw from
+    // them between moves.
     engine::RandomSource& SharedRandom() { return *_engine.services().random; }
+    engine::RandomSource& LooksRandom() { return *_engine.services().looks; }
+    // The game's saved store, where the level's record is kept.
+    engine::SavedIntegers& Store() { return *_engine.services().saved; }
 
 private:
     GameManager* Manager() const;

@@ -81,9 +81,10 @@ std::optional<std::string> TunerOptions::Parse(int argc, char** argv, TunerOptio
         if (flag == "--replay") {
             const auto parts = Split(value, ':');
             long long level = 0, seed = 0;
-            ok = parts.size() == 2 && ParseInt(parts[0], level) && ParseInt(parts[1], seed) && level >= 1 &&
-                 seed >= 0 && seed <= 0xffffffffLL;
-            if (ok) o.replay = std::make_pair(static_cast<int>(level), static_cast<uint32_t>(seed));
+            const bool game = parts.size() == 2 && ParseInt(parts[0], level) && ParseInt(parts[1], seed);
+            ok = !value.empty() && (!game || (level >= 1 && seed >= 0 && seed <= 0xffffffffLL));
+            if (ok && game) o.replay = std::make_pair(static_cast<int>(level), static_cast<uint32_t>(seed));
+            if (ok && !game) o.replayFile = value;
         }
         if (!ok) return "bad value for " + flag + ": \"" + value + "\"";
     }

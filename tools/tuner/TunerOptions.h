@@ -17,8 +17,10 @@ struct TunerOptions {
     std::string csvFile;
     std::string tableFile;
     std::string gamesFile;
-    // --replay LEVEL:SEED plays that one game with each player and prints every move.
+    // --replay LEVEL:SEED plays that one game with each player and prints every move;
+    // --replay FILE plays a level record the game exported.
     std::optional<std::pair<int, uint32_t>> replay;
+    std::string replayFile;
     bool help = false;
 
     static constexpr const char* kUsage =
@@ -36,6 +38,9 @@ struct TunerOptions {
         "  --table FILE       write the per-level table (markdown) to a file too\n"
         "  --games FILE       write one CSV row per game played\n"
         "  --replay LEVEL:SEED  play one game with each chosen player, printing every move\n"
+        "  --replay FILE      play a level record again and print how it ended, with a hash of\n"
+        "                     its final state; exits 1 if an action takes no effect at its time\n"
+        "                     or the record was made with other data\n"
         "  --help             show this help\n";
 
     // Fills the options; on a fault returns a message naming it.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "LevelStats.h"
+#include "RecordReplay.h"
 #include "SteadyWinner.h"
 #include "TableWriter.h"
 #include "TunerOptions.h"
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
     }
     if (o.assetsDir.empty()) o.assetsDir = LEXIDECK_SOURCE_ASSETS;
     if (o.designFile.empty()) o.designFile = (std::filesystem::path(o.assetsDir) / "design.json").string();
+    if (!o.replayFile.empty() && o.deckScale != 1.0) {
+        std::fprintf(stderr, "lexideck-tuner: a record plays on the design as it is: --deck-scale cannot go with it\n");
+        return 2;
+    }
     if (auto fault = PrepareTunerGame(o.assetsDir, o.designFile, o.deckScale)) {
         std::fprintf(stderr, "lexideck-tuner: %s\n", fault->c_str());
         return 2;
@@ -111,6 +116,7 @@ int main(int argc, char** argv) {
     if (o.levels.empty())
         for (size_t i = 1; i <= levels.size(); ++i) o.levels.push_back(static_cast<int>(i));
     const TunerPlace place{o.assetsDir, o.frameSeconds};
+    if (!o.replayFile.empty()) return ReplayRecordFile(o.replayFile, o.assetsDir, std::cout, std::cerr);
     if (o.replay) {
         ReplayGame(o.replay->first, o.replay->second, o.players, place, std::cout);
         return 0;

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Ref.h"
+#include "record/EndState.h"
+#include "record/LevelClock.h"
+#include "record/LevelRecord.h"
+#include "record/PlayerActions.h"
+
+namespace engine {
+class Engine;
+}  // namespace engine
+
+// Plays a level record again, headless, through the real level: the level is built from
+// the record's seeds and starting state, and its frames run one after another at the
+// record's frame length. Each action is done at its frame and phase by the very call the
+// game made when the player did it (a slot's tap, the drag's pick-up and let-go, the
+// deck's press, the game-over screen's buttons...), and must take effect there as it did;
+// an action the game took on its own (the game-over screen giving up for a player who
+// cannot pay) must come where the record has it.
+//
+// Why frames and not seconds: a wait, a glide or a collection's lock ends on the first
+// frame its time has passed, so the frame an action falls in decides what it meets. With
+// the game clock moving in whole frames of one length (engine::FixedStep), the record's
+// frame numbers name those moments exactly, and a replay that runs the same frames meets
+// every one of them the same way, on any machine; times in seconds could not say on which
+// side of a frame's end an action fell.
+class LevelReplay : public PlayerActions::Listener {
+public:
+    struct Result {
+        std::string fault;  // empty when every action did as recorded
+        EndState end;
+        int64_t frames = 0;  // the level's frames run
+    };
+
+    // Whether the record was made with the data this game runs on (design data, both word
+    // lists): nothing when it was, else the line that says what differs.
+    static std::optional<std::string> MismatchWithData(const LevelRecord& record);
+
+    // Plays the record in `world`, which must have the design data installed, the word
+    // lists read and the level scene registered at `levelScene`. The world's saved store
+    // is set to where the level started: give it a store of its own.
+    static Result Play(engine::Engine& world, const LevelRecord& record, int levelScene);
+
+    // From the frame hooks and the keys' place in the level's updates.
+    void ActAt(Action::Phase phase);
+    void Took(Action::Kind kind, int row, int slot) override;
+
+private:
+    explicit LevelReplay(const LevelRecord& record) : _record(record) {}
+    Result Run(engine::Engine& world, int levelScene);
+    void SetUpStart() const;
+    void PlaceKeysDriver();
+    bool Done() const { return _next >= _record.actions.size(); }
+    bool Apply(const Action& a);
+    void Fail(const std::string& fault);
+    std::string Where(const Action& a) const;
+    std::string Say(const Action& a) const;
+    void NoteEnding();
+    std::string DifferenceFromRecord(const EndState& end) const;
+    void TellRecorder(const Action& a);
+
+    const LevelRecord& _record;
+    LevelClock _clock;
+    size_t _next = 0;
+    const Action* _applying = nullptr;
+    bool _tookEffect = false;
+    std::optional<EndState> _end;
+    std::string _fault;
+};
