@@ -2,7 +2,6 @@
 // the game kept of it: the replay must reach the very state the game recorded at its end.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "TunerSetup.h"
 #include "WordOdds.h"
 #include "data/GameDesignData.h"
+#include "data/TempDir.h"
 #include "engine/Hash.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
@@ -52,14 +52,15 @@ protected:
         std::string out, err;
     };
     static Replayed Replay(const std::string& text) {
-        const auto path = std::filesystem::temp_directory_path() / ("lexideck-record-" + std::to_string(::getpid()));
+        // A folder of its own: tests run side by side, and under node every process has one pid.
+        TempDir dir;
+        const auto path = dir.path / "level.record";
         std::ofstream(path, std::ios::binary) << text;
         std::ostringstream out, err;
         Replayed r;
         r.code = ReplayRecordFile(path.string(), LEXIDECK_TEST_ASSETS, out, err);
         r.out = out.str();
         r.err = err.str();
-        std::filesystem::remove(path);
         return r;
     }
 
