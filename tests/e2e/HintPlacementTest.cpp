@@ -7,22 +7,14 @@
 #include "e2e/LevelPlay.h"
 #include "engine/widgets/Image.h"
 #include "ui/UI_LevelProgressDisplayer.h"
+#include "ScreenBox.h"
 
 using levelplay::Play;
 using levelplay::Record;
 
 namespace {
 
-struct Box {
-    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
-    void Add(const engine::Object& o) {
-        for (engine::Vec2 c : o.rect().WorldCorners()) {
-            left = std::min(left, c.x), right = std::max(right, c.x);
-            bottom = std::min(bottom, c.y), top = std::max(top, c.y);
-        }
-    }
-    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-};
+using Box = ScreenBox;
 
 // What a hint draws: the pictures under it that are shown (or, for a popup, its panel).
 Box Drawn(const engine::Object& hint, const std::string& only = "") {

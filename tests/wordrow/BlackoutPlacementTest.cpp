@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "wordrow/BlackoutHint.h"
 #include "wordrow/IncompleteWordCounter.h"
+#include "ScreenBox.h"
 
 using hinttest::HintFixture;
 using hinttest::LevelSetup;
@@ -19,21 +20,7 @@ using playtest::PlayFixture;
 
 namespace {
 
-struct Box {
-    std::string what;
-    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
-    void Add(const engine::Object& o) {
-        for (engine::Vec2 c : o.rect().WorldCorners()) {
-            left = std::min(left, c.x), right = std::max(right, c.x);
-            bottom = std::min(bottom, c.y), top = std::max(top, c.y);
-        }
-    }
-    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-    std::string Describe() const {
-        return what + " " + std::to_string(left) + ".." + std::to_string(right) + " x " + std::to_string(bottom) +
-               ".." + std::to_string(top);
-    }
-};
+using Box = ScreenBox;
 
 Box BoxOf(const std::string& what, const engine::Object& o) {
     Box box{what};
