@@ -121,6 +121,15 @@ int PlayerCardPack::RemainingCardsAmount() const {
     return _remainingCardsInDeckAmount + (hand ? hand->AdditionalCardsCount() : 0);
 }
 
+bool PlayerCardPack::AnyCardLeftToPlay() const {
+    if (RemainingCardsAmount() > 0) return true;
+    if (const PlayerCardEmptySlot* hand = EmptySlot(); hand && hand->HasCard()) return true;
+    for (engine::Object* root : engine::World().Roots())
+        for (const PlayerCard* card : root->FindAllInDescendants<PlayerCard>(true))
+            if (auto* drag = card->GetComponent<DraggableCard>(); drag && drag->IsDragging()) return true;
+    return false;
+}
+
 void PlayerCardPack::OnStart() { RefillEmptyCardSlots(); }
 
 void PlayerCardPack::OnUpdate() { DisplayRemainingCards(); }

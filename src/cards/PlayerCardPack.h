@@ -36,6 +36,9 @@ public:
 
     // Cards still to come: those in the deck and those lying under the hand card.
     int RemainingCardsAmount() const;
+    // Whether any card is left to play: in the deck, under the hand card, in the hand or in
+    // a finger. A level in play without one must end; the long runs and replays check it.
+    bool AnyCardLeftToPlay() const;
     PlayerCardEmptySlot* EmptySlot() const;
 
     void RefillEmptyCardSlots();

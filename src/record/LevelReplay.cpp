@@ -28,6 +28,8 @@ constexpr double kLongestLevelSeconds = 6 * 3600.0;
 // After the last action, how long the level may take to come to its end (the winning
 // word's check, the game-over screen giving up by itself).
 constexpr double kSettleSeconds = 5.0;
+// A level in play with no card left anywhere must end by then, replayed as played.
+constexpr double kEndsWithinSeconds = 3.0;
 
 std::string Hex(uint64_t v) {
     char s[17];
@@ -113,6 +115,7 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
     PlayerActions::Listen(this);
     PlaceKeysDriver();
     _clock.Start();
+    _lastCardSeenAt = world.clock().time;
     world.SetFrameHooks({[this] {
                              _clock.Follow();
                              ActAt(Action::Phase::Input);
@@ -125,6 +128,7 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
         world.Frame(_record.step, _record.step);
         _clock.Follow();
         NoteEnding();
+        CheckItCanEnd(world.clock().time);
         ActAt(Action::Phase::Held);
     }
     world.SetFrameHooks({});
@@ -134,6 +138,17 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
     result.fault = _fault;
     if (result.fault.empty()) result.fault = DifferenceFromRecord(result.end);
     return result;
+}
+
+void LevelReplay::CheckItCanEnd(double now) {
+    const GameManager* manager = GameManager::Instance().Get();
+    const GameElements* level = GameManager::LiveElements();
+    const PlayerCardPack* pack = level ? level->playerCardPack.Get() : nullptr;
+    if (!manager || !pack || !manager->IsInPlay() || pack->AnyCardLeftToPlay()) {
+        _lastCardSeenAt = now;
+        return;
+    }
+    if (now - _lastCardSeenAt > kEndsWithinSeconds) Fail("no card is left to play and the level has not ended");
 }
 
 // The level's ending as its recorder saw it, taken as soon as the recorder decides it: a

@@ -60,6 +60,8 @@ private:
     std::string Where(const Action& a) const;
     std::string Say(const Action& a) const;
     void NoteEnding();
+    // Fails the replay when the level stays in play with no card left to play in it.
+    void CheckItCanEnd(double now);
     std::string DifferenceFromRecord(const EndState& end) const;
     void TellRecorder(const Action& a);
 
@@ -69,5 +71,6 @@ private:
     const Action* _applying = nullptr;
     bool _tookEffect = false;
     std::optional<EndState> _end;
+    double _lastCardSeenAt = 0;
     std::string _fault;
 };

@@ -59,16 +59,8 @@ void CardLedger::Observe() {
     const PlayerCardPack* pack = manager->AllGameElements() ? manager->AllGameElements()->playerCardPack.Get() : nullptr;
     const bool runOutInPlay = state == State::Playing && pack && pack->RemainingCardsAmount() < 0;
     _framesRunOutInPlay = runOutInPlay ? _framesRunOutInPlay + 1 : 0;
-    if (state != State::Playing || !pack || AnyCardLeftToPlay(*pack)) _lastCardSeenAt = _world.clock().time;
+    if (state != State::Playing || !pack || pack->AnyCardLeftToPlay()) _lastCardSeenAt = _world.clock().time;
     for (engine::Object* blackout : _world.FindAllWithTag("BlackedOutCard")) _blackoutsSeen.insert(KeyOf(*blackout));
-}
-
-bool CardLedger::AnyCardLeftToPlay(const PlayerCardPack& pack) const {
-    if (pack.RemainingCardsAmount() > 0) return true;
-    if (const PlayerCardEmptySlot* hand = pack.EmptySlot(); hand && hand->HasCard()) return true;
-    for (PlayerCard* card : AllCards(_world))
-        if (auto* drag = card->GetComponent<DraggableCard>(); drag && drag->IsDragging()) return true;
-    return false;
 }
 
 void CardLedger::Place(const PlayerCard* card, const std::string& where, Located& at,

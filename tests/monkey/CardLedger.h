@@ -38,7 +38,6 @@ public:
 
 private:
     void StartLevel(GameManager* manager);
-    bool AnyCardLeftToPlay(const PlayerCardPack& pack) const;
     struct Located {
         std::set<const PlayerCard*> cards;
         int hand = 0, held = 0, onRows = 0, collected = 0;
