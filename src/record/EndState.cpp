@@ -15,7 +15,7 @@ std::string Letters(const PlayerCardEmptySlot& slot) {
     std::string s;
     for (const auto& card : slot.AdditionalCards())
         if (card) s += LetterText::ToUtf8(card->Letter());
-    if (PlayerCard* top = slot.CurrentCard()) s += "|" + LetterText::ToUtf8(top->Letter());
+    if (PlayerCard* top = slot.CurrentCard()) s.append("|").append(LetterText::ToUtf8(top->Letter()));
     return s;
 }
 }  // namespace
@@ -29,15 +29,16 @@ EndState EndState::OfLiveLevel() {
     std::string rules = "state " + std::to_string(static_cast<int>(manager->state)) + "\n";
     for (const auto& row : level->incompleteWords) {
         if (!row) continue;
-        rules += "row " + row->CurrentWordAsString() + (row->IsLockedForCollecting() ? " locked" : "") + ":";
-        for (const std::string& word : row->CollectedWords()) rules += " " + word;
+        rules.append("row ").append(row->CurrentWordAsString()).append(row->IsLockedForCollecting() ? " locked" : "");
+        rules.append(":");
+        for (const std::string& word : row->CollectedWords()) rules.append(" ").append(word);
         rules += "\n";
     }
     if (const PlayerCardPack* pack = level->playerCardPack.Get()) {
         e.cardsLeft = std::max(0, pack->RemainingCardsAmount());
-        rules += "deck " + std::to_string(pack->RemainingCardsInDeck()) + " jokers " +
-                 std::to_string(pack->JokersBoughtAmount());
-        if (const PlayerCardEmptySlot* hand = pack->EmptySlot()) rules += " hand " + Letters(*hand);
+        rules.append("deck ").append(std::to_string(pack->RemainingCardsInDeck()));
+        rules.append(" jokers ").append(std::to_string(pack->JokersBoughtAmount()));
+        if (const PlayerCardEmptySlot* hand = pack->EmptySlot()) rules.append(" hand ").append(Letters(*hand));
         rules += "\n";
     }
     rules += "coins " + std::to_string(GameData::TotalPlayerCurrency()) + "\n";

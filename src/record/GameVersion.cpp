@@ -33,7 +33,9 @@ int64_t GameVersion::Packed(const std::string& version) {
 std::string GameVersion::Unpacked(int64_t packed) {
     if (packed < 0 || packed >= 1000000000) return "unknown";
     const int64_t major = packed / 1000000, minor = packed / 1000 % 1000, patch = packed % 1000;
-    std::string s = std::to_string(major) + "." + std::to_string(minor);
-    if (patch != 0) s += "." + std::to_string(patch);
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::to_string(n).
+    std::string s = std::to_string(major);
+    s.append(".").append(std::to_string(minor));
+    if (patch != 0) s.append(".").append(std::to_string(patch));
     return s;
 }

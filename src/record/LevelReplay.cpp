@@ -284,8 +284,9 @@ std::string LevelReplay::Where(const Action& a) const {
 }
 
 std::string LevelReplay::Say(const Action& a) const {
-    std::string s = "\"" + std::string(Action::Name(a.kind));
-    if (Action::NamesPlace(a.kind)) s += " " + std::to_string(a.row) + " " + std::to_string(a.slot);
-    if (a.kind == Action::Kind::Motion) s += " " + std::to_string(a.row);
-    return s + "\"";
+    std::string s(1, '"');
+    s.append(Action::Name(a.kind));
+    if (Action::NamesPlace(a.kind)) s.append(" ").append(std::to_string(a.row)).append(" ").append(std::to_string(a.slot));
+    if (a.kind == Action::Kind::Motion) s.append(" ").append(std::to_string(a.row));
+    return s.append("\"");
 }
