@@ -35,7 +35,9 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 template <class T>
 bool Decimal(std::string_view s, T& out) {
+    // Only the one way of writing each number, so a record read writes back to its own text.
     if (s.empty() || (s.size() > 1 && s[0] == '0')) return false;
+    if (s[0] == '-' && (s.size() == 1 || s[1] == '0')) return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }

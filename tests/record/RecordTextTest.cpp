@@ -98,6 +98,7 @@ TEST(RecordText, RefusesWhatIsNotAWholeUnchangedRecordWithOneLineSayingWhy) {
         {"a tap with no slot", Signed(Replace(body, "1 input tap 2 3", "1 input tap 2")),
          "line 16: \"tap\" takes 2 values"},
         {"a row no level has", Signed(Replace(body, "tap 2 3", "tap 32 3")), "line 16: no row 32"},
+        {"a number written another way", Signed(Replace(body, "drop 0 5", "drop -0 5")), "line 18: "},
         {"a frame past the last", Signed(Replace(body, "1099511627775 held", "1099511627776 held")),
          "line 26: expected an action"},
         {"not a frame's length", Signed(Replace(body, "step 3c888889", "step 7f800000")), "line 12: \"step\""},
