@@ -5,18 +5,21 @@
 
 #include "content/LevelScene.h"
 #include "content/MainMenuScene.h"
+#include "content/ResumeNoticeTemplate.h"
 #include "content/RowTemplates.h"
 #include "content/StartupScene.h"
 #include "content/Wiring.h"
 #include "data/DesignDataLoader.h"
 #include "data/GameDesignData.h"
 #include "engine/Engine.h"
+#include "record/LevelResume.h"
 #include "words/GameDictionary.h"
 
 namespace content {
 
 namespace {
 constexpr int kBadInput = 2;
+constexpr int kLevelScene = 2;  // as registered below
 
 int Refuse(const std::string& message, std::string* fault) {
     if (fault)
@@ -77,6 +80,12 @@ void StartGame(engine::Engine& engine) {
     engine.RegisterScene("MainMenu", &BuildMainMenuScene);
     engine.RegisterScene("Level", &BuildLevelScene);
     engine.LoadSceneNow(0);
+    // A level left unfinished comes back as it stood, before the first frame.
+    const LevelResume::Result resumed = LevelResume::ResumeUnfinished(engine, kLevelScene);
+    if (!resumed.notice.empty()) {
+        engine::Engine::BuildScope scope;
+        MakeResumeNotice(resumed.notice);
+    }
 }
 
 }  // namespace content

@@ -68,6 +68,16 @@ bool LevelRecorder::Begin() {
     return true;
 }
 
+void LevelRecorder::GoOnRecording() {
+    if (_writing) return;
+    _writing = true;
+    _begun = true;
+    _store.emplace(engine::Saved());
+    PlayerActions::Listen(this);
+    // The replay may have come to the ending the kill cut off before it was written.
+    if (_outcome != LevelRecord::Outcome::Playing) _store->SetOutcome(_outcome, _endHash);
+}
+
 void LevelRecorder::OnStart() {
     _clock.Follow();
     Begin();

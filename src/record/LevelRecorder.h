@@ -29,6 +29,10 @@ public:
     // The recorder of the level scene now loaded.
     static engine::Ref<LevelRecorder> Instance();
 
+    // After the level was played again on resume: from now on the recorder writes, going on
+    // with the newest record (the one just played) rather than starting another.
+    void GoOnRecording();
+
     void Took(Action::Kind kind, int row, int slot) override;
     LevelRecord::Outcome Outcome() const { return _outcome; }
     uint64_t EndHash() const { return _endHash; }

@@ -98,7 +98,16 @@ void LevelReplay::PlaceKeysDriver() {
     if (!level) return;
     LevelKeys* keys = level->object().FindInDescendants<LevelKeys>(true);
     engine::Object& place = keys ? keys->object() : level->object();
-    place.AddComponent<ReplayKeys>()->replay = this;
+    _keys = place.AddComponent<ReplayKeys>();
+    _keys->replay = this;
+}
+
+// A level that goes on being played (resumed) must not call back into a replay that is over.
+void LevelReplay::RemoveKeysDriver(engine::Engine& world) {
+    if (ReplayKeys* keys = _keys.Get()) {
+        keys->replay = nullptr;
+        world.Destroy(keys);
+    }
 }
 
 LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
@@ -132,6 +141,7 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
         ActAt(Action::Phase::Held);
     }
     world.SetFrameHooks({});
+    RemoveKeysDriver(world);
     PlayerActions::Listen(before);
     result.frames = _clock.Tick();
     result.end = _end ? *_end : EndState::OfLiveLevel();

@@ -9,6 +9,7 @@
 #include "record/LevelClock.h"
 #include "record/LevelRecord.h"
 #include "record/PlayerActions.h"
+#include "record/ReplayKeys.h"
 
 namespace engine {
 class Engine;
@@ -54,6 +55,7 @@ private:
     Result Run(engine::Engine& world, int levelScene);
     void SetUpStart() const;
     void PlaceKeysDriver();
+    void RemoveKeysDriver(engine::Engine& world);
     bool Done() const { return _next >= _record.actions.size(); }
     bool Apply(const Action& a);
     void Fail(const std::string& fault);
@@ -66,6 +68,7 @@ private:
     void TellRecorder(const Action& a);
 
     const LevelRecord& _record;
+    engine::Ref<ReplayKeys> _keys;
     LevelClock _clock;
     size_t _next = 0;
     const Action* _applying = nullptr;
