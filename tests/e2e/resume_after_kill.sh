@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The real desktop program in a window on a virtual X display: two cards placed on the
+# first level with the row keys, the program killed with SIGKILL, started again on the same
+# data folder. The level must come back as it was: the record still holds the two
+# placements, nothing says it was not resumed, and the window shows what it showed before
+# the kill (against a fresh start of the same deal, which must look different).
+#
+#   tests/e2e/resume_after_kill.sh PROGRAM [OUT_DIR]
+# LEXIDECK_TEST_DISPLAY=N uses display :N rather than a free one Xvfb picks.
+set -euo pipefail
+
+program=$1 out=${2:-}
+for tool in Xvfb xdotool import compare sqlite3; do
+  command -v "$tool" >/dev/null || { echo "resume test: skipped, no $tool"; exit 0; }
+done
+work=$(mktemp -d)
+out=${out:-$work}
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "resume test: $*" >&2
+  exit 1
+}
+
+if [[ -n ${LEXIDECK_TEST_DISPLAY:-} ]]; then
+  display=$LEXIDECK_TEST_DISPLAY
+  Xvfb ":$display" -screen 0 800x1100x24 -nolisten tcp 2>/dev/null &
+  pids+=($!)
+  sleep 1
+else
+  Xvfb -displayfd 3 -screen 0 800x1100x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  pids+=($!)
+  for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+  display=$(cat "$work/display")
+fi
+export DISPLAY=":$display"
+
+# Starts the game on a data folder; sets `game` (its pid) and `window`.
+start() {
+  local data=$1 log=$2
+  "$program" --data-dir "$data" --window 540x960 --seed 11 2>"$log" &
+  game=$!
+  pids+=("$game")
+  window=$(timeout 20 xdotool search --sync --pid "$game" --onlyvisible 2>/dev/null | head -1) ||
+    fail "no window: $(cat "$log")"
+  [[ -n ${focus:-} ]] && xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+press() {
+  xdotool key --window "$window" "$1"
+}
+
+placements() {
+  sqlite3 "$1/progress.db" "SELECT COUNT(*) FROM kv WHERE key GLOB 'record[01]action*' AND key GLOB \
+    'record'||(SELECT value FROM kv WHERE key='recordnewest')||'action*';"
+}
+
+paused_at_start() {
+  shot "$work/opened.png"
+  press Escape
+}
+
+shot() {
+  import -window "$window" "$1"
+}
+
+# Differing pixels of two window pictures, where the rows and the hand are.
+differing() {
+  compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+data=$work/data
+start "$data" "$work/first.err"
+sleep 4  # the level's introduction
+press 1
+sleep 1.5
+press 1
+sleep 3  # the cards land and the rows settle
+[[ $(placements "$data") == 2 ]] || fail "two placements were not recorded ($(placements "$data"))"
+shot "$out/before-kill.png"
+kill -9 "$game"
+wait "$game" 2>/dev/null || true
+
+start "$data" "$work/second.err"
+sleep 2
+# With no window manager, the new window's first focus change pauses the level, as any loss
+# of focus does; the pause menu's Escape goes back to it.
+paused_at_start
+sleep 1
+shot "$out/after-restart.png"
+grep -q "not resumed" "$work/second.err" && fail "not resumed: $(cat "$work/second.err")"
+[[ $(placements "$data") == 2 ]] || fail "the record lost its placements ($(placements "$data"))"
+kill -9 "$game"
+wait "$game" 2>/dev/null || true
+
+# The same deal started afresh: the two cards are not on it.
+start "$work/fresh" "$work/fresh.err"
+sleep 7
+shot "$out/fresh-start.png"
+kill -9 "$game"
+
+same=$(differing "$out/before-kill.png" "$out/after-restart.png")
+other=$(differing "$out/fresh-start.png" "$out/after-restart.png")
+echo "resume test: $same pixels differ after the restart, $other from a fresh start of the same deal"
+(( other > 2000 )) || fail "a fresh start looks like the resumed level ($other pixels differ): the check sees nothing"
+(( same * 4 < other )) || fail "the level does not look as it did before the kill ($same pixels differ)"
+echo "resume test: passed"
