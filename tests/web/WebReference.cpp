@@ -436,6 +436,21 @@ int main(int argc, char** argv) {
                     {{"name", "the row, its word collected"}, {"box", page.Box(row->object())}}};
             plan.Record(run, camera, step, 0);
         }
+    }
+    {
+        // A reload with two cards placed: the page starts over on the same storage, and the
+        // level comes back as it stood, with no replay shown.
+        Run run(o, &store);
+        Camera camera(o, run.world.services().log.get());
+        if (!run.Playing()) Fail("a reload with two cards placed does not resume level 1");
+        IncompleteWord* first = run.Level()->incompleteWords.front().Get();
+        run.runner.RunSeconds(kAfterLoading);
+        plan.Record(run, camera,
+                    {{"name", "resume"},
+                     {"check", "a reload with two cards placed resumes the level"},
+                     {"action", {{"kind", "reload"}}},
+                     {"regions", {{{"name", "the first row"}, {"box", page.Box(first->object())}}}}},
+                    0);
 
         // The rest of level 1 by taps, each where the careful player puts the card.
         for (int taps = 0; run.Playing(); ++taps) {
