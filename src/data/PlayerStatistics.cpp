@@ -19,9 +19,37 @@ int32_t ReadInt(const std::string& key) {
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 void WriteInt(const std::string& key, int32_t value) { engine::Saved().Set(key, value); }
-void AddTo(const char* key, int64_t amount) { WriteInt(key, GameData::SaturatingAdd(ReadInt(key), amount)); }
+
+// The counts: none of them can fall below zero in play.
+constexpr const char* kCounts[] = {PlayerStatistics::LEVELS_WON_KEY,       PlayerStatistics::LEVELS_LOST_KEY,
+                                   PlayerStatistics::WIN_STREAK_KEY,       PlayerStatistics::BEST_STREAK_KEY,
+                                   PlayerStatistics::WORDS_COLLECTED_KEY,  PlayerStatistics::BEST_LEVEL_SCORE_KEY,
+                                   PlayerStatistics::COINS_EARNED_KEY};
+
+// A count below zero comes from an edited or damaged save: every such count is set to zero,
+// said in one warning, and the store is mended so that the warning is not repeated.
+void MendNegativeCounts() {
+    std::string keys;
+    engine::SaveTransaction transaction(engine::Saved());
+    for (const char* key : kCounts) {
+        if (ReadInt(key) >= 0) continue;
+        keys += (keys.empty() ? "" : ", ") + std::string(key) + " (" + std::to_string(ReadInt(key)) + ")";
+        WriteInt(key, 0);
+    }
+    transaction.Commit();
+    engine::Log().Warning("saved statistics below zero read as zero: " + keys);
+}
+
+int32_t ReadCount(const char* key) {
+    const int32_t v = ReadInt(key);
+    if (v >= 0) return v;
+    MendNegativeCounts();
+    return 0;
+}
+
+void AddTo(const char* key, int64_t amount) { WriteInt(key, GameData::SaturatingAdd(ReadCount(key), amount)); }
 void RaiseTo(const char* key, int64_t value) {
-    if (value > ReadInt(key)) WriteInt(key, GameData::SaturatingAdd(0, value));
+    if (value > ReadCount(key)) WriteInt(key, GameData::SaturatingAdd(0, value));
 }
 
 int32_t Pack(const std::string& letters) {
@@ -49,13 +77,13 @@ bool Unpack(int32_t packed, std::string& out) {
 
 }  // namespace
 
-int32_t PlayerStatistics::LevelsWon() { return ReadInt(LEVELS_WON_KEY); }
-int32_t PlayerStatistics::LevelsLost() { return ReadInt(LEVELS_LOST_KEY); }
-int32_t PlayerStatistics::WinStreak() { return ReadInt(WIN_STREAK_KEY); }
-int32_t PlayerStatistics::BestStreak() { return ReadInt(BEST_STREAK_KEY); }
-int32_t PlayerStatistics::WordsCollected() { return ReadInt(WORDS_COLLECTED_KEY); }
-int32_t PlayerStatistics::BestLevelScore() { return ReadInt(BEST_LEVEL_SCORE_KEY); }
-int32_t PlayerStatistics::CoinsEarned() { return ReadInt(COINS_EARNED_KEY); }
+int32_t PlayerStatistics::LevelsWon() { return ReadCount(LEVELS_WON_KEY); }
+int32_t PlayerStatistics::LevelsLost() { return ReadCount(LEVELS_LOST_KEY); }
+int32_t PlayerStatistics::WinStreak() { return ReadCount(WIN_STREAK_KEY); }
+int32_t PlayerStatistics::BestStreak() { return ReadCount(BEST_STREAK_KEY); }
+int32_t PlayerStatistics::WordsCollected() { return ReadCount(WORDS_COLLECTED_KEY); }
+int32_t PlayerStatistics::BestLevelScore() { return ReadCount(BEST_LEVEL_SCORE_KEY); }
+int32_t PlayerStatistics::CoinsEarned() { return ReadCount(COINS_EARNED_KEY); }
 
 std::string PlayerStatistics::LongWordKey(size_t index) { return "statslongword" + std::to_string(index) + "key"; }
 std::string PlayerStatistics::LongWordRestKey(size_t index) {

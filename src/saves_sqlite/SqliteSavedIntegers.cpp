@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -53,6 +54,28 @@ bool IsReadOnlyCode(int rc) {
     return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
 }
 
+// Out of room: a full disk, a quota, or a limit on the size of a file. SQLite says "disk I/O
+// error" for some of these (growing the journal's index); the system's reason tells them apart.
+bool IsNoRoom(int rc, int systemError) {
+    return (rc & 0xFF) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
+bool IsSymbolicLink(const fs::path& file) {
+    struct stat st {};
+    return lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::string LinkRefused(const fs::path& file) {
+    return file.string() +
+           " is a symbolic link; the game does not follow links to its data files (the data folder itself may be "
+           "one). Put the file itself there, or remove the link";
+}
+
+fs::path WithSuffix(fs::path file, const char* suffix) {
+    file += suffix;
+    return file;
+}
+
 // A path as an SQLite URI, every byte but the plainest percent-encoded.
 std::string FileUri(const fs::path& file) {
     std::string uri = "file:";
@@ -89,14 +112,14 @@ SqliteSavedIntegers::SqliteSavedIntegers(fs::path dataDir, ErrorLog* log, std::s
         _failureReported = true;
         return;
     }
+    ResolveOpenPath();
     try {
         Lock();
         OpenDatabase(true);
     } catch (...) {
         // No destructor runs for a failed construction: let go of the file and the lock here.
         CloseDatabase();
-        if (_lockFd >= 0) close(_lockFd);
-        _lockFd = -1;
+        Unlock();
         throw;
     }
 }
@@ -105,22 +128,59 @@ SqliteSavedIntegers::~SqliteSavedIntegers() {
     // Changes of a transaction never committed do not land.
     while (!_transactions.empty()) RollbackTransaction();
     // A store that could only be read said at open that progress made in this run is not kept.
-    if (!_pending.empty() && !Flush() && !_readOnly)
+    if (!_pending.empty() && !Flush() && (!_readOnly || _noRoom))
         Report("could not save " + std::to_string(_pending.size()) + " changed value(s) to " + _dbPath.string() +
                    "; they are lost",
                true);
     CloseDatabase();
-    if (_lockFd >= 0) {
-        flock(_lockFd, LOCK_UN);
-        close(_lockFd);
+    Unlock();
+}
+
+// SQLite is given the folder with its links resolved, so that it can refuse a link in the
+// file's own name without refusing a data folder that is itself a link.
+void SqliteSavedIntegers::ResolveOpenPath() {
+    std::error_code ec;
+    const fs::path folder = fs::canonical(_dataDir, ec);
+    _openPath = (ec ? _dataDir : folder) / kFileName;
+}
+
+void SqliteSavedIntegers::Unlock() {
+    for (int* fd : {&_lockFd, &_folderFd}) {
+        if (*fd < 0) continue;
+        flock(*fd, LOCK_UN);
+        close(*fd);
+        *fd = -1;
     }
 }
 
+std::string SqliteSavedIntegers::AnotherCopyMessage() const {
+    return "another copy of the game is already running with the data folder " + _dataDir.string() + " (it holds " +
+           _lockPath.string() + "); close that copy first";
+}
+
+// The folder's own lock holds while the copy runs even when progress.lock is removed or
+// replaced; progress.lock stays for copies of the game that lock only that.
+void SqliteSavedIntegers::LockFolder() {
+    if (_folderFd >= 0) return;
+    _folderFd = open(_dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_folderFd < 0) return;
+    if (flock(_folderFd, LOCK_EX | LOCK_NB) == 0) return;
+    const int err = errno;
+    close(_folderFd);
+    _folderFd = -1;
+    // A file system that cannot lock a folder leaves the lock file to guard alone.
+    if (err == EWOULDBLOCK) throw SavedProgressError(AnotherCopyMessage());
+}
+
 void SqliteSavedIntegers::Lock() {
-    _lockFd = open(_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    LockFolder();
+    if (_lockFd >= 0) return;
+    if (IsSymbolicLink(_lockPath)) throw SavedProgressError(LinkRefused(_lockPath));
+    _lockFd = open(_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     // The reason worth reporting is why it could not be made, not why the fall-back failed.
     const int firstError = errno;
-    if (_lockFd < 0) _lockFd = open(_lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (_lockFd < 0 && firstError == ELOOP) throw SavedProgressError(LinkRefused(_lockPath));
+    if (_lockFd < 0) _lockFd = open(_lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (_lockFd < 0) {
         // A folder we cannot write to: nothing can be saved there by anyone, so there is
         // nothing for a second copy to overwrite either.
@@ -133,20 +193,18 @@ void SqliteSavedIntegers::Lock() {
         int err = errno;
         close(_lockFd);
         _lockFd = -1;
-        if (err == EWOULDBLOCK)
-            throw SavedProgressError("another copy of the game is already running with the data folder " +
-                                     _dataDir.string() + " (it holds " + _lockPath.string() +
-                                     "); close that copy first");
+        if (err == EWOULDBLOCK) throw SavedProgressError(AnotherCopyMessage());
         throw SavedProgressError("cannot lock " + _lockPath.string() + ": " + std::strerror(err));
     }
 }
 
 bool SqliteSavedIntegers::TryOpen(int flags, std::string& error) {
-    return TryOpenName(_dbPath.string(), flags, error);
+    return TryOpenName(_openPath.string(), flags, error);
 }
 
 bool SqliteSavedIntegers::TryOpenName(const std::string& name, int flags, std::string& error) {
-    int rc = sqlite3_open_v2(name.c_str(), &_db, flags, _vfs.empty() ? nullptr : _vfs.c_str());
+    // A link put in the file's place between the check and the open is refused here too.
+    int rc = sqlite3_open_v2(name.c_str(), &_db, flags | SQLITE_OPEN_NOFOLLOW, _vfs.empty() ? nullptr : _vfs.c_str());
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(_db, 1);
         sqlite3_busy_timeout(_db, 2000);
@@ -158,11 +216,20 @@ bool SqliteSavedIntegers::TryOpenName(const std::string& name, int flags, std::s
     return false;
 }
 
+// SQLite would follow a link put in place of the file or one of its journals, and change
+// whatever it points at.
+void SqliteSavedIntegers::RefuseLinkedFiles() const {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (const fs::path file = WithSuffix(_dbPath, suffix); IsSymbolicLink(file))
+            throw SavedProgressError(LinkRefused(file));
+}
+
 void SqliteSavedIntegers::OpenDatabase(bool reportFailure) {
+    RefuseLinkedFiles();
     std::error_code ec;
     const bool existed = fs::exists(_dbPath, ec);
     std::string error;
-    _readOnly = false;
+    _readOnly = _newerReadOnly = _noRoom = false;
     // A file that is not SQLite at all is set aside before SQLite opens it, so that not even
     // its journal files are touched.
     if (existed && !LooksLikeSqlite(_dbPath)) {
@@ -172,7 +239,7 @@ void SqliteSavedIntegers::OpenDatabase(bool reportFailure) {
     }
     // Made private to the user before SQLite sees it; its journal files take its mode.
     if (!existed) {
-        const int fd = open(_dbPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = open(_dbPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0) close(fd);
     }
     if (!TryOpen(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) {
@@ -195,10 +262,21 @@ void SqliteSavedIntegers::OpenDatabase(bool reportFailure) {
     std::string detail;
     int code = SQLITE_OK;
     Check check = CheckAndLoad(detail, code);
-    if (check == Check::Unreadable && existed && IsReadOnlyCode(code) && OpenForReadingOnly(error)) {
-        // A folder that cannot be written: the save is still read, and play goes on in memory.
+    _noRoom = check == Check::Unreadable && IsNoRoom(code, _systemError);
+    _roomError = _noRoom ? _systemError : 0;
+    if (check == Check::Unreadable && (_noRoom || (existed && IsReadOnlyCode(code))) && OpenForReadingOnly(error)) {
+        // A folder that cannot be written, or a disk with no room left: the save is still
+        // read, and play goes on in memory.
+        const std::string why = detail;
         check = CheckAndLoad(detail, code);
         if (check == Check::Unreadable) detail = error.empty() ? detail : error;
+        else detail = why;
+    }
+    if (check == Check::Newer) {
+        CloseDatabase();
+        throw SavedProgressError("saved progress " + _dbPath.string() + " was written by a newer version of the game (" +
+                                 detail + "); this version cannot use it and leaves it as it is. Play on with the "
+                                 "newer version, or move the file away to start fresh progress");
     }
     if (check == Check::Unreadable) {
         CloseDatabase();
@@ -210,26 +288,53 @@ void SqliteSavedIntegers::OpenDatabase(bool reportFailure) {
         return;
     }
     if (_readOnly && !_failureReported) {
-        Report("saved progress " + _dbPath.string() +
-                   " can only be read; progress made in this run will not be kept unless it becomes writable",
-               true);
+        Report(ReadOnlyMessage(detail), true);
         _failureReported = true;
     }
+}
+
+std::string SqliteSavedIntegers::ReadOnlyMessage(const std::string& detail) const {
+    if (_noRoom)
+        return "there is no room on the disk to write saved progress " + _dbPath.string() + " (" + detail +
+               (_roomError != 0 ? std::string(": ") + std::strerror(_roomError) : std::string()) +
+               "); what it holds was read, and progress is kept in memory and written as soon as there is room";
+    if (_newerReadOnly)
+        return "saved progress " + _dbPath.string() + " was written by a newer version of the game (" + detail +
+               "); this version can read it but not write to it, so progress made in this run will not be kept";
+    return "saved progress " + _dbPath.string() +
+           " can only be read; progress made in this run will not be kept unless it becomes writable";
 }
 
 bool SqliteSavedIntegers::OpenForReadingOnly(std::string& error) {
     CloseDatabase();
     _readOnly = true;
-    fs::path wal = _dbPath;
-    wal += "-wal";
+    const fs::path wal = WithSuffix(_dbPath, "-wal"), index = WithSuffix(_dbPath, "-shm");
     std::error_code ec;
-    // With its journal present the file must be read through it; without, nothing else can
-    // change it while we read (the folder cannot be written), so it is read as it stands.
-    if (fs::exists(wal, ec)) return TryOpen(SQLITE_OPEN_READONLY, error);
-    return TryOpenName(FileUri(_dbPath) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+    // Without its journal, nothing else can change the file while we read (the folder cannot
+    // be written, or this copy holds the lock), so it is read as it stands.
+    if (!fs::exists(wal, ec))
+        return TryOpenName(FileUri(_openPath) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+    // With its journal it must be read through it. The journal's index may not be grown (a
+    // full disk) or made (a folder that cannot be written): SQLite then reads the journal
+    // into memory without writing the index. An empty index takes no room to make.
+    if (!fs::exists(index, ec)) {
+        const int fd = open(index.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) close(fd);
+    }
+    if (fs::exists(index, ec))
+        return TryOpenName(FileUri(_openPath) + "?readonly_shm=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+    return TryOpen(SQLITE_OPEN_READONLY, error);
+}
+
+SqliteSavedIntegers::Check SqliteSavedIntegers::Failure(std::string& detail, int& code, int rc) {
+    code = sqlite3_extended_errcode(_db);
+    _systemError = sqlite3_system_errno(_db);
+    detail = sqlite3_errmsg(_db);
+    return IsDamageCode(rc) || IsDamageCode(code) ? Check::Damaged : Check::Unreadable;
 }
 
 SqliteSavedIntegers::Check SqliteSavedIntegers::CheckAndLoad(std::string& detail, int& code) {
+    _systemError = 0;
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &st, nullptr);
     std::string verdict;
@@ -240,71 +345,90 @@ SqliteSavedIntegers::Check SqliteSavedIntegers::CheckAndLoad(std::string& detail
         }
     }
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        code = sqlite3_extended_errcode(_db);
-        detail = sqlite3_errmsg(_db);
-        return IsDamageCode(rc) ? Check::Damaged : Check::Unreadable;
-    }
+    if (rc != SQLITE_DONE) return Failure(detail, code, rc);
     if (verdict != "ok") {
         detail = "quick check: " + verdict;
         return Check::Damaged;
     }
     bool hasTable = false;
-    if (Check c = CheckOwnSchema(detail, hasTable); c != Check::Ok) return c;
+    if (Check c = CheckSchema(detail, hasTable); c != Check::Ok) return c;
+    if (_newerReadOnly) _readOnly = true;
     if (!_readOnly) {
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=FULL");
         Exec(kJournalSizeLimit);
         Exec(kAutoCheckpoint);
-        if (!Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID")) {
-            detail = sqlite3_errmsg(_db);
-            code = sqlite3_extended_errcode(_db);
-            return IsDamageCode(code) ? Check::Damaged : Check::Unreadable;
-        }
+        if (!Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID"))
+            return Failure(detail, code, SQLITE_OK);
         hasTable = true;
     }
     if (hasTable) {
         if (Check c = LoadValues(detail, code); c != Check::Ok) return c;
     }
     if (!_readOnly) {
-        const char* upsert =
-            "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-        if (sqlite3_prepare_v2(_db, upsert, -1, &_upsert, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(_db, "DELETE FROM kv WHERE key = ?1", -1, &_delete, nullptr) != SQLITE_OK) {
-            detail = std::string("not a progress store (") + sqlite3_errmsg(_db) + ")";
-            return Check::Damaged;
-        }
+        // An update, then an insert when no row had the key: this works on any kv table that
+        // has these two columns, whatever else a newer version gave it.
+        if (sqlite3_prepare_v2(_db, "UPDATE kv SET value = ?2 WHERE key = ?1", -1, &_update, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(_db, "INSERT INTO kv(key, value) VALUES(?1, ?2)", -1, &_insert, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(_db, "DELETE FROM kv WHERE key = ?1", -1, &_delete, nullptr) != SQLITE_OK)
+            return Failure(detail, code, SQLITE_OK);
     }
     return Check::Ok;
 }
 
-// A database of someone else's (other tables, or no kv table in a file that has tables) is
-// not adopted: it is set aside like a damaged save rather than changed.
-SqliteSavedIntegers::Check SqliteSavedIntegers::CheckOwnSchema(std::string& detail, bool& hasTable) {
+// A newer version of the game may add tables, indexes, views, triggers and columns, or keep
+// kv as a rowid table: the keys this version knows are read from kv's key and value columns
+// and the rest is left as it is. Without those columns (no kv table, or one of other columns)
+// the file cannot be used; with a column that every new row must be given, it can only be read.
+SqliteSavedIntegers::Check SqliteSavedIntegers::CheckSchema(std::string& detail, bool& hasTable) {
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(_db, "SELECT type, name FROM sqlite_schema", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &st, nullptr);
     std::string others;
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const char* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            const std::string t = type ? type : "", n = name ? name : "";
-            if (t == "table" && n == "kv") hasTable = true;
-            else others += (others.empty() ? "" : ", ") + t + " " + n;
+            const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const std::string n = name ? name : "";
+            if (n == "kv") hasTable = true;
+            else others += (others.empty() ? "" : ", ") + n;
         }
     }
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        detail = sqlite3_errmsg(_db);
-        return IsDamageCode(rc) ? Check::Damaged : Check::Unreadable;
+    int code = SQLITE_OK;
+    if (rc != SQLITE_DONE) return Failure(detail, code, rc);
+    if (!hasTable) {
+        if (others.empty()) return Check::Ok;  // a new, empty store
+        detail = "it has no kv table, only " + others;
+        return Check::Newer;
     }
-    if (!others.empty()) {
-        detail = "not a progress store: it holds " + others;
-        return Check::Damaged;
+    return CheckKvColumns(detail);
+}
+
+SqliteSavedIntegers::Check SqliteSavedIntegers::CheckKvColumns(std::string& detail) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(_db, "SELECT name, \"notnull\", dflt_value IS NULL, pk FROM pragma_table_info('kv')",
+                                -1, &st, nullptr);
+    bool key = false, value = false;
+    std::string required;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const std::string n = name ? name : "";
+            if (n == "key") key = true;
+            else if (n == "value") value = true;
+            else if (sqlite3_column_int(st, 1) != 0 && sqlite3_column_int(st, 2) != 0)
+                required += (required.empty() ? "" : ", ") + n;
+        }
     }
-    if (hasTable && !Exec("SELECT key, value FROM kv LIMIT 0")) {
-        detail = std::string("not a progress store (") + sqlite3_errmsg(_db) + ")";
-        return Check::Damaged;
+    sqlite3_finalize(st);
+    int code = SQLITE_OK;
+    if (rc != SQLITE_DONE) return Failure(detail, code, rc);
+    if (!key || !value) {
+        detail = "its kv table has no key and value columns";
+        return Check::Newer;
+    }
+    if (!required.empty()) {
+        detail = "its kv table needs a value for " + required + " in every row";
+        _newerReadOnly = true;
     }
     return Check::Ok;
 }
@@ -313,10 +437,8 @@ SqliteSavedIntegers::Check SqliteSavedIntegers::LoadValues(std::string& detail, 
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(_db, "SELECT key, value FROM kv", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
-        // A kv table, but not of the right shape.
-        detail = std::string("not a progress store (") + sqlite3_errmsg(_db) + ")";
         sqlite3_finalize(st);
-        return Check::Damaged;
+        return Failure(detail, code, rc);
     }
     std::map<std::string, int64_t> loaded;
     std::string wrongTyped;
@@ -332,11 +454,7 @@ SqliteSavedIntegers::Check SqliteSavedIntegers::LoadValues(std::string& detail, 
         loaded[key] = sqlite3_column_int64(st, 1);
     }
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        code = sqlite3_extended_errcode(_db);
-        detail = sqlite3_errmsg(_db);
-        return IsDamageCode(rc) ? Check::Damaged : Check::Unreadable;
-    }
+    if (rc != SQLITE_DONE) return Failure(detail, code, rc);
     if (!wrongTyped.empty() && !_wrongTypesReported) {
         Report("saved progress " + _dbPath.string() + " holds values that are not whole numbers (" + wrongTyped +
                    "); they read as their defaults",
@@ -382,9 +500,10 @@ void SqliteSavedIntegers::MoveAside(const std::string& detail) {
 }
 
 void SqliteSavedIntegers::CloseDatabase() {
-    sqlite3_finalize(_upsert);
-    sqlite3_finalize(_delete);
-    _upsert = _delete = nullptr;
+    for (sqlite3_stmt** st : {&_update, &_insert, &_delete}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
     if (_db) sqlite3_close(_db);
     _db = nullptr;
 }
@@ -470,18 +589,11 @@ bool SqliteSavedIntegers::WritePending(std::string& error, int& code, int& syste
         return false;
     }
     for (auto& [k, v] : _pending) {
-        sqlite3_stmt* st = v ? _upsert : _delete;
-        sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
-        if (v) sqlite3_bind_int64(st, 2, *v);
-        int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) {
+        if (!WriteOne(k, v)) {
             fail();
-            sqlite3_reset(st);
             Exec("ROLLBACK");
             return false;
         }
-        sqlite3_reset(st);
     }
     if (!Exec("COMMIT")) {
         fail();
@@ -491,12 +603,24 @@ bool SqliteSavedIntegers::WritePending(std::string& error, int& code, int& syste
     return true;
 }
 
+bool SqliteSavedIntegers::WriteOne(const std::string& key, std::optional<int64_t> value) {
+    auto run = [&](sqlite3_stmt* st) {
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (value) sqlite3_bind_int64(st, 2, *value);
+        const bool done = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        return done;
+    };
+    if (!value) return run(_delete);
+    if (!run(_update)) return false;
+    return sqlite3_changes(_db) > 0 || run(_insert);
+}
+
 bool SqliteSavedIntegers::WritePendingMakingRoom(std::string& error) {
     int code = SQLITE_OK, system = 0;
     if (WritePending(error, code, system)) return true;
-    // Out of room: a full disk, a quota, or a limit on the size of a file.
-    const bool noRoom = (code & 0xFF) == SQLITE_FULL || system == ENOSPC || system == EDQUOT || system == EFBIG;
-    if (!noRoom) return false;
+    if (!IsNoRoom(code, system)) return false;
     // What the journal holds goes into the file and the journal is cut to nothing, which
     // frees its room on the disk; then one more try.
     sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -511,10 +635,10 @@ bool SqliteSavedIntegers::Flush() {
     if (!_db) {
         // The store could not be opened for writing before; try again now.
         std::error_code ec;
-        fs::create_directories(_dataDir, ec);
         try {
+            if (DataFolder::Create(_dataDir, ec) && _openPath.empty()) ResolveOpenPath();
             if (_lockFd < 0 && fs::is_directory(_dataDir, ec)) Lock();
-            OpenDatabase(false);
+            if (!_openPath.empty()) OpenDatabase(false);
         } catch (const SavedProgressError& e) {
             error = e.what();
         }

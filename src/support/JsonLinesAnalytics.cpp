@@ -76,24 +76,47 @@ void JsonLinesAnalytics::Append(const std::string& fields) {
     LogOrStderr(_log).Warning("cannot write analytics to " + _file.string() + " (" + error + ")");
 }
 
-void JsonLinesAnalytics::RotateIfFull(std::uintmax_t size, std::uintmax_t adding) {
-    if (size == 0 || size + adding <= _maxBytes) return;
+int JsonLinesAnalytics::OpenFile(std::string& error) const {
+    // A link in the file's place is not followed: it would send the lines somewhere else.
+    const int fd = open(_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) error = errno == ELOOP ? "it is a symbolic link, which is not followed" : std::strerror(errno);
+    return fd;
+}
+
+// Past the limit the file becomes the old one and a new file begins. When the old one cannot
+// be made (a folder in its place, say), the file starts afresh rather than grow without end.
+int JsonLinesAnalytics::RotateIfFull(int fd, off_t size, std::uintmax_t adding, std::string& error) {
+    if (size == 0 || static_cast<std::uintmax_t>(size) + adding <= _maxBytes) return fd;
     std::filesystem::path old = _file;
     old += kOldSuffix;
-    std::error_code ec;
-    std::filesystem::rename(_file, old, ec);  // on failure the file simply grows on
+    if (std::rename(_file.c_str(), old.c_str()) == 0) {
+        close(fd);
+        return OpenFile(error);
+    }
+    const int why = errno;
+    if (!_rotationFailureReported)
+        LogOrStderr(_log).Warning("cannot move the analytics " + _file.string() + " to " + old.string() + " (" +
+                                  std::strerror(why) + "); the older events are dropped instead");
+    _rotationFailureReported = true;
+    if (ftruncate(fd, 0) != 0) {
+        error = std::string("it cannot be kept within its size: ") + std::strerror(errno);
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool JsonLinesAnalytics::WriteLine(const std::string& line, std::string& error) {
-    std::error_code ec;
-    const std::uintmax_t existing = std::filesystem::file_size(_file, ec);
-    RotateIfFull(ec ? 0 : existing, line.size());
-    const int fd = open(_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = std::strerror(errno);
+    int fd = OpenFile(error);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "it is not a plain file";
+        close(fd);
         return false;
     }
-    struct stat st {};
+    fd = RotateIfFull(fd, st.st_size, line.size(), error);
+    if (fd < 0) return false;
     fstat(fd, &st);
     const off_t before = st.st_size;
     // A line an earlier run left without its end is closed first, so this one stays whole.

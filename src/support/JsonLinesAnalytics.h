@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/types.h>
+
 #include "engine/Services.h"
 
 namespace engine {
@@ -14,8 +16,9 @@ namespace engine {
 // taken back, and a file that does not end in a line feed (cut by an earlier crash) gets one
 // before the next event. The file is private to the user (0600) and kept small: once an
 // event would take it past maxBytes it is renamed to analytics.jsonl.1 (replacing the one
-// before) and a new file begins. Never fails the game: a file that cannot be written is
-// reported once through the log.
+// before) and a new file begins; when that old file cannot be made, the file starts afresh
+// instead, said once. A symbolic link in the file's place is not followed. Never fails the
+// game: a file that cannot be written is reported once through the log.
 class JsonLinesAnalytics : public Analytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
@@ -33,11 +36,13 @@ public:
 private:
     void Append(const std::string& fields);
     bool WriteLine(const std::string& line, std::string& error);
-    void RotateIfFull(std::uintmax_t size, std::uintmax_t adding);
+    int OpenFile(std::string& error) const;
+    int RotateIfFull(int fd, off_t size, std::uintmax_t adding, std::string& error);
     std::filesystem::path _file;
     ErrorLog* _log;
     std::uintmax_t _maxBytes;
     bool _failureReported = false;
+    bool _rotationFailureReported = false;
 };
 
 }  // namespace engine

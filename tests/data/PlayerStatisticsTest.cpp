@@ -124,4 +124,28 @@ TEST_F(PlayerStatisticsTest, TheTenLongestDistinctWordsAreKeptLongestFirstEarlie
     EXPECT_EQ(saved->Get(PlayerStatistics::LongWordRestKey(0), 0), PlayerStatistics::EncodeWord("crosswords")->at(1));
 }
 
+// A count below zero (an edited or damaged save) reads as zero and is said once, naming the
+// keys; the next win counts on from zero.
+TEST_F(PlayerStatisticsTest, NegativeCountsReadAsZeroWithOneWarning) {
+    auto log = std::make_unique<engine::RecordingLog>();
+    engine::RecordingLog* warnings = log.get();
+    eng.services().log = std::move(log);
+    saved->Set(PlayerStatistics::LEVELS_WON_KEY, -1);
+    saved->Set(PlayerStatistics::COINS_EARNED_KEY, -500);
+    saved->Set(PlayerStatistics::LEVELS_LOST_KEY, 3);
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(PlayerStatistics::LevelsWon(), 0);
+        EXPECT_EQ(PlayerStatistics::CoinsEarned(), 0);
+        EXPECT_EQ(PlayerStatistics::LevelsLost(), 3);
+        EXPECT_EQ(PlayerStatistics::BestStreak(), 0);
+    }
+    ASSERT_EQ(warnings->warnings.size(), 1u);
+    for (const char* key : {PlayerStatistics::LEVELS_WON_KEY, PlayerStatistics::COINS_EARNED_KEY})
+        EXPECT_NE(warnings->warnings[0].find(key), std::string::npos) << warnings->warnings[0];
+    PlayerStatistics::RecordWin({"tea"}, 10);
+    EXPECT_EQ(PlayerStatistics::LevelsWon(), 1);
+    EXPECT_EQ(PlayerStatistics::CoinsEarned(), 10);
+    EXPECT_EQ(warnings->warnings.size(), 1u);
+}
+
 }  // namespace

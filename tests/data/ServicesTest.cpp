@@ -127,4 +127,46 @@ TEST(JsonLinesAnalytics, TheFileIsPrivateAndRotatesToOneOldFilePastItsLimit) {
         << "no event is lost at the turn";
 }
 
+// An old file that cannot be made (a folder stands in its place) must not let the current
+// one grow without end: it starts afresh at its limit instead, said once.
+TEST(JsonLinesAnalytics, StaysWithinItsLimitWhenTheOldFileCannotBeMade) {
+    TempDir dir;
+    constexpr std::uintmax_t kLimit = 400;
+    const auto current = dir.path / "analytics.jsonl", old = dir.path / "analytics.jsonl.1";
+    std::filesystem::create_directories(old / "inside");
+    engine::RecordingLog log;
+    engine::JsonLinesAnalytics analytics(dir.path, &log, kLimit);
+    for (int i = 0; i < 60; ++i) analytics.LevelStarted(std::to_string(i));
+    EXPECT_LE(std::filesystem::file_size(current), kLimit);
+    EXPECT_TRUE(std::filesystem::is_directory(old / "inside")) << "the folder is left alone";
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find(old.string()), std::string::npos) << log.warnings[0];
+    auto lines = LinesOf(current);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(nlohmann::json::parse(lines.back())["level"], "59");
+}
+
+// Analytics never go through a link to a file elsewhere; the warning names the link.
+TEST(JsonLinesAnalytics, AFileThatIsASymbolicLinkIsNotFollowed) {
+    for (const char* name : {"analytics.jsonl", "analytics.jsonl.1"}) {
+        SCOPED_TRACE(name);
+        TempDir dir, outside;
+        const auto target = outside.path / "elsewhere.txt";
+        std::ofstream(target) << "someone's notes\n";
+        std::filesystem::create_symlink(target, dir.path / name);
+        if (std::string(name) == "analytics.jsonl.1") std::ofstream(dir.path / "analytics.jsonl") << std::string(500, 'x') << "\n";
+        engine::RecordingLog log;
+        engine::JsonLinesAnalytics analytics(dir.path, &log, 400);
+        analytics.LevelStarted("1");
+        analytics.LevelStarted("2");
+        EXPECT_EQ(ReadAll(target), "someone's notes\n");
+        if (std::string(name) == "analytics.jsonl") {
+            ASSERT_EQ(log.warnings.size(), 1u);
+            EXPECT_NE(log.warnings[0].find((dir.path / name).string()), std::string::npos) << log.warnings[0];
+            EXPECT_NE(log.warnings[0].find("symbolic link"), std::string::npos) << log.warnings[0];
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.path / name));
+        }
+    }
+}
+
 }  // namespace
