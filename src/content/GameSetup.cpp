@@ -12,7 +12,9 @@
 #include "data/DesignDataLoader.h"
 #include "data/GameDesignData.h"
 #include "engine/Engine.h"
+#include "flow/CurrentLevel.h"
 #include "record/LevelResume.h"
+#include "words/CampaignWords.h"
 #include "words/GameDictionary.h"
 
 namespace content {
@@ -70,7 +72,12 @@ int PrepareGame(engine::Engine& engine, const std::string& assetsDir, std::strin
     for (const std::string& message : DesignDataLoader::MissingPictures(design, (assets / "art").string(), designPath))
         log.Warning(message);
 
-    if (auto error = GameDictionary::Preload(*engine.services().text, &log)) return Refuse(*error, fault);
+    // Lists that cannot serve every level would start a game that cannot be won.
+    auto servesTheCampaign = [&design](const WordLists& lists) {
+        return CampaignWords::Check(lists, design, [](int length) { return CurrentLevel::FirstLettersOfRow(length); });
+    };
+    if (auto error = GameDictionary::Preload(*engine.services().text, &log, servesTheCampaign))
+        return Refuse(*error, fault);
     GameDesignData::Install(std::move(design));
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -135,27 +134,33 @@ private:
 };
 
 // nlohmann keeps the last of two equal keys without a word; a designer who pasted a field
-// twice should hear about it. Tracks the path while parsing and refuses a repeated key.
+// twice should hear about it. A SAX handler that builds the document as the plain parser
+// does, tracks the path and refuses a repeated key. (nlohmann's callback parser would do
+// the same job, but after every object it closes it scans the enclosing list for discarded
+// entries, which makes a long list of levels load in time growing with its square.)
 class DuplicateKeyGuard {
 public:
-    explicit DuplicateKeyGuard(const Reader& reader) : _reader(reader) {}
+    DuplicateKeyGuard(const Reader& reader, json& root) : _reader(reader), _builder(root) {}
 
-    bool operator()(int, json::parse_event_t event, json& parsed) {
-        using E = json::parse_event_t;
-        switch (event) {
-            case E::object_start: StartValue(); Push(true); break;
-            case E::array_start: StartValue(); Push(false); break;
-            case E::object_end:
-            case E::array_end: _frames.pop_back(); break;
-            case E::key: {
-                Frame& f = _frames.back();
-                f.key = parsed.get<std::string>();
-                if (!f.keys.insert(f.key).second) _reader.Fail(Path(), "given twice");
-                break;
-            }
-            case E::value: StartValue(); break;
-        }
-        return true;
+    bool null() { return Value() && _builder.null(); }
+    bool boolean(bool b) { return Value() && _builder.boolean(b); }
+    bool number_integer(json::number_integer_t n) { return Value() && _builder.number_integer(n); }
+    bool number_unsigned(json::number_unsigned_t n) { return Value() && _builder.number_unsigned(n); }
+    bool number_float(json::number_float_t n, const json::string_t& s) { return Value() && _builder.number_float(n, s); }
+    bool string(json::string_t& s) { return Value() && _builder.string(s); }
+    bool binary(json::binary_t& b) { return Value() && _builder.binary(b); }
+    bool start_object(std::size_t n) { return Value() && Push(true) && _builder.start_object(n); }
+    bool start_array(std::size_t n) { return Value() && Push(false) && _builder.start_array(n); }
+    bool end_object() { return Pop() && _builder.end_object(); }
+    bool end_array() { return Pop() && _builder.end_array(); }
+    bool key(json::string_t& k) {
+        Frame& f = _frames.back();
+        f.key = k;
+        if (!f.keys.insert(f.key).second) _reader.Fail(Path(), "given twice");
+        return _builder.key(k);
+    }
+    bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception& e) {
+        return _builder.parse_error(at, token, e);  // throws the parser's own exception
     }
 
 private:
@@ -165,12 +170,19 @@ private:
         std::string key;
         long index = -1;
     };
-    void Push(bool isObject) {
+    bool Push(bool isObject) {
         _frames.emplace_back();
         _frames.back().isObject = isObject;
+        return true;
     }
-    void StartValue() {
+    bool Pop() {
+        _frames.pop_back();
+        return true;
+    }
+    // A value starts: in a list, it is the next entry.
+    bool Value() {
         if (!_frames.empty() && !_frames.back().isObject) ++_frames.back().index;
+        return true;
     }
     std::string Path() const {
         std::string p;
@@ -184,6 +196,7 @@ private:
         return p;
     }
     const Reader& _reader;
+    nlohmann::detail::json_sax_dom_parser<json> _builder;
     std::vector<Frame> _frames;
 };
 
@@ -296,7 +309,8 @@ GameDesignData DesignDataLoader::Parse(const std::string& jsonText, const std::s
     Reader r(fileLabel);
     json root;
     try {
-        root = json::parse(jsonText, DuplicateKeyGuard(r));
+        DuplicateKeyGuard guard(r, root);
+        json::sax_parse(jsonText, &guard);
     } catch (const json::exception& e) {
         // Syntax faults, and numbers no double can hold (1e400), alike.
         std::string what = e.what();
@@ -321,14 +335,36 @@ GameDesignData DesignDataLoader::Parse(const std::string& jsonText, const std::s
     return d;
 }
 
+namespace {
+std::string SizeLimitText() { return std::to_string(DesignDataLoader::kMaxFileBytes / (1024 * 1024)) + " MiB"; }
+
+[[noreturn]] void RefuseSize(const std::string& label, const std::string& size) {
+    throw DesignDataError(label + ": " + size + " is more than a design file may hold (" + SizeLimitText() +
+                          "); a campaign of 100,000 levels takes about 10 MB");
+}
+
+// The whole file, read no further than one byte past the limit, so that neither a huge
+// file nor one that is still growing (or no regular file at all) is read in full.
+std::string ReadWithinLimit(std::ifstream& in, const std::string& label) {
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > DesignDataLoader::kMaxFileBytes) RefuseSize(label, "more than " + SizeLimitText());
+    }
+    if (in.bad()) throw DesignDataError(label + ": cannot be read (read error)");
+    return text;
+}
+}  // namespace
+
 GameDesignData DesignDataLoader::LoadFile(const std::string& path, const std::string& fileLabel) {
     const std::string label = fileLabel.empty() ? path : fileLabel;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxFileBytes) RefuseSize(label, std::to_string(size) + " bytes");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DesignDataError(label + ": cannot be read (missing or not readable)");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw DesignDataError(label + ": cannot be read (read error)");
-    return Parse(text.str(), label);
+    return Parse(ReadWithinLimit(in, label), label);
 }
 
 std::vector<std::string> DesignDataLoader::UnwiredTemplates(const GameDesignData& d) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,7 +48,14 @@ class DesignDataLoader {
 public:
     DesignDataLoader() = delete;
 
+    // The largest design file read: far above any real campaign (the shipped one is under
+    // 10 KB, and 100,000 levels take about 10 MB), low enough that any file read still
+    // starts the game within a couple of seconds and that a file which is no design data
+    // at all is refused at once.
+    static constexpr size_t kMaxFileBytes = size_t{16} * 1024 * 1024;
+
     // Reads and checks a file; the message of a fault starts with fileLabel (default: the path).
+    // A file above kMaxFileBytes is refused unread.
     static GameDesignData LoadFile(const std::string& path, const std::string& fileLabel = {});
     static GameDesignData Parse(const std::string& jsonText, const std::string& fileLabel);
 

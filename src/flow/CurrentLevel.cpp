@@ -23,7 +23,18 @@ engine::RandomSource& RowsRandom() {
     GameManager* manager = GameManager::Instance().Get();
     return manager ? manager->Streams().Rows() : engine::Random();
 }
+
+// The letters that rows other than three-letter ones draw their first from: the four
+// rarest letters never start a row.
+std::string DrawnFirstLetters(const std::string& lettersInRarityOrder) {
+    return lettersInRarityOrder.size() > 4 ? lettersInRarityOrder.substr(0, lettersInRarityOrder.size() - 4)
+                                           : std::string();
+}
 }  // namespace
+
+std::string CurrentLevel::FirstLettersOfRow(int rowLength, const std::string& lettersInRarityOrder) {
+    return rowLength == 3 ? std::string(GameData::kStartingLetters) : DrawnFirstLetters(lettersInRarityOrder);
+}
 
 GameElements CurrentLevel::Initialize(const LevelData& levelData, const GameDesignData& designData) {
     GameElements elements;
@@ -39,10 +50,9 @@ GameElements CurrentLevel::Initialize(const LevelData& levelData, const GameDesi
 std::vector<engine::Ref<IncompleteWord>> CurrentLevel::InitializeIncompleteWords(const LevelData& levelData,
                                                                                  const GameDesignData& designData) {
     std::vector<engine::Ref<IncompleteWord>> rows;
-    // The four rarest letters never start a row.
     std::u16string letters;
-    for (size_t i = 0; i + 4 < lettersInRarityOrder.size(); ++i)
-        letters.push_back(static_cast<char16_t>(static_cast<unsigned char>(lettersInRarityOrder[i])));
+    for (char c : DrawnFirstLetters(lettersInRarityOrder))
+        letters.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
     bool rareDrawn = false;
     for (size_t i = 0; i < levelData.wordLengths.size(); ++i) {
         const int32_t length = levelData.wordLengths[i];

@@ -16,8 +16,15 @@ class CurrentLevel : public engine::Component {
 public:
     engine::Ref<engine::Object> cardPackPoint;         // the deck template goes under it
     engine::Ref<engine::Object> incompleteWordsPoint;  // the rows go under it, in row order
-    std::string lettersInRarityOrder = "ETAOINSRHDLUCMFYWGPBVKXQJZ";
+    static constexpr const char* kLettersInRarityOrder = "ETAOINSRHDLUCMFYWGPBVKXQJZ";
+    std::string lettersInRarityOrder = kLettersInRarityOrder;
     int32_t minIndexForRareLetter = 15;
+
+    // Every letter a row of this length can be given as its first, in capitals: the
+    // rotation for three-letter rows, else the alphabet's letters that rows draw from (all
+    // but its rarest four). The start checks the word lists against these, so they must be
+    // the letters the level template's rows are dealt (it keeps the default alphabet).
+    static std::string FirstLettersOfRow(int rowLength, const std::string& lettersInRarityOrder = kLettersInRarityOrder);
 
     GameElements Initialize(const LevelData& levelData, const GameDesignData& designData);
 

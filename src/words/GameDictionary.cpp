@@ -22,9 +22,12 @@ const WordLists& EmptyLists() {
 
 engine::Ref<GameDictionary> GameDictionary::Instance() { return TheInstance(); }
 
-std::optional<std::string> GameDictionary::Preload(engine::TextResources& text, engine::ErrorLog* log) {
+std::optional<std::string> GameDictionary::Preload(engine::TextResources& text, engine::ErrorLog* log,
+                                                   const ListsCheck& check) {
     WordLists::LoadResult r = WordLists::Load(text, log);
     if (!r.lists) return r.error;
+    if (check)
+        if (auto fault = check(*r.lists)) return fault;
     Preloaded() = std::make_shared<const WordLists>(std::move(*r.lists));
     return std::nullopt;
 }

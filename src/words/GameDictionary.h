@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,8 +50,11 @@ public:
     std::string GetWordOfLengthOrEmpty(int length, const std::string& startingWith, uint32_t pick) const;
 
     // Reads the lists before the first scene so that a missing one stops the program with
-    // a message; the first dictionary created takes them. Returns the error, if any.
-    static std::optional<std::string> Preload(engine::TextResources& text, engine::ErrorLog* log);
+    // a message; the first dictionary created takes them. Returns the error, if any. With
+    // a check, lists it finds fault with (its answer is the error) are not kept.
+    using ListsCheck = std::function<std::optional<std::string>(const WordLists&)>;
+    static std::optional<std::string> Preload(engine::TextResources& text, engine::ErrorLog* log,
+                                              const ListsCheck& check = {});
 
     const WordLists& Lists() const;
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempDir.h"
 #include "data/DesignDataLoader.h"
 
 namespace {
@@ -173,6 +174,29 @@ TEST(DesignDataLoader, AFieldGivenTwiceIsRefused) {
 TEST(DesignDataLoader, AMissingFileIsNamed) {
     EXPECT_EQ(MessageOf([] { DesignDataLoader::LoadFile("/nonexistent/design.json"); }),
               "/nonexistent/design.json: cannot be read (missing or not readable)");
+}
+
+// A file above the limit is refused by its size, naming the file and the limit; one at
+// the limit is read (here the shipped file padded with spaces, which JSON allows).
+TEST(DesignDataLoader, AFileAboveTheSizeLimitIsRefusedNamingIt) {
+    TempDir dir;
+    const std::string path = (dir.path / "design.json").string();
+    std::ifstream shipped(std::string(LEXIDECK_TEST_ASSETS) + "/design.json", std::ios::binary);
+    std::stringstream text;
+    text << shipped.rdbuf();
+    for (size_t size : {DesignDataLoader::kMaxFileBytes, DesignDataLoader::kMaxFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        std::string padded = text.str();
+        padded.resize(size, ' ');
+        std::ofstream(path, std::ios::binary) << padded;
+        const std::string m = MessageOf([&] { DesignDataLoader::LoadFile(path, "assets/design.json"); });
+        if (size == DesignDataLoader::kMaxFileBytes)
+            EXPECT_EQ(m, "accepted");
+        else
+            EXPECT_EQ(m, "assets/design.json: " + std::to_string(size) +
+                             " bytes is more than a design file may hold (16 MiB); a campaign of 100,000 levels "
+                             "takes about 10 MB");
+    }
 }
 
 TEST(DesignDataLoader, TemplatesLeftUnwiredAreListed) {

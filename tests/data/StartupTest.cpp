@@ -217,6 +217,21 @@ TEST_F(Startup, AMissingWordListStopsBeforeAnyScene) {
     EXPECT_EQ(saved->writes, 0);
 }
 
+// Both lists read well (each has words of a to z) but neither can serve the campaign: the
+// start stops with the list named, before any scene and before anything is saved.
+TEST_F(Startup, ListsThatCannotServeTheCampaignStopBeforeAnyScene) {
+    auto text = std::make_unique<engine::MemoryTextResources>();
+    text->files["Text/words"] = "lorem ipsum\ndolor\nsit amet\n";
+    text->files["Text/commonwords"] = "lorem\n";
+    eng.services().text = std::move(text);
+    std::string fault;
+    EXPECT_EQ(content::SetUpGame(eng, LEXIDECK_TEST_ASSETS, &fault), 2);
+    EXPECT_EQ(fault.rfind("word list \"Text/words\" (Text/words.txt under the assets folder) has no 3-letter words, "
+                          "which level 1 needs", 0), 0u) << fault;
+    EXPECT_EQ(eng.SceneCount(), 0);
+    EXPECT_EQ(saved->writes, 0);
+}
+
 // The program opens its saved progress between the two steps, so bad data leaves no save
 // files behind: the checks must run with no store at all.
 TEST_F(Startup, TheChecksNeedNoSavedProgressAndTheGameStartsAfterThem) {

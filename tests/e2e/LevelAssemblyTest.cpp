@@ -75,6 +75,8 @@ TEST(LevelAssemblyTest, FourFourLetterRowsNeverShareAFirstLetterNorStartWithTheR
         for (size_t i = 0; i < 4; ++i) {
             const char16_t first = static_cast<char16_t>(std::toupper(play.Row(i).CurrentWordAsString()[0]));
             EXPECT_EQ(seen.find(first), std::u16string::npos) << "seed " << seed;
+            // The start checks the word lists against these letters.
+            EXPECT_NE(CurrentLevel::FirstLettersOfRow(4).find(char(first)), std::string::npos) << "seed " << seed;
             seen.push_back(first);
         }
         EXPECT_EQ(seen.find_first_of(u"XQJZ"), std::u16string::npos) << "seed " << seed;
