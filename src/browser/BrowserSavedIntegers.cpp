@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-// Whether localStorage can be written at all.
+// Whether localStorage takes a write now.
 EM_JS(int, lexideck_storage_usable, (), {
     try {
         const probe = 'lexideck.probe';
@@ -30,8 +30,10 @@ EM_JS(char*, lexideck_storage_read, (const char* key), {
     return at;
 });
 
-// Writes the text; 0 when the browser refuses (storage full or turned off).
+// Writes the text; 0 when the browser refuses (storage full or turned off), or when
+// another tab has taken the game over (the page then says so, see shell.html).
 EM_JS(int, lexideck_storage_write, (const char* key, const char* text), {
+    if (window.lexideckOpenElsewhere) return 0;
     try {
         localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
         return 1;
@@ -60,28 +62,43 @@ EM_JS(void, lexideck_storage_ask_to_persist, (), {
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 });
 
+// Values that wait for room are tried again when the page is hidden or left (the last
+// moments a closing tab is sure to get), and every two seconds while they wait.
+// window.lexideckSavesWaiting tells how many wait.
+EM_JS(void, lexideck_storage_retry_when_it_may_help, (), {
+    Object.defineProperty(window, 'lexideckSavesWaiting', {get: () => _lexideck_saves_waiting(), configurable: true});
+    const retry = () => _lexideck_saves_retry();
+    document.addEventListener('visibilitychange', retry);
+    window.addEventListener('pagehide', retry);
+    setInterval(() => {
+        if (window.lexideckSavesWaiting > 0) retry();
+    }, 2000);
+});
+
 namespace engine::web {
 
 namespace {
+
+TextSavedIntegers* g_store = nullptr;  // the page's store, alive as long as the page
+
 std::optional<std::string> Take(char* text) {
     if (!text) return std::nullopt;
     std::string s(text);
     std::free(text);
     return s;
 }
+
+bool Write(const std::string& text) { return lexideck_storage_write(BrowserSavedIntegers::kKey, text.c_str()) != 0; }
+
 }  // namespace
 
 std::unique_ptr<TextSavedIntegers> BrowserSavedIntegers::Open(std::string& notice) {
     notice.clear();
-    if (!lexideck_storage_usable()) {
-        notice = "This browser does not let the game keep its progress here (site storage is turned off or "
-                 "full), so it lasts only until the page is closed.";
-        return std::make_unique<TextSavedIntegers>(std::nullopt, [](const std::string&) { return false; });
-    }
+    if (!lexideck_storage_usable())
+        notice = "This browser does not let the game keep its progress here now (site storage is turned off or "
+                 "full). The game keeps trying; until it can, progress lasts only while this page is open.";
     lexideck_storage_ask_to_persist();
-    auto store = std::make_unique<TextSavedIntegers>(Take(lexideck_storage_read(kKey)), [](const std::string& text) {
-        return lexideck_storage_write(kKey, text.c_str()) != 0;
-    });
+    auto store = std::make_unique<TextSavedIntegers>([] { return Take(lexideck_storage_read(kKey)); }, &Write);
     if (const auto& damaged = store->DamagedDetail()) {
         auto aside = Take(lexideck_storage_set_aside(kKey));
         notice = "Your saved progress was damaged (" + *damaged + "). " +
@@ -89,7 +106,18 @@ std::unique_ptr<TextSavedIntegers> BrowserSavedIntegers::Open(std::string& notic
                         : "The") +
                  " game starts with fresh progress.";
     }
+    g_store = store.get();
+    lexideck_storage_retry_when_it_may_help();
     return store;
 }
 
 }  // namespace engine::web
+
+// Called by the page (see lexideck_storage_retry_when_it_may_help).
+extern "C" EMSCRIPTEN_KEEPALIVE void lexideck_saves_retry() {
+    if (engine::web::g_store) engine::web::g_store->Retry();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lexideck_saves_waiting() {
+    return engine::web::g_store ? static_cast<int>(engine::web::g_store->WaitingWrites()) : 0;
+}

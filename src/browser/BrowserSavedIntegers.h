@@ -7,9 +7,15 @@
 
 namespace engine::web {
 
-// Saved progress in the page's localStorage, under one key, written whole in one
-// synchronous setItem per write or committed transaction: a win's values land together,
-// and what setItem has returned survives the tab being closed right after.
+// Saved progress in the page's localStorage, under one key, written in one synchronous
+// setItem per write or committed transaction: a win's values land together, and what
+// setItem has returned survives the tab being closed right after. Each write reads the
+// stored text and changes only the keys this tab changed (see TextSavedIntegers).
+//
+// One tab writes at a time: the page holds a lock for it before the program starts, and a
+// tab that lost the lock to another writes no more (shell.html). Values the browser
+// refused (storage full) wait, and are tried again at every write, when the page is
+// hidden or left, and every two seconds.
 //
 // Keys in localStorage:
 //   lexideck.progress                  the store's text (see TextSavedIntegers)
@@ -22,8 +28,8 @@ public:
     static constexpr const char* kKey = "lexideck.progress";
 
     // Reads the stored progress. A damaged text is set aside and `notice` says so in words
-    // for the player; without localStorage (turned off, a private window that refuses it)
-    // progress is kept in memory only and `notice` says that.
+    // for the player; when localStorage takes no write now (turned off, full, a private
+    // window that refuses it) `notice` says that progress lives in memory until it does.
     static std::unique_ptr<TextSavedIntegers> Open(std::string& notice);
 };
 

@@ -43,7 +43,8 @@ bool UnescapeKey(std::string_view text, std::string& key) {
 
 }  // namespace
 
-TextSavedIntegers::TextSavedIntegers(const std::optional<std::string>& stored, Writer write) : _write(std::move(write)) {
+TextSavedIntegers::TextSavedIntegers(Reader read, Writer write) : _read(std::move(read)), _write(std::move(write)) {
+    const std::optional<std::string> stored = _read();
     if (!stored) return;
     std::string detail;
     if (auto values = Decode(*stored, detail))
@@ -68,6 +69,10 @@ std::optional<std::map<std::string, int64_t>> TextSavedIntegers::Decode(const st
     }
     std::map<std::string, int64_t> values;
     int lineNumber = 1;
+    if (end == std::string_view::npos) {
+        detail = "line 1 is cut short (it has no line break at its end)";
+        return std::nullopt;
+    }
     while (end != std::string_view::npos) {
         rest.remove_prefix(end + 1);
         ++lineNumber;
@@ -75,6 +80,12 @@ std::optional<std::map<std::string, int64_t>> TextSavedIntegers::Decode(const st
         std::string_view line = rest.substr(0, end);
         if (line.empty()) continue;
         const std::string where = "line " + std::to_string(lineNumber);
+        if (end == std::string_view::npos) {
+            // Every line is written with its line break: this one was cut, and with it its
+            // value (a cut key would read as another key).
+            detail = where + " is cut short (it has no line break at its end)";
+            return std::nullopt;
+        }
         int64_t value = 0;
         auto [next, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
         std::string key;
@@ -101,37 +112,57 @@ int64_t TextSavedIntegers::Get(const std::string& key, int64_t fallback) {
 
 void TextSavedIntegers::Set(const std::string& key, int64_t value) {
     _values[key] = value;
+    _waiting[key] = value;
     Changed();
 }
 
 void TextSavedIntegers::Remove(const std::string& key) {
-    if (_values.erase(key) > 0) Changed();
+    if (_values.erase(key) == 0) return;
+    _waiting[key] = std::nullopt;
+    Changed();
 }
 
 void TextSavedIntegers::Changed() {
-    if (!_before.empty()) {
-        _changedInTransaction = true;
-        return;
-    }
-    _kept = _write(Encode(_values));
+    if (_before.empty()) Retry();
 }
 
-void TextSavedIntegers::BeginTransaction() {
-    if (_before.empty()) _changedInTransaction = false;
-    _before.push_back(_values);
+std::map<std::string, int64_t> TextSavedIntegers::MergedWithStored() const {
+    std::optional<std::map<std::string, int64_t>> stored;
+    if (const std::optional<std::string> text = _read()) {
+        std::string detail;
+        stored = Decode(*text, detail);
+    }
+    // A text gone or damaged since this copy read it holds nothing to keep: this copy's
+    // view, which has every key it read and every change since, takes its place.
+    if (!stored) return _values;
+    for (const auto& [key, value] : _waiting) {
+        if (value)
+            (*stored)[key] = *value;
+        else
+            stored->erase(key);
+    }
+    return *stored;
 }
+
+bool TextSavedIntegers::Retry() {
+    if (_waiting.empty() || !_before.empty()) return _waiting.empty();
+    if (_write(Encode(MergedWithStored()))) _waiting.clear();
+    return _waiting.empty();
+}
+
+void TextSavedIntegers::BeginTransaction() { _before.emplace_back(_values, _waiting); }
 
 void TextSavedIntegers::CommitTransaction() {
     if (_before.empty()) return;
     _before.pop_back();
-    if (!_before.empty()) return;
-    // A store that refused its last write tries again here too: the text carries it all.
-    if (_changedInTransaction || !_kept) _kept = _write(Encode(_values));
+    // Keys a refused write left waiting go with this commit too.
+    if (_before.empty()) Retry();
 }
 
 void TextSavedIntegers::RollbackTransaction() {
     if (_before.empty()) return;
-    _values = std::move(_before.back());
+    _values = std::move(_before.back().first);
+    _waiting = std::move(_before.back().second);
     _before.pop_back();
 }
 

@@ -3,6 +3,10 @@
 // desktop drew after each touch). Each step waits until the page shows what the desktop
 // showed, outside the pixels that move at rest; a step that never gets there fails and
 // leaves the desktop's picture and the difference beside the web's in the output folder.
+// The win is made while the site's storage is full, and must be written once it frees.
+// Then a second tab opens the game: it must say the game is open elsewhere, take it over
+// when asked, and keep the first tab from writing; and a load with storage full must write
+// what waited when the storage frees and the page is hidden or left.
 //   node browser_test.mjs --site DIR --plan DIR --out DIR [--chromium PATH]
 // Chromium is --chromium, else $LEXIDECK_CHROMIUM, else chromium on PATH. Waiting for a
 // picture gives up after $LEXIDECK_WEB_WAIT_SECONDS (default 45) seconds.
@@ -14,6 +18,7 @@ import { chromium } from 'playwright-core';
 
 import { comparePictures, diffPicture } from './compare.mjs';
 import { decodePng, encodePng } from './png.mjs';
+import { fillStorage, freeStorage, parseProgress, savedValues } from './storage.mjs';
 
 // The share of compared pixels that may differ: over the whole screen, and inside a region
 // that must show one thing (the card in its slot, the coins). At rest the two renderers
@@ -90,6 +95,111 @@ class Checks {
   fail(name, why) {
     this.failed++;
     console.log(`FAILED: ${name}: ${why}`);
+  }
+}
+
+const WAITING = () => window.lexideckSavesWaiting > 0;
+
+// The winning tap is made with the storage full: the win waits in memory, the storage
+// frees, and the retry every few seconds writes it (the step's picture then shows no
+// banner about unsaved progress, once it is written).
+async function winWithStorageFull(page, checks, waitSeconds) {
+  const name = 'a win made while storage is full is written once it frees';
+  const fillers = await fillStorage(page);
+  return {
+    afterTheTap: async () => {
+      try {
+        await page.waitForFunction(WAITING, null, { timeout: waitSeconds * 1000 });
+      } catch (e) {
+        checks.fail(name, `no value waits after the winning tap (${fillers} filler keys)`);
+      }
+      const before = await savedValues(page);
+      if (before && before.levelsfinishedkey >= 1) checks.fail(name, 'the win was written into full storage');
+      await freeStorage(page);
+    },
+    afterThePicture: async () => {
+      const after = await savedValues(page);
+      if (after && after.levelsfinishedkey === 1 && after.totalplayercurrency > 0)
+        checks.pass(name, `${fillers} filler keys; written without an event`);
+      else checks.fail(name, `saved after freeing: ${JSON.stringify(after)}`);
+    },
+  };
+}
+
+const shown = (selector) => {
+  const e = document.querySelector(selector);
+  return !!e && !e.closest('[hidden]');
+};
+
+// Tab A plays (won level 1, opened level 2); tab B opens the same page in the same profile.
+async function twoTabsAndFullStorage(context, a, url, plan, out, checks, waitSeconds, errors) {
+  const timeout = waitSeconds * 1000;
+  const b = await context.newPage();
+  b.on('pageerror', (e) => errors.push(`page error in the second tab: ${e.message}`));
+  b.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`console error in the second tab: ${m.text()}`);
+  });
+  try {
+    const before = await a.evaluate(() => localStorage.getItem('lexideck.progress'));
+    await b.goto(url);
+    await b.waitForFunction(shown, '#elsewhere', { timeout });
+    await b.screenshot({ path: path.join(out, 'elsewhere-second-tab.png') });
+    const text = await b.evaluate(() => document.getElementById('elsewhere-text').textContent);
+    const startedThere = await b.evaluate(() => window.lexideckReady);
+    const after = await a.evaluate(() => localStorage.getItem('lexideck.progress'));
+    if (!startedThere && after === before && /open in another tab/.test(text))
+      checks.pass('a second tab says the game is open elsewhere and does not start', text);
+    else checks.fail('a second tab says the game is open elsewhere and does not start',
+      `started ${startedThere}, progress ${after === before ? 'unchanged' : 'changed'}, text "${text}"`);
+
+    await b.click('#elsewhere button');
+    await b.waitForFunction(() => window.lexideckReady === true, null, { timeout });
+    await a.waitForFunction(() => window.lexideckOpenElsewhere === true, null, { timeout });
+    await a.waitForFunction(shown, '#elsewhere', { timeout });
+    await a.screenshot({ path: path.join(out, 'elsewhere-taken-over.png') });
+    const saved = await savedValues(b);
+    if (saved && saved.levelsfinishedkey === 1 && saved.totalplayercurrency === plan.steps.at(-1).coins)
+      checks.pass('playing here takes the game over and keeps the first tab\'s progress', JSON.stringify(saved));
+    else checks.fail('playing here takes the game over and keeps the first tab\'s progress', JSON.stringify(saved));
+
+    // Loaded with the storage full, B starts level 2, which saves the background it shows
+    // and the level's record; the storage frees and the page is hidden, or left. A full
+    // storage still takes a text rewritten no longer than it was, so the saved progress is
+    // cut down first to the level and the coins: what the level saves makes it longer.
+    const play = plan.steps.find((step) => step.name === 'level-2').action.at;
+    for (const event of ['visibilitychange', 'pagehide']) {
+      const name = `values that waited since a load with storage full are written at ${event}`;
+      await b.evaluate(() => {
+        const key = 'lexideck.progress';
+        const kept = localStorage.getItem(key).split('\n')
+          .filter((line, i) => i === 0 || / (levelsfinishedkey|totalplayercurrency|totalplayerscorekey)$/.test(line));
+        localStorage.setItem(key, kept.join('\n') + '\n');
+      });
+      const fillers = await fillStorage(b);
+      await b.reload();
+      await b.waitForFunction(() => window.lexideckReady === true, null, { timeout });
+      const notice = await b.evaluate(() => document.getElementById('notice').hidden ? '' :
+        document.getElementById('notice-text').textContent);
+      if (event === 'visibilitychange') await b.screenshot({ path: path.join(out, 'storage-full-at-load.png') });
+      await b.click('#notice button').catch(() => {});
+      // Play is tapped until the level opens (the menu takes no tap while it fades in).
+      let waited = false;
+      for (let tries = 0; tries < 10 && !waited; tries++) {
+        await b.touchscreen.tap(play[0], play[1]);
+        waited = await b.waitForFunction(WAITING, null, { timeout: 1000 }).then(() => true, () => false);
+      }
+      await b.screenshot({ path: path.join(out, `storage-full-${event}.png`) });
+      const freed = await freeStorage(b, event);
+      const values = parseProgress(freed.text);
+      if (waited && /keeps trying/.test(notice) && freed.waiting === 0 && values && values.levelsfinishedkey === 1 &&
+          'lastbackgroundkey' in values)
+        checks.pass(name, `${fillers} filler keys`);
+      else checks.fail(name, `notice "${notice}", waited ${waited}, then ${freed.waiting} waiting, saved ${freed.text}`);
+    }
+  } catch (e) {
+    checks.fail('two tabs and full storage', e.stack || String(e));
+  } finally {
+    await b.close();
   }
 }
 
@@ -202,8 +312,11 @@ async function main() {
         continue;
       }
       const started = Date.now();
+      const full = step.name === 'win' ? await winWithStorageFull(page, checks, waitSeconds) : null;
       const did = number === 0 ? `first frame after ${firstFrame.toFixed(2)} s` : await act(step.action);
+      if (full) await full.afterTheTap();
       let seen = await matches(step);
+      if (full) await full.afterThePicture();
       if (number === 0 && seen.ok) {
         // Drawn at the device's pixels, not scaled up from CSS ones (which the tolerance
         // for soft edges might let pass).
@@ -222,8 +335,10 @@ async function main() {
         reached = false;
       }
     }
+    if (reached) await twoTabsAndFullStorage(context, page, url, plan, o.out, checks, waitSeconds, errors);
     // What the page keeps, for whoever reads a failed run (only read, never written).
-    const stored = await page.evaluate(() => JSON.stringify(Object.fromEntries(Object.entries(localStorage))));
+    const stored = await page.evaluate(() => JSON.stringify(Object.fromEntries(Object.entries(localStorage)
+      .filter(([key]) => !key.startsWith('f-')))));
     console.log(`localStorage: ${stored}`);
   } catch (e) {
     checks.fail('the browser run', e.stack || String(e));
