@@ -87,7 +87,7 @@ void PlayerCardPack::InitializeCardStackVisually() {
     engine::Object* point = packPoint.Get();
     if (!point) return;
     const int n = std::max(0, _dummyCardsAmount);
-    for (int i = 0; i < n; ++i) AddDummyCard(i, n);
+    for (int i = 0; i < n; ++i) AddDummyCard(i, n, false);
     if (engine::Object* backface = _designData->cardPackBackfacePrefab.Instantiate(point)) {
         ExtensionMethods::Center(backface->rect());
         _remainingCardsTextMesh = backface->FindInDescendants<engine::TextLabel>(true);
@@ -98,11 +98,10 @@ void PlayerCardPack::InitializeCardStackVisually() {
 
 // The blank card at place `index` of the fan of `of`, counted from the bottom, which is the
 // first to go; one put back goes under the others.
-void PlayerCardPack::AddDummyCard(int index, int of) {
+void PlayerCardPack::AddDummyCard(int index, int of, bool underTheOthers) {
     engine::Object* point = packPoint.Get();
     engine::Object* dummy = point ? _designData->cardPrefab.Instantiate(point) : nullptr;
     if (!dummy) return;
-    const bool underTheOthers = index < of - DummyCardsShown();
     if (underTheOthers) {
         dummy->SetAsFirstSibling();
         _dummyCardsUnderBackface.emplace(_dummyCardsUnderBackface.begin(), dummy);
@@ -118,7 +117,7 @@ void PlayerCardPack::AddDummyCard(int index, int of) {
 // A deal taken back puts its blank back: the fan shows as many as the deck holds, five at most.
 void PlayerCardPack::KeepDummiesForTheCount() {
     const int n = std::max(0, _dummyCardsAmount);
-    while (DummyCardsShown() < std::min(n, _remainingCardsInDeckAmount)) AddDummyCard(n - DummyCardsShown() - 1, n);
+    while (DummyCardsShown() < std::min(n, _remainingCardsInDeckAmount)) AddDummyCard(n - DummyCardsShown() - 1, n, true);
 }
 
 void PlayerCardPack::InitializeCardEmptySlots() {

@@ -107,7 +107,7 @@ private:
     engine::Object* ShowTextAtJokerButton(const std::string& text, engine::Color color);
     engine::Object* ShowTextAt(engine::Object* button, const std::string& text, engine::Color color);
     void Pay(int price);
-    void AddDummyCard(int index, int of);
+    void AddDummyCard(int index, int of, bool underTheOthers);
     void KeepDummiesForTheCount();
     bool LastPlacementStillStands() const;
     void PutBackTheDealAfter(const LastPlacement& placement);
