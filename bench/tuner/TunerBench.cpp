@@ -31,7 +31,7 @@ constexpr float kFrame = 1.0f / 30.0f;
 struct Bench {
     HeadlessLevel play{g_assets, kFrame};
     WordOdds odds{play.Words(), GameDesignData::Get().lettersInRarityOrder};
-    GameRunner runner{play, odds, GameDesignData::Get().jokerCardPrice};
+    GameRunner runner{play, odds, GameDesignData::Get().jokerCardPrice, GameDesignData::Get().undoPrice};
     int levels = static_cast<int>(GameDesignData::Get().levels.size());
     uint32_t next = 0;
     // Every level in turn with a new seed, so one run covers the whole campaign.

@@ -45,7 +45,7 @@ std::optional<Key> KeyOf(const char* key) {
         {"Escape", Key::Escape}, {"GoBack", Key::Escape}, {"Enter", Key::Enter},  {" ", Key::Space},
         {"Tab", Key::Tab},       {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left},
         {"ArrowRight", Key::Right}, {"d", Key::D},        {"D", Key::D},          {"j", Key::J},
-        {"J", Key::J},
+        {"J", Key::J},           {"u", Key::U},           {"U", Key::U},
     };
     for (const Named& n : kNamed)
         if (std::strcmp(key, n.name) == 0) return n.key;

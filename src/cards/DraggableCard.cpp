@@ -3,6 +3,7 @@
 #include "cards/CardTravel.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
+#include "cards/PlayerCardPack.h"
 #include "effects/EnableRotateEffect.h"
 #include "effects/ExtensionMethods.h"
 #include "flow/GameElements.h"
@@ -158,6 +159,9 @@ void DraggableCard::LetGoOnto(PlayerCardEmptySlot* target) {
     }
     PlayerActions::TookAt(Action::Kind::Drop, *target);
     PlayerCard* card = GetComponent<PlayerCard>();
+    const GameElements* level = GameManager::LiveElements();
+    engine::Ref<PlayerCardPack> pack = level ? level->playerCardPack.Get() : nullptr;
+    if (pack && card) pack->PlacementStarts(*target, *card);
     PlayerCardEmptySlot* home = _initialEmptySlot.Get();
     engine::Object& cardObject = object();
     const engine::Vec2 droppedAt = cardObject.rect().WorldPosition().xy();
@@ -172,6 +176,7 @@ void DraggableCard::LetGoOnto(PlayerCardEmptySlot* target) {
     engine::Ref<engine::Object> ghost = _cardGhost;
     engine::Ref<PlayerCard> placed = card;
     target->AttachCard(card);
+    if (pack) pack->PlacementEnded();
     if (placed && home && home->CurrentCard() == placed.Get()) {
         // Given back to the hand (a joker no word continues): it stays draggable.
         TuckGhostUnderCard();

@@ -87,21 +87,37 @@ void PlayerCardPack::InitializeCardStackVisually() {
     engine::Object* point = packPoint.Get();
     if (!point) return;
     const int n = std::max(0, _dummyCardsAmount);
-    for (int i = 0; i < n; ++i) {
-        engine::Object* dummy = _designData->cardPrefab.Instantiate(point);
-        if (!dummy) continue;
-        _dummyCardsUnderBackface.emplace_back(dummy);
-        if (auto* card = dummy->GetComponent<PlayerCard>()) card->Initialize(PlayerCard::kBlank, nullptr, true);
-        ExtensionMethods::Center(dummy->rect());
-        dummy->rect().anchoredPosition = {point->rect().anchoredPosition.x - kDummyStep * static_cast<float>(n - i), 0};
-        if (auto* shadow = dummy->FindInDescendants<engine::DropShadow>(true)) shadow->SetEnabled(true);
-    }
+    for (int i = 0; i < n; ++i) AddDummyCard(i, n, false);
     if (engine::Object* backface = _designData->cardPackBackfacePrefab.Instantiate(point)) {
         ExtensionMethods::Center(backface->rect());
         _remainingCardsTextMesh = backface->FindInDescendants<engine::TextLabel>(true);
     }
     // Whatever the template put first goes on top of the stack and the backface.
     if (point->ChildCount() > 0) point->Child(0)->SetAsLastSibling();
+}
+
+// The blank card at place `index` of the fan of `of`, counted from the bottom, which is the
+// first to go; one put back goes under the others.
+void PlayerCardPack::AddDummyCard(int index, int of, bool underTheOthers) {
+    engine::Object* point = packPoint.Get();
+    engine::Object* dummy = point ? _designData->cardPrefab.Instantiate(point) : nullptr;
+    if (!dummy) return;
+    if (underTheOthers) {
+        dummy->SetAsFirstSibling();
+        _dummyCardsUnderBackface.emplace(_dummyCardsUnderBackface.begin(), dummy);
+    } else {
+        _dummyCardsUnderBackface.emplace_back(dummy);
+    }
+    if (auto* card = dummy->GetComponent<PlayerCard>()) card->Initialize(PlayerCard::kBlank, nullptr, true);
+    ExtensionMethods::Center(dummy->rect());
+    dummy->rect().anchoredPosition = {point->rect().anchoredPosition.x - kDummyStep * static_cast<float>(of - index), 0};
+    if (auto* shadow = dummy->FindInDescendants<engine::DropShadow>(true)) shadow->SetEnabled(true);
+}
+
+// A deal taken back puts its blank back: the fan shows as many as the deck holds, five at most.
+void PlayerCardPack::KeepDummiesForTheCount() {
+    const int n = std::max(0, _dummyCardsAmount);
+    while (DummyCardsShown() < std::min(n, _remainingCardsInDeckAmount)) AddDummyCard(n - DummyCardsShown() - 1, n, true);
 }
 
 void PlayerCardPack::InitializeCardEmptySlots() {
@@ -228,6 +244,7 @@ void PlayerCardPack::DisplayRemainingCards() {
         _lastKnownRemainingCards = _remainingCardsInDeckAmount;
     }
     UpdateJokerOffer();
+    UpdateUndoOffer();
 }
 
 // Decided on every frame, because the cards left fall while the deck counter stands still (a
@@ -269,6 +286,7 @@ bool PlayerCardPack::CanDrawFromDeck() const { return _remainingCardsInDeckAmoun
 void PlayerCardPack::OnDeckPressed() {
     if (!CanDrawFromDeck()) return;
     PlayerActions::Took(Action::Kind::Deck);
+    _lastPlacement.reset();
     PlayDeckPressedAudio();
     TakeCardAndPutInEmptySlot(EmptySlot());
 }
@@ -285,12 +303,9 @@ void PlayerCardPack::BuyJoker() {
     const int price = _designData->jokerCardPrice;
     if (GameData::TotalPlayerCurrency() >= price) {
         PlayerActions::Took(Action::Kind::Joker);
+        _lastPlacement.reset();
         ShowTextAtJokerButton("-$" + std::to_string(price), kPriceColor);
-        GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() - price);
-        GameManager* manager = Manager();
-        ::CurrentLevel* levelRoot = manager ? manager->CurrentLevel() : nullptr;
-        if (auto* currency = levelRoot ? levelRoot->object().FindInDescendants<UI_CurrencyDisplayer>(true) : nullptr)
-            currency->currencyAtLevelStart -= price;
+        Pay(price);
         ++_jokersBoughtAmount;
         InstantiateCardWithLetter(EmptySlot(), PlayerCard::kJoker, false);
     }
@@ -300,9 +315,20 @@ void PlayerCardPack::BuyJoker() {
 // A floating text 50 units above the joker button (where it stands even while hidden), on the
 // game canvas.
 engine::Object* PlayerCardPack::ShowTextAtJokerButton(const std::string& text, engine::Color color) {
+    return ShowTextAt(jokerBuyButton.Get(), text, color);
+}
+
+void PlayerCardPack::Pay(int price) {
+    GameData::SetTotalPlayerCurrency(GameData::TotalPlayerCurrency() - price);
+    GameManager* manager = Manager();
+    ::CurrentLevel* levelRoot = manager ? manager->CurrentLevel() : nullptr;
+    if (auto* currency = levelRoot ? levelRoot->object().FindInDescendants<UI_CurrencyDisplayer>(true) : nullptr)
+        currency->currencyAtLevelStart -= price;
+}
+
+engine::Object* PlayerCardPack::ShowTextAt(engine::Object* button, const std::string& text, engine::Color color) {
     const GameElements* level = GameManager::LiveElements();
     engine::Canvas* canvas = level ? level->gameCanvas.Get() : nullptr;
-    engine::Object* button = jokerBuyButton.Get();
     if (!canvas || !button) return nullptr;
     engine::Object* textObject = _designData->floatingTextUIPrefab.Instantiate(&canvas->object());
     if (!textObject) return nullptr;
@@ -313,6 +339,7 @@ engine::Object* PlayerCardPack::ShowTextAtJokerButton(const std::string& text, e
 }
 
 void PlayerCardPack::GiveExtraCards(int cardsAmount) {
+    _lastPlacement.reset();
     if (_remainingCardsInDeckAmount < 0) _remainingCardsInDeckAmount = 0;
     _remainingCardsInDeckAmount += cardsAmount;
     RefillEmptyCardSlots();

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/TextLabel.h"
+#include "cards/LastPlacement.h"
 
 namespace engine {
 class RandomSource;
@@ -30,6 +31,8 @@ public:
     // Parent of the hand slot.
     engine::Ref<engine::Object> cardPoint;
     engine::Ref<engine::Object> jokerBuyButton;
+    // Shown while the last placement can be taken back and paid for.
+    engine::Ref<engine::Object> undoButton;
     engine::Ref<engine::AudioSource> burnDeckAudio;
 
     void Initialize(const LevelData& levelData, const GameDesignData& designData);
@@ -53,6 +56,23 @@ public:
     JokerOffer JokerOfferNow() const;
     // Says briefly, where the joker button stands, why no joker can be bought now.
     void ExplainNoJoker();
+    // The tap and the drop tell the deck of a placement: right before the hand card lands on
+    // a row's slot, and right after the row's rules ran on it.
+    void PlacementStarts(PlayerCardEmptySlot& slot, const PlayerCard& card);
+    void PlacementEnded();
+
+    // Whether the last placement can be taken back now, and if not, why: only a card still on
+    // its row (not blacked out, not in a word being collected), once a level, where the level
+    // offers it, while the deck has not been touched since and the player can pay.
+    enum class UndoOffer { Offered, NothingToUndo, AlreadyUsed, TooFewCoins, LevelOver, NotInThisLevel };
+    UndoOffer UndoOfferNow() const;
+    // Takes the last placement back and charges for it: the card returns to the top of the
+    // hand, the card dealt after it to the deck, and the deck's next deals are the ones it had.
+    void UndoLastPlacement();
+    // Says briefly, where the undo button stands, why nothing can be taken back now.
+    void ExplainNoUndo();
+    bool UndoUsed() const { return _undoUsed; }
+
     // Puts a card that was played but could not stay back on top of the hand slot, draggable
     // again (a joker on a row that no word of its length continues).
     void TakeBackCard(PlayerCard* card);
@@ -85,6 +105,14 @@ private:
     void SetJokerButtonShown(bool shown);
     void UpdateJokerOffer();
     engine::Object* ShowTextAtJokerButton(const std::string& text, engine::Color color);
+    engine::Object* ShowTextAt(engine::Object* button, const std::string& text, engine::Color color);
+    void Pay(int price);
+    void AddDummyCard(int index, int of, bool underTheOthers);
+    void KeepDummiesForTheCount();
+    bool LastPlacementStillStands() const;
+    void PutBackTheDealAfter(const LastPlacement& placement);
+    void TakeCardOffItsRow(const LastPlacement& placement);
+    void UpdateUndoOffer();
 
     int _remainingCardsInDeckAmount = 0;
     engine::Ref<PlayerCardEmptySlot> _emptySlot;
@@ -96,6 +124,9 @@ private:
     int _cardsDealt = 0;  // deals that put a card in the hand, the first one included
     // The offer as last decided; none before the first frame.
     std::optional<bool> _jokerOffered;
+    std::optional<bool> _undoOffered;
+    std::optional<LastPlacement> _lastPlacement;
+    bool _undoUsed = false;
     // The last "No Joker" note, replaced by the next one.
     engine::Ref<engine::Object> _noJokerNote;
     // Read-only design records; they live for the whole run.

@@ -31,9 +31,11 @@ void TouchableEmptySlot::Tap() {
     PlayerCard* handCard = hand ? hand->CurrentCard() : nullptr;
     if (!handCard) return;
     PlayerActions::TookAt(Action::Kind::Tap, *slot);
+    pack->PlacementStarts(*slot, *handCard);
     if (auto* drag = handCard->GetComponent<DraggableCard>()) engine::Destroy(drag);
     hand->DetachCard();
     SendCardHere(*handCard);
+    pack->PlacementEnded();
 }
 
 void TouchableEmptySlot::SendCardHere(PlayerCard& card) {

@@ -26,6 +26,7 @@ constexpr engine::Vec2 kHandAnchor{0.69f, 0.42f};
 constexpr engine::Vec2 kBadgeSize{72, 72};
 constexpr engine::Vec2 kJokerButtonSize{230, 104};
 constexpr float kJokerButtonRise = 168;
+constexpr engine::Vec2 kUndoButtonSize{260, 104};
 
 void AnchorAt(engine::Object* o, engine::Vec2 anchor) { o->rect().anchorMin = o->rect().anchorMax = anchor; }
 
@@ -49,6 +50,34 @@ engine::Object* BuildJokerButton(engine::Object* pack, PlayerCardPack* component
     auto* cost = price->AddComponent<UI_JokerCostDisplayer>();
     if (GameDesignData::IsInstalled()) cost->designData = &GameDesignData::Get();
     button->SetActive(false);  // the deck shows it when few cards are left
+    return button;
+}
+
+// Above the hand card, as the joker's is above the deck, and in its style: a word in place of
+// the joker's picture, then the coin and the price.
+engine::Object* BuildUndoButton(engine::Object* pack, PlayerCardPack* component) {
+    engine::Object* button = Node("UndoButton", pack, kUndoButtonSize, {0, kJokerButtonRise});
+    AnchorAt(button, kHandAnchor);
+    auto* face = Picture(button, look::kArtSecondaryButton, look::kSecondaryButton, true);
+    face->type = engine::Image::Type::Sliced;
+    auto* click = button->AddComponent<engine::Button>();
+    click->onClick = [pack = engine::Ref<PlayerCardPack>(component)] {
+        if (pack) pack->UndoLastPlacement();
+    };
+    engine::Object* word = Node("Word", button, {112, 70}, {-62, 0});
+    auto* wordLabel = Label(word, "Undo", look::kSmallSize, look::kButtonText);
+    wordLabel->bestFit = true;
+    wordLabel->minFontSize = 24;
+    engine::Object* coin = Node("Coin", button, {46, 46}, {22, 0});
+    Picture(coin, look::kArtCoin, look::kCoin)->preserveAspect = true;
+    engine::Object* price = Node("Price", button, {80, 70}, {84, 0});
+    auto* label = Label(price, "", look::kSmallSize, look::kButtonText);
+    label->bestFit = true;
+    label->minFontSize = 24;
+    auto* cost = price->AddComponent<UI_JokerCostDisplayer>();
+    cost->price = &GameDesignData::undoPrice;
+    if (GameDesignData::IsInstalled()) cost->designData = &GameDesignData::Get();
+    button->SetActive(false);  // the deck shows it once there is a placement to take back
     return button;
 }
 
@@ -95,6 +124,7 @@ engine::Object* BuildCardPack(engine::Object* parent) {
     component->cardPoint = cardPoint;
     component->burnDeckAudio = audio;
     component->jokerBuyButton = BuildJokerButton(pack, component);
+    component->undoButton = BuildUndoButton(pack, component);
     BuildHandStackBadge(pack, component);
     return pack;
 }

@@ -45,7 +45,7 @@ constexpr const char* kJokers = "The joker card turns into the letter that best 
 constexpr const char* kExtraCards = "Deck used up? Buy extra cards with your coins and keep your words, or retry.";
 constexpr const char* kKeys =
     "Keys: Esc pauses or goes back, F11 full screen, 1-8 put the card on that row, D draws, J buys the joker, "
-    "Tab or arrows and Enter press buttons.";
+    "U undoes, Tab or arrows and Enter press buttons.";
 
 void Scale(Object* o, float s) { o->rect().localScale = {s, s, 1}; }
 

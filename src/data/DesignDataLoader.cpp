@@ -207,6 +207,7 @@ void ReadNumbers(const Reader& r, const json& root, GameDesignData& d) {
                                    "a level's points must stay within 32 bits");
     d.jokerButtonAppearWhenBelow = r.OptionalInt(root, "", "jokerButtonAppearWhenBelow", d.jokerButtonAppearWhenBelow, 0);
     d.jokerCardPrice = r.OptionalInt(root, "", "jokerCardPrice", d.jokerCardPrice, 0);
+    d.undoPrice = r.OptionalInt(root, "", "undoPrice", d.undoPrice, 0);
     d.gameOverCardsPrice = r.OptionalInt(root, "", "gameOverCardsPrice", d.gameOverCardsPrice, 0);
     d.gameOverCardsBuyAmount = r.OptionalInt(root, "", "gameOverCardsBuyAmount", d.gameOverCardsBuyAmount, 1,
                                              kMaxCards, "the deck's count must stay within 32 bits");
@@ -319,8 +320,8 @@ GameDesignData DesignDataLoader::Parse(const std::string& jsonText, const std::s
     }
     r.Object(root, "");
     r.OnlyKnown(root, "", {"multiplierStartIndex", "scorePerWord", "jokerButtonAppearWhenBelow", "jokerCardPrice",
-                           "gameOverCardsPrice", "gameOverCardsBuyAmount", "lettersInRarityOrder", kColorsKey,
-                           kSignsKey, kBackgroundsKey, kLevelsKey, kRanksKey});
+                           "undoPrice", "gameOverCardsPrice", "gameOverCardsBuyAmount", "lettersInRarityOrder",
+                           kColorsKey, kSignsKey, kBackgroundsKey, kLevelsKey, kRanksKey});
     GameDesignData d;
     ReadNumbers(r, root, d);
     ReadTables(r, root, d);

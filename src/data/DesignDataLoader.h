@@ -21,6 +21,7 @@ public:
 //   scorePerWord                whole number 0 to 100000, default 50
 //   jokerButtonAppearWhenBelow  whole number >= 0, default 5
 //   jokerCardPrice              whole number >= 0, default 200
+//   undoPrice                   whole number >= 0, default 150
 //   gameOverCardsPrice          whole number >= 0, default 500
 //   gameOverCardsBuyAmount      whole number 1 to 10000, default 5
 //   lettersInRarityOrder        the 26 capital letters, each once, default "ETAOINSRHDLUCMFYWGPBVKXQJZ"

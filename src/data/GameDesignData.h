@@ -18,6 +18,8 @@ struct GameDesignData {
     // The joker-buy control may appear once the remaining cards are at most this number.
     int32_t jokerButtonAppearWhenBelow = 5;
     int32_t jokerCardPrice = 200;
+    // Taking back the level's last placement (once a level).
+    int32_t undoPrice = 150;
     int32_t gameOverCardsPrice = 500;
     int32_t gameOverCardsBuyAmount = 5;
     // The 26 capital letters from most to least frequent; the deck draws from it.

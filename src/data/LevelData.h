@@ -12,4 +12,7 @@ struct LevelData {
     std::vector<int32_t> targetCounts;
     // Cards in the deck when the level starts.
     int32_t cardPackSize = 0;
+    // Whether the level offers to take back its last placement. Every level of the design
+    // data does; a level dealt for everyone alike (the daily deal) is built without it.
+    bool undoOffered = true;
 };

@@ -24,6 +24,7 @@ std::optional<Key> FromSdl(SDL_Keycode code) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_d: return Key::D;
         case SDLK_j: return Key::J;
+        case SDLK_u: return Key::U;
         case SDLK_F11: return Key::F11;
         default: break;
     }

@@ -45,7 +45,7 @@ public:
 enum class Key {
     Escape, Enter, Space, Tab, Up, Down, Left, Right,
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8,
-    D, J, F11,
+    D, J, U, F11,
 };
 // The digit key 1 to 8.
 constexpr Key DigitKey(int n) { return static_cast<Key>(static_cast<int>(Key::Digit1) + n - 1); }

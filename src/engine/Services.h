@@ -28,6 +28,12 @@ public:
     // A scripted source answers its streams from its own script instead.
     virtual std::unique_ptr<RandomSource> StreamFromSeed(uint32_t seed);
 
+    // Where the generator stands, to come back to later and draw the same again. A source
+    // that answers from elsewhere (a borrowing one) keeps drawing from there.
+    using Mark = std::mt19937;
+    Mark MarkNow() const { return _gen; }
+    void ReturnTo(const Mark& mark) { _gen = mark; }
+
 private:
     std::mt19937 _gen;
 };

@@ -32,12 +32,14 @@ void LevelKeys::OnUpdate() {
     if (!InPlay()) {
         // Nothing to buy in an ended level either, but J still says so.
         if (input.WasKeyPressed(engine::Key::J)) BuyJoker();
+        if (input.WasKeyPressed(engine::Key::U)) Undo();
         return;
     }
     for (int n = 1; n <= kRowKeys; ++n)
         if (input.WasKeyPressed(engine::DigitKey(n))) PlaceOnRow(n - 1);
     if (input.WasKeyPressed(engine::Key::D)) DrawFromDeck();
     if (input.WasKeyPressed(engine::Key::J)) BuyJoker();
+    if (input.WasKeyPressed(engine::Key::U)) Undo();
 }
 
 std::vector<IncompleteWord*> LevelKeys::RowsFromTop() {
@@ -93,4 +95,18 @@ void LevelKeys::BuyJoker() {
     if (GameManager::Instance()->state == GameManager::GameState::Finished) return;
     engine::Object* deck = pack->packPoint.Get();
     if (deck && engine::World().IsWithinReach(*deck)) pack->ExplainNoJoker();
+}
+
+// As the joker's key: the button when it is offered, else a note of why there is no undo.
+void LevelKeys::Undo() {
+    PlayerCardPack* pack = GameManager::LiveElements()->playerCardPack.Get();
+    if (!pack) return;
+    engine::Object* button = pack->undoButton.Get();
+    if (button && button->ActiveInHierarchy()) {
+        PressIfWithinReach(button);
+        return;
+    }
+    if (GameManager::Instance()->state == GameManager::GameState::Finished) return;
+    engine::Object* deck = pack->packPoint.Get();
+    if (deck && engine::World().IsWithinReach(*deck)) pack->ExplainNoUndo();
 }

@@ -3,8 +3,8 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 10> kKinds = {"tap",   "pick",  "drop",    "home",   "deck",
-                                                     "joker", "cards", "restart", "giveup", "motion"};
+constexpr std::array<std::string_view, 11> kKinds = {"tap",   "pick",  "drop",    "home",   "deck",  "joker",
+                                                     "cards", "restart", "giveup", "motion", "undo"};
 constexpr std::array<std::string_view, 4> kPhases = {"input", "keys", "release", "held"};
 
 // Packed: tick in the high bits, then phase (4 bits), kind (4), row (6) and slot (6).

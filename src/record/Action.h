@@ -26,6 +26,7 @@ struct Action {
         GiveUp,   // the level given up on the game-over screen
         Motion,   // the reduced-motion setting changed (row: 1 on, 0 off); cards glide for
                   // as long as it says, and a tap waits for the glide before it
+        Undo,     // the last placement taken back, bought with coins
     };
     enum class Phase : uint8_t { Input, Keys, Release, Held };
 

@@ -4,8 +4,8 @@
 
 // Where a level stands, as a replay reports it: how it ended (if it has), its words, its
 // score and the cards left, and a fingerprint of everything the rules hold (each row's
-// letters, words and lock, the deck, the hand and the cards under it, the jokers bought,
-// the coins), so that two plays that came out alike in every rule have the same one.
+// letters, words and lock, the deck, the hand and the cards under it, the jokers bought, the
+// coins), so that two plays that came out alike in every rule have the same one.
 struct EndState {
     enum class Result { Unfinished, Won, Lost, Restarted };
     Result result = Result::Unfinished;

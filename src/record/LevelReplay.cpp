@@ -227,6 +227,9 @@ bool LevelReplay::Apply(const Action& a) {
         case Kind::Joker:
             if (pack) pack->BuyJoker();
             break;
+        case Kind::Undo:
+            if (pack) pack->UndoLastPlacement();
+            break;
         case Kind::Cards:
             if (GameOverUI* screen = LiveGameOver()) screen->BuyCardsPressed();
             break;

@@ -9,5 +9,5 @@
 void UI_JokerCostDisplayer::OnStart() {
     auto* label = GetComponent<engine::TextLabel>();
     if (!label || !designData) return;
-    label->text = std::to_string(designData->jokerCardPrice);
+    label->text = std::to_string(designData->*price);
 }

@@ -98,6 +98,7 @@ struct LevelSetup {
     // One first letter per row (upper case). Three-letter rows take theirs from the saved
     // rotation "TAOSHLDCMFPGWRB", so they must follow it from the first one's letter on.
     std::u16string firstLetters = u"T";
+    bool undoOffered = true;
 };
 
 // Queues the assembly's draws so that each row gets the first letter the setup asks for.
@@ -134,6 +135,7 @@ inline GameDesignData MakeDesign(const LevelSetup& setup) {
     level.wordLengths.assign(setup.wordLengths.begin(), setup.wordLengths.end());
     level.targetCounts.assign(setup.targetCounts.begin(), setup.targetCounts.end());
     level.cardPackSize = setup.cardPackSize;
+    level.undoOffered = setup.undoOffered;
     d.levels = {level};
     content::WireLevelTemplates(d);
     content::WireCardTemplates(d);

@@ -43,6 +43,7 @@ TEST(DesignDataLoader, TheShippedFileLoads) {
 TEST(DesignDataLoader, TheFixtureLoadsWithDefaultsForWhatItLeavesOut) {
     GameDesignData d = DesignDataLoader::Parse(ReadFixture(), "design.json");
     EXPECT_EQ(d.jokerCardPrice, 200);  // not in the file
+    EXPECT_EQ(d.undoPrice, 150);
     EXPECT_EQ(d.multiplierStartIndex, 2);
     ASSERT_EQ(d.multiplierColors.size(), 3u);
     EXPECT_EQ(d.multiplierColors[0], (engine::Color{0.2f, 0.8f, 0.7f, 1.0f}));  // alpha 1 when left out
@@ -118,7 +119,7 @@ const Fault kFaults[] = {
      "multiplierColors[0]: expected a colour [r, g, b] or [r, g, b, a], found a list of 2 entries"},
     {"UnknownField", [](json& d) { d["scorePerWrod"] = 50; },
      "scorePerWrod: unknown field (known here: multiplierStartIndex, scorePerWord, jokerButtonAppearWhenBelow, "
-     "jokerCardPrice, gameOverCardsPrice, gameOverCardsBuyAmount, lettersInRarityOrder, multiplierColors, "
+     "jokerCardPrice, undoPrice, gameOverCardsPrice, gameOverCardsBuyAmount, lettersInRarityOrder, multiplierColors, "
      "completeSigns, backgrounds, levels, ranks)"},
     {"UnknownLevelField", [](json& d) { d["levels"][2]["cardPack"] = 3; },
      "levels[2].cardPack: unknown field (known here: levelNumber, wordLengths, targetCounts, cardPackSize)"},
@@ -129,6 +130,7 @@ const Fault kFaults[] = {
     {"TooBigForThirtyTwoBits", [](json& d) { d["jokerCardPrice"] = 4294967296LL; },
      "jokerCardPrice: 4294967296 does not fit a 32-bit whole number"},
     {"NegativePrice", [](json& d) { d["gameOverCardsPrice"] = -1; }, "gameOverCardsPrice: -1; must be at least 0"},
+    {"NegativeUndoPrice", [](json& d) { d["undoPrice"] = -5; }, "undoPrice: -5; must be at least 0"},
     // Values whose sums or products in play would leave 32 bits.
     {"TargetsThatWrapTheLevelSum", [](json& d) { d["levels"][0]["targetCounts"] = {2147483647, 2147483647}; },
      "levels[0].targetCounts[0]: 2147483647; must be at most 1000 (a level's words and points must stay within 32 bits)"},

@@ -42,7 +42,7 @@ TEST_F(ShippedCampaign, LoadsAndEveryLevelIsWonByAPatientPlayerOnOneOfTheFirstSe
     HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
     EXPECT_GT(play.Words().AllWords().EntryCount(), 0u);
     WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
-    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
+    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice, GameDesignData::Get().undoPrice);
     PatientPlayer patient(odds, false);
     const int levels = static_cast<int>(GameDesignData::Get().levels.size());
     std::vector<int> neverWon;
@@ -58,7 +58,7 @@ TEST_F(ShippedCampaign, APatientPlayerWinsLevelsOneToFiveOnEachOfTheFirstSeeds) 
     ASSERT_FALSE(fault) << *fault;
     HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
     WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
-    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
+    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice, GameDesignData::Get().undoPrice);
     PatientPlayer patient(odds, false);
     for (int level = 1; level <= kEasyLevels; ++level)
         for (uint32_t seed = 1; seed <= kSeedsTried; ++seed)
@@ -69,7 +69,7 @@ TEST_F(ShippedCampaign, FromLevelThirtyAPatientPlayerWinsAboutTwoGamesInThree) {
     ASSERT_FALSE(fault) << *fault;
     HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
     WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
-    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
+    GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice, GameDesignData::Get().undoPrice);
     PatientPlayer patient(odds, false);
     const int levels = static_cast<int>(GameDesignData::Get().levels.size());
     int games = 0, wins = 0;

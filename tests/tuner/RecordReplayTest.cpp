@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CarefulPlayer.h"
+#include "PatientPlayer.h"
 #include "GameRunner.h"
 #include "HeadlessLevel.h"
 #include "RandomPlayer.h"
@@ -39,7 +40,7 @@ protected:
     static std::string PlayAndExport(Player& player, int level, uint32_t seed) {
         HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
         WordOdds odds(play.Words(), GameDesignData::Get().lettersInRarityOrder);
-        GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice);
+        GameRunner runner(play, odds, GameDesignData::Get().jokerCardPrice, GameDesignData::Get().undoPrice);
         runner.Play(player, level, seed);
         play.Wait();  // the frame after the ending, in which the game records it
         const RecordStore::Loaded newest = RecordStore(play.Store()).Newest();
@@ -154,4 +155,54 @@ TEST_F(RecordedGames, AReplayRefusesActionsThatCannotHappenAndOtherData) {
         EXPECT_NE(r.err.find(c.fault), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+}
+
+// A game in which the patient player with money took a placement back: the record keeps the
+// undo, and the replay does it at its frame and comes to the same end.
+TEST_F(RecordedGames, AnUndoIsRecordedAndReplayed) {
+    ASSERT_FALSE(fault) << *fault;
+    HeadlessLevel words(LEXIDECK_TEST_ASSETS, kFrame);
+    WordOdds odds(words.Words(), GameDesignData::Get().lettersInRarityOrder);
+    PatientPlayer withMoney(odds, true);
+    std::string text;
+    for (uint32_t seed = 1; seed <= 10 && text.find(" undo\n") == std::string::npos; ++seed)
+        text = PlayAndExport(withMoney, 20, seed);
+    ASSERT_NE(text.find(" undo\n"), std::string::npos) << "no game of the first ten seeds took a placement back";
+    const Replayed r = Replay(text);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string end = text.substr(text.find("\nend ") + 5, 16);
+    EXPECT_NE(r.out.find("state " + end), std::string::npos) << r.out;
+    // Without the undo the same record goes another way, and the replay says so.
+    std::string body = text.substr(0, text.rfind("check "));
+    const size_t undo = body.find(" undo\n");
+    const size_t lineStart = body.rfind('\n', undo) + 1;
+    body.erase(lineStart, undo + 6 - lineStart);
+    EXPECT_NE(Replay(Signed(body)).code, 0);
+}
+
+// The deck deals from where it stood: the same card placed again is followed by the same deal.
+TEST_F(RecordedGames, AfterAnUndoTheDeckDealsAgainWhatItDealt) {
+    ASSERT_FALSE(fault) << *fault;
+    HeadlessLevel play(LEXIDECK_TEST_ASSETS, kFrame);
+    const int price = GameDesignData::Get().jokerCardPrice + GameDesignData::Get().undoPrice;
+    play.Start(20, 3, price);
+    // The first taps of a level may come while its intro still covers the rows; then again.
+    TableView start, placed;
+    int row = 0;
+    for (int attempt = 0; attempt < 100 && !placed.undoOffered; ++attempt) {
+        start = play.View();
+        row = 0;
+        while (!start.rows[static_cast<size_t>(row)].tappable) ++row;
+        play.Perform(Move::Tap(row));
+        placed = play.View();
+    }
+    ASSERT_TRUE(placed.undoOffered);
+    play.Perform(Move::Undo());
+    const TableView undone = play.View();
+    EXPECT_EQ(undone.handLetter, start.handLetter);
+    EXPECT_EQ(undone.deckCount, start.deckCount);
+    EXPECT_EQ(play.RowLetters(row), start.rows[static_cast<size_t>(row)].letters);
+    EXPECT_FALSE(undone.undoOffered);
+    play.Perform(Move::Tap(row));
+    EXPECT_EQ(play.View().handLetter, placed.handLetter);
 }

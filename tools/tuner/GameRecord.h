@@ -12,5 +12,6 @@ struct GameRecord {
     int32_t blackouts = 0;       // letters that led to no word and were removed
     int32_t longestDeadRun = 0;  // most dealt cards in a row that fitted no row
     int32_t jokers = 0;          // jokers bought
+    int32_t undos = 0;           // placements taken back
     int32_t settled = 1;         // 0 if the game stopped waiting for the level
 };

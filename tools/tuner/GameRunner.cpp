@@ -31,6 +31,7 @@ std::string Say(const Move& m) {
     switch (m.kind) {
         case Move::Kind::PressDeck: return "press the deck";
         case Move::Kind::BuyJoker: return "buy a joker";
+        case Move::Kind::Undo: return "undo the last placement";
         default: return "tap row " + std::to_string(m.row + 1);
     }
 }
@@ -55,7 +56,7 @@ GameRecord GameRunner::Play(Player& player, int level, uint32_t seed, std::ostre
     GameRecord record;
     record.level = level;
     record.seed = seed;
-    _play.Start(level, seed, player.BringsJokerMoney() ? _jokerPrice : 0);
+    _play.Start(level, seed, player.BringsJokerMoney() ? _jokerPrice + _undoPrice : 0);
     player.NewGame(seed);
     _lastDeck = INT_MAX;
     _deadRun = 0;
@@ -99,6 +100,7 @@ GameRecord GameRunner::Play(Player& player, int level, uint32_t seed, std::ostre
     record.cardsLeft = _play.CardsLeft();
     record.words = _play.WordsCollected();
     record.jokers = _play.JokersBought();
+    record.undos = _play.UndoUsed() ? 1 : 0;
     if (log) *log << (record.won ? "  won" : "  lost") << " with " << record.words << " words, " << record.cardsLeft
                   << " cards left\n";
     return record;

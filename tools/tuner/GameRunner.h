@@ -13,8 +13,9 @@ struct TableView;
 // writes every move and what came of it.
 class GameRunner {
 public:
-    GameRunner(HeadlessLevel& play, const WordOdds& odds, int jokerPrice)
-        : _play(play), _odds(odds), _jokerPrice(jokerPrice) {}
+    // A player who brings money brings a joker's price and an undo's.
+    GameRunner(HeadlessLevel& play, const WordOdds& odds, int jokerPrice, int undoPrice)
+        : _play(play), _odds(odds), _jokerPrice(jokerPrice), _undoPrice(undoPrice) {}
 
     GameRecord Play(Player& player, int level, uint32_t seed, std::ostream* log = nullptr);
 
@@ -25,6 +26,7 @@ private:
     HeadlessLevel& _play;
     const WordOdds& _odds;
     int _jokerPrice;
+    int _undoPrice;
     int _lastDeck = 0;
     int _deadRun = 0;
 };

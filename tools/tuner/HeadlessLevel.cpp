@@ -130,6 +130,11 @@ int HeadlessLevel::JokersBought() const {
     return pack ? pack->JokersBoughtAmount() : 0;
 }
 
+bool HeadlessLevel::UndoUsed() const {
+    PlayerCardPack* pack = Pack();
+    return pack && pack->UndoUsed();
+}
+
 int HeadlessLevel::WordsCollected() const {
     const GameElements* level = GameManager::LiveElements();
     return level ? level->CollectedWordsCount() : 0;
@@ -216,6 +221,8 @@ TableView HeadlessLevel::View() const {
     v.deckCount = pack ? pack->RemainingCardsInDeck() : 0;
     engine::Object* button = pack ? pack->jokerBuyButton.Get() : nullptr;
     v.jokerOffered = button && button->ActiveInHierarchy();
+    engine::Object* undo = pack ? pack->undoButton.Get() : nullptr;
+    v.undoOffered = undo && undo->ActiveInHierarchy();
     return v;
 }
 
@@ -240,6 +247,9 @@ void HeadlessLevel::Perform(const Move& move) {
             break;
         case Move::Kind::BuyJoker:
             if (engine::Object* button = pack->jokerBuyButton.Get()) Tap(*button);
+            break;
+        case Move::Kind::Undo:
+            if (engine::Object* button = pack->undoButton.Get()) Tap(*button);
             break;
         case Move::Kind::Wait:
             Wait();

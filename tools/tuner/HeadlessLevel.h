@@ -14,7 +14,7 @@ class PlayerCardPack;
 class WordLists;
 
 // The real "Level" scene, headless, played only by taps at the places a player would tap:
-// a row's next slot, the deck, the joker button. After every tap the game runs on its own
+// a row's next slot, the deck, the joker button, the undo button. After every tap the game runs on its own
 // clock until the hand holds a card at rest (or the level is over). One engine serves many
 // games in turn; each game starts from fresh saved progress and its own seed.
 class HeadlessLevel {
@@ -40,6 +40,7 @@ public:
     int CardsLeft() const;
     int WordsCollected() const;
     int JokersBought() const;
+    bool UndoUsed() const;
     // The deck's own count; a drop means a new card was dealt.
     int DeckCount() const;
     // The row's letters and collected words, to tell what a move did.

@@ -26,18 +26,20 @@ LevelStats LevelStats::Of(int level, const std::string& player, const std::vecto
     s.player = player;
     s.games = static_cast<int>(games.size());
     std::vector<int> cardsLeft, wordsOnLoss, deadRuns;
-    long blackouts = 0, jokers = 0;
+    long blackouts = 0, jokers = 0, undos = 0;
     for (const GameRecord& g : games) {
         s.wins += g.won;
         (g.won ? cardsLeft : wordsOnLoss).push_back(g.won ? g.cardsLeft : g.words);
         deadRuns.push_back(g.longestDeadRun);
         blackouts += g.blackouts;
         jokers += g.jokers;
+        undos += g.undos;
     }
     if (s.games > 0) {
         s.winRate = double(s.wins) / s.games;
         s.blackoutsPerGame = double(blackouts) / s.games;
         s.jokersPerGame = double(jokers) / s.games;
+        s.undosPerGame = double(undos) / s.games;
     }
     s.medianCardsLeft = Median(cardsLeft);
     s.medianWordsOnLoss = Median(wordsOnLoss);

@@ -17,6 +17,7 @@ struct LevelStats {
     int deadRunP50 = 0;
     int deadRunP95 = 0;
     double jokersPerGame = 0;
+    double undosPerGame = 0;
 
     static LevelStats Of(int level, const std::string& player, const std::vector<GameRecord>& games);
 };

@@ -18,12 +18,12 @@ std::vector<SteadyWinnerLevel> SteadyWinner::Walk(int walks, uint32_t seed) cons
         for (size_t i = 0; i < _games.size(); ++i) {
             out[i].coinsAtStart += static_cast<double>(coins);
             for (int game = 0; game < kMostGamesALevel; ++game) {
-                const auto& pool = coins >= _price ? _jokerGames[i] : _games[i];
+                const auto& pool = coins >= _price + _undoPrice ? _jokerGames[i] : _games[i];
                 if (pool.empty()) break;
                 const GameRecord& g = pool[pick() % pool.size()];
                 out[i].games += 1;
                 out[i].jokers += g.jokers;
-                coins -= static_cast<long>(g.jokers) * _price;
+                coins -= static_cast<long>(g.jokers) * _price + static_cast<long>(g.undos) * _undoPrice;
                 if (g.won) {
                     coins += static_cast<long>(g.words) * _perWord;
                     break;

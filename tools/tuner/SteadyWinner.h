@@ -6,8 +6,8 @@
 
 // A player who wins steadily, walked through the campaign many times: each level is played
 // until won, from the first level on, with only the coins the wins bring. Holding a joker's
-// price it plays as the player who buys one when it is worth it, else as the same player
-// without money; each game is one of those the tuner played for that level and player, drawn
+// price and an undo's it plays as the player who buys them when they are worth it, else as
+// the same player without money; each game is one of those the tuner played for that level and player, drawn
 // at random. What it shows is whether the joker's price is an obstacle.
 struct SteadyWinnerLevel {
     int level = 0;
@@ -20,8 +20,12 @@ class SteadyWinner {
 public:
     // games[i] and jokerGames[i] are the games of level i + 1 without and with joker money.
     SteadyWinner(std::vector<std::vector<GameRecord>> games, std::vector<std::vector<GameRecord>> jokerGames,
-                 int jokerPrice, int coinsPerWord)
-        : _games(std::move(games)), _jokerGames(std::move(jokerGames)), _price(jokerPrice), _perWord(coinsPerWord) {}
+                 int jokerPrice, int coinsPerWord, int undoPrice = 0)
+        : _games(std::move(games)),
+          _jokerGames(std::move(jokerGames)),
+          _price(jokerPrice),
+          _perWord(coinsPerWord),
+          _undoPrice(undoPrice) {}
 
     std::vector<SteadyWinnerLevel> Walk(int walks, uint32_t seed) const;
 
@@ -30,5 +34,5 @@ public:
 
 private:
     std::vector<std::vector<GameRecord>> _games, _jokerGames;
-    int _price, _perWord;
+    int _price, _perWord, _undoPrice;
 };

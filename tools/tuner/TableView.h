@@ -20,6 +20,7 @@ struct TableView {
     char handLetter = 0;  // lower case; '?' for a joker, 0 for none
     int deckCount = 0;    // the number on the deck
     bool jokerOffered = false;
+    bool undoOffered = false;  // the last placement can be taken back now
     // A row still in need of words that is busy collecting one (a row that reached its
     // target stays locked for good).
     bool AnyCollecting() const {
@@ -36,12 +37,14 @@ struct TableView {
 
 // What a player does next.
 struct Move {
-    enum class Kind { TapRow, PressDeck, BuyJoker, Wait };
+    enum class Kind { TapRow, PressDeck, BuyJoker, Wait, Undo };
     Kind kind = Kind::TapRow;
     int row = 0;
     static Move Tap(int row) { return {Kind::TapRow, row}; }
     static Move Deck() { return {Kind::PressDeck, 0}; }
     static Move Joker() { return {Kind::BuyJoker, 0}; }
+    // Takes the last placement back (once a level, for coins).
+    static Move Undo() { return {Kind::Undo, 0}; }
     // Lets the game clock run a moment (a row is busy collecting its word).
     static Move Pause() { return {Kind::Wait, 0}; }
 };

@@ -50,8 +50,8 @@ const LevelStats* JokerBuyer(const std::vector<LevelStats>& players, const std::
 void SteadyWinnerNote(std::ostream& out, const std::vector<SteadyWinnerLevel>& steady) {
     const GameDesignData& design = GameDesignData::Get();
     out << "\nA steady winner plays each level until it wins it, from level 1 on, with only the coins its wins"
-           " bring (" << design.scorePerWord << " a word); holding a joker's price (" << design.jokerCardPrice
-        << ") it plays as patient_joker, else as patient. Its columns are the coins it holds as it starts the"
+           " bring (" << design.scorePerWord << " a word); holding a joker's price and an undo's ("
+        << design.jokerCardPrice << " and " << design.undoPrice << ") it plays as patient_joker, else as patient. Its columns are the coins it holds as it starts the"
            " level and the jokers it buys there, retries included, over many walks.";
     for (int from : {10, 30})
         if (static_cast<int>(steady.size()) >= from) {
@@ -71,7 +71,7 @@ void TableWriter::Csv(std::ostream& out, const std::vector<std::vector<LevelStat
             out << s.level << "," << s.player << "," << s.games << "," << s.wins << "," << Fixed(s.winRate, 4) << ","
                 << Fixed(s.medianCardsLeft, 1) << "," << Fixed(s.medianWordsOnLoss, 1) << ","
                 << Fixed(s.blackoutsPerGame, 3) << "," << s.deadRunP50 << "," << s.deadRunP95 << ","
-                << Fixed(s.jokersPerGame, 3) << "\n";
+                << Fixed(s.jokersPerGame, 3) << "," << Fixed(s.undosPerGame, 3) << "\n";
 }
 
 void TableWriter::Markdown(std::ostream& out, const std::vector<std::vector<LevelStats>>& stats,
@@ -82,10 +82,10 @@ void TableWriter::Markdown(std::ostream& out, const std::vector<std::vector<Leve
     out << "| level | rows (length x words) | deck |";
     for (const LevelStats& s : stats.front()) out << " " << s.player << " wins |";
     out << " cards left on a win | words on a loss | unknown words a game | dead run p50 | dead run p95 |"
-           " jokers a game |"
+           " jokers a game | undos a game |"
         << (walked ? " steady winner's coins | steady winner's jokers |" : "") << "\n|---:|---|---:|";
     for (size_t i = 0; i < stats.front().size(); ++i) out << "---:|";
-    out << "---:|---:|---:|---:|---:|---:|" << (walked ? "---:|---:|" : "") << "\n";
+    out << "---:|---:|---:|---:|---:|---:|---:|" << (walked ? "---:|---:|" : "") << "\n";
     for (size_t i = 0; i < stats.size(); ++i) {
         const LevelData* level = i < levels.size() ? levels[i] : nullptr;
         out << "| " << stats[i].front().level << " | " << (level ? RowsAndTargets(*level) : "") << " | "
@@ -95,13 +95,14 @@ void TableWriter::Markdown(std::ostream& out, const std::vector<std::vector<Leve
         const LevelStats* joker = JokerBuyer(stats[i], lead);
         out << " " << Fixed(s.medianCardsLeft, 1) << " | " << Fixed(s.medianWordsOnLoss, 1) << " | "
             << Fixed(s.blackoutsPerGame, 2) << " | " << s.deadRunP50 << " | " << s.deadRunP95 << " | "
-            << Fixed((joker ? *joker : s).jokersPerGame, 2) << " |";
+            << Fixed((joker ? *joker : s).jokersPerGame, 2) << " | " << Fixed((joker ? *joker : s).undosPerGame, 2)
+            << " |";
         if (walked) out << " " << Fixed(steady[i].coinsAtStart, 0) << " | " << Fixed(steady[i].jokers, 2) << " |";
         out << "\n";
     }
     const LevelStats* buyer = JokerBuyer(stats.front(), lead);
     out << "\nFigures after the win rates are the " << lead << " player's"
-        << (buyer ? "; jokers are those the " + buyer->player + " player bought" : std::string())
+        << (buyer ? "; jokers and undos are those the " + buyer->player + " player bought" : std::string())
         << ". A dead run is the longest run of dealt cards that fitted no row.\n";
     if (walked) SteadyWinnerNote(out, steady);
 }

@@ -13,7 +13,7 @@ class TableWriter {
 public:
     static constexpr const char* kCsvHeader =
         "level,player,games,wins,win_rate,median_cards_left,median_words_on_loss,blackouts_per_game,"
-        "dead_run_p50,dead_run_p95,jokers_per_game";
+        "dead_run_p50,dead_run_p95,jokers_per_game,undos_per_game";
 
     // stats: for each level in order, one entry per player in the run's order.
     static void Csv(std::ostream& out, const std::vector<std::vector<LevelStats>>& stats);

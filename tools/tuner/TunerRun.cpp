@@ -36,7 +36,7 @@ struct Table {
     Table(const std::vector<std::string>& names, const TunerPlace& place)
         : play(place.assetsDir, place.frameSeconds),
           odds(play.Words(), GameDesignData::Get().lettersInRarityOrder),
-          runner(play, odds, GameDesignData::Get().jokerCardPrice) {
+          runner(play, odds, GameDesignData::Get().jokerCardPrice, GameDesignData::Get().undoPrice) {
         for (const std::string& n : names) players.push_back(MakePlayer(n, odds));
     }
 };

@@ -81,7 +81,8 @@ std::vector<SteadyWinnerLevel> WalkSteadyWinner(const TunerOptions& o, const std
         if (r.player == with) jokerGames.at(level).push_back(r);
     }
     const GameDesignData& design = GameDesignData::Get();
-    return SteadyWinner(std::move(games), std::move(jokerGames), design.jokerCardPrice, design.scorePerWord)
+    return SteadyWinner(std::move(games), std::move(jokerGames), design.jokerCardPrice, design.scorePerWord,
+                        design.undoPrice)
         .Walk(kSteadyWalks, kSteadySeed);
 }
 
