@@ -73,25 +73,61 @@ differing() {
   compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
 }
 
+# Waits, up to a minute, until the command given succeeds.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 240); do "$@" && return 0; sleep 0.25; done
+  fail "timed out waiting for $what"
+}
+
+window_drawn() { import -window "$window" "$work/probe.png" 2>/dev/null; }
+
+# Presses the first row's key until the record holds N placements. The game's clock runs
+# in fixed frames, so on a loaded machine its introduction lasts longer than on an idle
+# one: a press during it does nothing, and is tried again.
+place_card() {
+  local data=$1 n=$2
+  for _ in $(seq 30); do
+    press 1
+    for _ in $(seq 8); do
+      [[ $(placements "$data" 2>/dev/null || echo 0) -ge $n ]] && return 0
+      sleep 0.25
+    done
+  done
+  fail "card $n was never placed ($(placements "$data"))"
+}
+
+# Takes pictures until two in a row agree: the cards have landed and nothing moves.
+settle() {
+  local to=$1 before=$work/settle-a.png now=$work/settle-b.png
+  shot "$before"
+  for _ in $(seq 60); do
+    sleep 0.5
+    shot "$now"
+    if (( $(differing "$before" "$now") < 50 )); then
+      cp "$now" "$to"
+      return 0
+    fi
+    mv "$now" "$before"
+  done
+  fail "the window never came to rest"
+}
+
 data=$work/data
 start "$data" "$work/first.err"
-sleep 4  # the level's introduction
-press 1
-sleep 1.5
-press 1
-sleep 3  # the cards land and the rows settle
-[[ $(placements "$data") == 2 ]] || fail "two placements were not recorded ($(placements "$data"))"
-shot "$out/before-kill.png"
+place_card "$data" 1
+place_card "$data" 2
+settle "$out/before-kill.png"
 kill -9 "$game"
 wait "$game" 2>/dev/null || true
 
 start "$data" "$work/second.err"
-sleep 2
+wait_for "the resumed window" window_drawn
 # With no window manager, the new window's first focus change pauses the level, as any loss
 # of focus does; the pause menu's Escape goes back to it.
 paused_at_start
-sleep 1
-shot "$out/after-restart.png"
+settle "$out/after-restart.png"
 grep -q "not resumed" "$work/second.err" && fail "not resumed: $(cat "$work/second.err")"
 [[ $(placements "$data") == 2 ]] || fail "the record lost its placements ($(placements "$data"))"
 kill -9 "$game"
@@ -99,6 +135,7 @@ wait "$game" 2>/dev/null || true
 
 # The same deal started afresh: the two cards are not on it.
 start "$work/fresh" "$work/fresh.err"
+# (its first-level hint keeps moving, so the picture is taken after a while, not at rest)
 sleep 7
 shot "$out/fresh-start.png"
 kill -9 "$game"
