@@ -50,6 +50,18 @@ protected:
         t.deckCount = deck;
         return t;
     }
+    // The buyer places the hand card on a table of "c__" and "d___", then is dealt the next
+    // card with the undo on offer: what it does then.
+    Move AfterPlacing(PatientPlayer& player, char placed, char dealt) {
+        player.NewGame(1);
+        const Move first = player.Choose(Table({Row("c", 3), Row("d", 4)}, placed, 6));
+        EXPECT_EQ(first.kind, Move::Kind::TapRow);
+        std::vector<RowView> rows{Row("c", 3), Row("d", 4)};
+        rows[static_cast<size_t>(first.row)].letters += placed;
+        TableView next = Table(rows, dealt, 5);
+        next.undoOffered = true;
+        return player.Choose(next);
+    }
     WordOdds odds;
     PatientPlayer patient{odds, false};
     PatientPlayer buyer{odds, true};
@@ -102,6 +114,26 @@ TEST_F(PatientPlayerTest, PlacesAJokerWhereItDoesMost) {
     const Move joker = patient.Choose(Table({Row("d", 4), Row("cu", 3)}, '?', 3));
     EXPECT_EQ(joker.kind, Move::Kind::TapRow);
     EXPECT_EQ(joker.row, 1);
+}
+
+TEST_F(PatientPlayerTest, TakesAPlacementBackOnlyWhenBothCardsPlayBetterAnotherWay) {
+    // U goes to "du"; I then fits neither "c" nor "du", but "d" takes it: undone, U goes to
+    // "cu" and the I, dealt again, to "di".
+    EXPECT_EQ(AfterPlacing(buyer, 'u', 'i').kind, Move::Kind::Undo);
+    const PatientPlayer::UndoPlan plan = buyer.PlanUndo(Table({Row("c", 3), Row("du", 4)}, 'i', 5), 1);
+    EXPECT_GT(plan.advantage, PatientPlayer::kUndoWorth);
+    const Move again = buyer.Choose(Table({Row("c", 3), Row("d", 4)}, 'u', 6));
+    EXPECT_EQ(again.kind, Move::Kind::TapRow);
+    EXPECT_EQ(again.row, 0);
+    // The same player without the undo holds the I.
+    PatientPlayer noUndo(odds, true, false);
+    EXPECT_EQ(AfterPlacing(noUndo, 'u', 'i').kind, Move::Kind::PressDeck);
+    // X fits no row, before the placement or after: taking the U back gains nothing.
+    EXPECT_EQ(AfterPlacing(buyer, 'u', 'x').kind, Move::Kind::PressDeck);
+    // A fits "c": the placement stands.
+    EXPECT_EQ(AfterPlacing(buyer, 'u', 'a').kind, Move::Kind::TapRow);
+    // Without money the player never undoes.
+    EXPECT_EQ(AfterPlacing(patient, 'u', 'i').kind, Move::Kind::PressDeck);
 }
 
 }  // namespace

@@ -8,13 +8,19 @@ class WordOdds;
 // waits out the collection when that row is the best place. A card that would hurt every
 // row is held under the next one by pressing the deck; with money for a joker, buys one
 // when offered for such a card instead. With the deck empty, the card goes where it does
-// least harm. With money it also takes back its last placement when the card dealt after it
-// would hurt every row, and puts the card elsewhere or holds it; once a level, as the game
-// allows.
+// least harm. With money it may also take back its last placement, once a level, as the game
+// allows: it looks one card ahead, since the card dealt after the placement is dealt again
+// after the undo, and undoes only when playing both cards another way beats keeping the
+// placement by more than the undo is worth.
 class PatientPlayer : public Player {
 public:
-    PatientPlayer(const WordOdds& odds, bool buysJoker) : _odds(odds), _buysJoker(buysJoker) {}
-    std::string Name() const override { return _buysJoker ? "patient_joker" : "patient"; }
+    // undoes: whether the player with money takes placements back (off, to measure what the
+    // undo brings).
+    PatientPlayer(const WordOdds& odds, bool buysJoker, bool undoes = true)
+        : _odds(odds), _buysJoker(buysJoker), _undoes(buysJoker && undoes) {}
+    std::string Name() const override {
+        return !_buysJoker ? "patient" : _undoes ? "patient_joker" : "patient_joker_no_undo";
+    }
     bool BringsJokerMoney() const override { return _buysJoker; }
     void NewGame(uint32_t seed) override;
     Move Choose(const TableView& table) override;
@@ -23,6 +29,19 @@ public:
     // counting from the letters it will have when it takes the card; below zero when the
     // letter makes the row harder to finish, and lowest when the letter dies there.
     double Gain(const RowView& row, char letter, int rowsInNeed) const;
+
+    // What taking back the placement on lastRow (its last letter) would bring over keeping
+    // it, in cards the rows need, and where the card taken back would then go (-1: held).
+    struct UndoPlan {
+        double advantage = 0;
+        int row = -1;
+    };
+    UndoPlan PlanUndo(const TableView& table, int lastRow) const;
+    // The least advantage an undo must bring, in cards: its coins could go to a joker, a level
+    // has only one undo, and the card dealt after it may differ when the deal helps a row.
+    // Measured: below about two cards the undo is spent on small gains and wins fewer levels
+    // than no undo at all.
+    static constexpr double kUndoWorth = 3.0;
 
 private:
     struct Choice {
@@ -33,16 +52,25 @@ private:
     struct Placement {
         int row = -1;
         char letter = 0;
-        int deck = 0;  // the deck's count as the card was in the hand
+        int deck = 0;         // the deck's count as the card was in the hand
+        int plannedRow = -1;  // after an undo: where the card goes, or -1 to hold it
     };
     // avoidRow: a row the hand card must not go to (where it was just taken back from).
     Choice BestRow(const TableView& table, int avoidRow) const;
-    bool TakesBack(const TableView& table, const Choice& best) const;
+    // What the hand card brings on this table as the player would play it: the best row's
+    // gain when it helps, nothing when it can be held, else the least harm.
+    double HandValue(const TableView& table) const;
+    // The hand card's value when the held card comes back to the hand after it.
+    double ValueThenHeld(const TableView& table, char held) const;
+    TableView WithCardOn(const TableView& table, int row, char letter) const;
+    bool TakesBack(const TableView& table) const;
+    Move PlayTakenBack(const TableView& table, const Choice& best) const;
     Move ChooseAfter(const TableView& table, const Choice& best);
     double JokerGain(const RowView& row, int rowsInNeed) const;
 
     const WordOdds& _odds;
     bool _buysJoker;
+    bool _undoes;
     Placement _lastTap;  // the last move, when it put a card on a row
     Placement _takenBack;
 };

@@ -37,7 +37,8 @@ bool ParseLevels(const std::string& s, std::vector<int>& out) {
 }
 
 bool KnownPlayer(const std::string& name) {
-    for (const char* known : {"random", "greedy", "careful", "careful_joker", "patient", "patient_joker"})
+    for (const char* known : {"random", "greedy", "careful", "careful_joker", "patient", "patient_joker",
+                              "patient_joker_no_undo"})
         if (name == known) return true;
     return false;
 }

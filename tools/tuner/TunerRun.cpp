@@ -23,6 +23,7 @@ std::unique_ptr<Player> MakePlayer(const std::string& name, const WordOdds& odds
     if (name == "careful_joker") return std::make_unique<CarefulPlayer>(odds, true);
     if (name == "patient") return std::make_unique<PatientPlayer>(odds, false);
     if (name == "patient_joker") return std::make_unique<PatientPlayer>(odds, true);
+    if (name == "patient_joker_no_undo") return std::make_unique<PatientPlayer>(odds, true, false);
     throw std::invalid_argument("no player named " + name);
 }
 
