@@ -157,8 +157,9 @@ void LevelReplay::CheckBooks() {
     const Action& a = *_lastAction;
     _lastAction = nullptr;
     if (_afterAction) _afterAction(a);
-    const std::vector<std::string> faults = _ledger->Check();
-    if (!faults.empty()) Fail(Where(a) + "after " + Say(a) + ", " + faults.front());
+    std::string faults;
+    for (const std::string& fault : _ledger->Check()) faults += (faults.empty() ? "" : "; ") + fault;
+    if (!faults.empty()) Fail(Where(a) + "after " + Say(a) + ", " + faults);
 }
 
 void LevelReplay::CheckItCanEnd(double now) {
