@@ -23,7 +23,7 @@ const std::filesystem::path kFolder = LEXIDECK_TEST_RECORDED;
 constexpr const char* kRerecord =
     "\n(if the change is intended, record the games again: lexideck-tuner --record-games tests/recorded)";
 
-class RecordedGamesTest : public ::testing::Test {
+class RecordedFolder : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::string assets = LEXIDECK_TEST_ASSETS;
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(RecordedGamesTest, EachReplaysToItsStoredEnd) {
+TEST_F(RecordedFolder, EachReplaysToItsStoredEnd) {
     ASSERT_FALSE(fault) << *fault;
     for (const GameRecipe& game : Recipes()) {
         SCOPED_TRACE(game.name);
@@ -64,7 +64,7 @@ TEST_F(RecordedGamesTest, EachReplaysToItsStoredEnd) {
 
 // The folder keeps a game of every kind it is there for; a recipe whose game changed kind
 // after a change of the rules must be given another seed.
-TEST_F(RecordedGamesTest, TheFolderHoldsEveryKindOfGame) {
+TEST_F(RecordedFolder, TheFolderHoldsEveryKindOfGame) {
     std::set<std::string> shown;
     for (const GameRecipe& game : Recipes()) {
         const std::string end = ReadAll(kFolder / (game.name + ".end"));
@@ -79,7 +79,7 @@ TEST_F(RecordedGamesTest, TheFolderHoldsEveryKindOfGame) {
 
 // The command that records the games writes the very files kept here: nothing in a game
 // depends on when or where it was recorded.
-TEST_F(RecordedGamesTest, RecordingAgainWritesTheSameFiles) {
+TEST_F(RecordedFolder, RecordingAgainWritesTheSameFiles) {
     ASSERT_FALSE(fault) << *fault;
     TempDir dir;
     WriteAll(dir.path / RecordedGames::kRecipes, ReadAll(kFolder / RecordedGames::kRecipes));
