@@ -146,6 +146,7 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
     result.end = _end ? *_end : EndState::OfLiveLevel();
     result.blackouts = _ledger->BlackoutsInAllLevels();
     result.extraCards = _ledger->ExtraCards();
+    result.booksBroken = _booksBroken;
     result.fault = _fault;
     if (result.fault.empty()) result.fault = DifferenceFromRecord(result.end);
     return result;
@@ -159,7 +160,9 @@ void LevelReplay::CheckBooks() {
     if (_afterAction) _afterAction(a);
     std::string faults;
     for (const std::string& fault : _ledger->Check()) faults += (faults.empty() ? "" : "; ") + fault;
-    if (!faults.empty()) Fail(Where(a) + "after " + Say(a) + ", " + faults);
+    if (faults.empty()) return;
+    Fail(Where(a) + "after " + Say(a) + ", " + faults);
+    _booksBroken = true;
 }
 
 void LevelReplay::CheckItCanEnd(double now) {

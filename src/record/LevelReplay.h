@@ -43,6 +43,9 @@ public:
         // What the level's books saw on the way (for a reader of the end state).
         int blackouts = 0;
         int extraCards = 0;
+        // Whether the fault is the books' (a rule of the game broken, whatever the record
+        // holds) rather than the record's.
+        bool booksBroken = false;
     };
     // For tests of the checks themselves: called after each action has taken effect, before
     // the books are checked.
@@ -92,4 +95,5 @@ private:
     AfterAction _afterAction;
     std::unique_ptr<CardLedger> _ledger;
     const Action* _lastAction = nullptr;  // the last to take effect, until the books are checked
+    bool _booksBroken = false;
 };

@@ -56,6 +56,7 @@ TEST(ReplayChecks, ALevelBrokenBetweenActionsFailsItsReplay) {
             if (++actions == 3) c.breakIt();
         });
         EXPECT_GE(actions, 3);
+        EXPECT_EQ(r.booksBroken, *c.fault != '\0');
         if (*c.fault == '\0') {
             EXPECT_EQ(r.fault, "");
             continue;
