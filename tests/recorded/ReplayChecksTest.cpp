@@ -44,6 +44,8 @@ TEST(ReplayChecks, ALevelBrokenBetweenActionsFailsItsReplay) {
     };
     const Case cases[] = {
         {"a card in two places", PutAFirstLetterInTheHandToo, "a card is in two places, one of them row 0 slot 0"},
+        {"a card dropped by the hand", [] { GameManager::LiveElements()->playerCardPack->EmptySlot()->DetachCard(); },
+         "letter cards lie outside every slot and the pointer"},
         {"coins below nothing", [] { GameData::SetTotalPlayerCurrency(-1); }, "the coins fell to -1, below 0"},
         {"nothing broken", [] {}, ""},
     };
