@@ -13,6 +13,7 @@
 
 #include "GameRecipe.h"
 #include "RecordedGames.h"
+#include "ScriptedGame.h"
 #include "TunerSetup.h"
 #include "data/TempDir.h"
 #include "record/RecordText.h"
@@ -88,6 +89,24 @@ TEST_F(RecordedFolder, RecordingAgainWritesTheSameFiles) {
     for (const GameRecipe& game : Recipes())
         for (const std::string& file : {game.name + ".record", game.name + ".end"})
             EXPECT_EQ(ReadAll(dir.path / file), ReadAll(kFolder / file)) << file << kRerecord;
+}
+
+// A game stopped by its recipe is kept as a game killed mid-level leaves it: unfinished,
+// with the cards placed so far, and it plays back to the state it stood in. On level 6 the
+// player's first taps place nothing for a moment (they come back): they are not placements.
+TEST_F(RecordedFolder, AStoppedGameIsKeptUnfinished) {
+    ASSERT_FALSE(fault) << *fault;
+    GameRecipe recipe;
+    ASSERT_FALSE(GameRecipe::ParseLine("stopped 6 1 patient stop-after=4", recipe));
+    const ScriptedGame game = ScriptedGame::Play(recipe, LEXIDECK_TEST_ASSETS);
+    ASSERT_TRUE(game.record) << game.fault;
+    EXPECT_EQ(game.record->outcome, LevelRecord::Outcome::Playing);
+    int placed = 0;
+    for (const Action& a : game.record->actions) placed += a.kind == Action::Kind::Tap;
+    EXPECT_EQ(placed, 4);
+    const RecordedGames::Replayed replayed = RecordedGames::Replay(*game.record, LEXIDECK_TEST_ASSETS);
+    EXPECT_EQ(replayed.fault, "");
+    EXPECT_EQ(Stored(replayed.endText, "result"), "unfinished") << replayed.endText;
 }
 
 TEST(GameRecipeTest, ABadLineIsRefusedWithItsNumber) {
