@@ -15,6 +15,7 @@
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "flow/LevelKeys.h"
+#include "record/CardLedger.h"
 #include "record/LevelRecorder.h"
 #include "record/ReplayKeys.h"
 #include "ui/GameOverUI.h"
@@ -72,12 +73,17 @@ std::optional<std::string> LevelReplay::MismatchWithData(const LevelRecord& r) {
     return std::nullopt;
 }
 
-LevelReplay::Result LevelReplay::Play(engine::Engine& world, const LevelRecord& record, int levelScene) {
+LevelReplay::LevelReplay(const LevelRecord& record) : _record(record) {}
+LevelReplay::~LevelReplay() = default;
+
+LevelReplay::Result LevelReplay::Play(engine::Engine& world, const LevelRecord& record, int levelScene,
+                                      const AfterAction& afterAction) {
     if (auto mismatch = MismatchWithData(record)) return {*mismatch, {}, 0};
     const double seconds = static_cast<double>(record.actions.empty() ? 0 : record.actions.back().tick) * record.step;
     if (seconds > kLongestLevelSeconds)
         return {"the record's last action comes after more than six hours of play", {}, 0};
     LevelReplay replay(record);
+    replay._afterAction = afterAction;
     return replay.Run(world, levelScene);
 }
 
@@ -125,6 +131,8 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
     PlaceKeysDriver();
     _clock.Start();
     _lastCardSeenAt = world.clock().time;
+    _ledger = std::make_unique<CardLedger>(world, CardLedger::Options{.settled = false});
+    _ledger->Observe();
     world.SetFrameHooks({[this] {
                              _clock.Follow();
                              ActAt(Action::Phase::Input);
@@ -138,6 +146,7 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
         _clock.Follow();
         NoteEnding();
         CheckItCanEnd(world.clock().time);
+        CheckBooks();
         ActAt(Action::Phase::Held);
     }
     world.SetFrameHooks({});
@@ -145,9 +154,25 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
     PlayerActions::Listen(before);
     result.frames = _clock.Tick();
     result.end = _end ? *_end : EndState::OfLiveLevel();
+    result.blackouts = _ledger->BlackoutsInAllLevels();
+    result.extraCards = _ledger->ExtraCards();
+    result.booksBroken = _booksBroken;
     result.fault = _fault;
     if (result.fault.empty()) result.fault = DifferenceFromRecord(result.end);
     return result;
+}
+
+void LevelReplay::CheckBooks() {
+    _ledger->Observe();
+    if (!_lastAction || !_fault.empty()) return;
+    const Action& a = *_lastAction;
+    _lastAction = nullptr;
+    if (_afterAction) _afterAction(a);
+    std::string faults;
+    for (const std::string& fault : _ledger->Check()) faults += (faults.empty() ? "" : "; ") + fault;
+    if (faults.empty()) return;
+    Fail(Where(a) + "after " + Say(a) + ", " + faults);
+    _booksBroken = true;
 }
 
 void LevelReplay::CheckItCanEnd(double now) {
@@ -248,6 +273,7 @@ bool LevelReplay::Apply(const Action& a) {
         Fail(Where(a) + Say(a) + " is not possible then: it takes no effect");
         return false;
     }
+    _lastAction = &a;
     ++_next;
     return true;
 }
@@ -274,6 +300,7 @@ void LevelReplay::Took(Action::Kind kind, int row, int slot) {
     done.tick = _clock.Tick();
     done.phase = _clock.PhaseNow();
     if (!Done() && _record.actions[_next] == done) {
+        _lastAction = &_record.actions[_next];
         ++_next;
         TellRecorder(done);
         return;

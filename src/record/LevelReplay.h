@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,7 @@
 namespace engine {
 class Engine;
 }  // namespace engine
+class CardLedger;
 
 // Plays a level record again, headless, through the real level: the level is built from
 // the record's seeds and starting state, and its frames run one after another at the
@@ -29,13 +32,25 @@ class Engine;
 // frame numbers name those moments exactly, and a replay that runs the same frames meets
 // every one of them the same way, on any machine; times in seconds could not say on which
 // side of a frame's end an action fell.
+//
+// After the frame of every action the level's books are checked (CardLedger): every card in
+// exactly one place, no count below its floor. A broken rule fails the replay with one line.
 class LevelReplay : public PlayerActions::Listener {
 public:
     struct Result {
         std::string fault;  // empty when every action did as recorded
         EndState end;
         int64_t frames = 0;  // the level's frames run
+        // What the level's books saw on the way (for a reader of the end state).
+        int blackouts = 0;
+        int extraCards = 0;
+        // Whether the fault is the books' (a rule of the game broken, whatever the record
+        // holds) rather than the record's.
+        bool booksBroken = false;
     };
+    // For tests of the checks themselves: called after each action has taken effect, before
+    // the books are checked.
+    using AfterAction = std::function<void(const Action&)>;
 
     // Whether the record was made with the data this game runs on (design data, both word
     // lists): nothing when it was, else the line that says what differs.
@@ -44,14 +59,16 @@ public:
     // Plays the record in `world`, which must have the design data installed, the word
     // lists read and the level scene registered at `levelScene`. The world's saved store
     // is set to where the level started: give it a store of its own.
-    static Result Play(engine::Engine& world, const LevelRecord& record, int levelScene);
+    static Result Play(engine::Engine& world, const LevelRecord& record, int levelScene,
+                       const AfterAction& afterAction = {});
 
     // From the frame hooks and the keys' place in the level's updates.
     void ActAt(Action::Phase phase);
     void Took(Action::Kind kind, int row, int slot) override;
 
 private:
-    explicit LevelReplay(const LevelRecord& record) : _record(record) {}
+    explicit LevelReplay(const LevelRecord& record);
+    ~LevelReplay() override;
     Result Run(engine::Engine& world, int levelScene);
     void SetUpStart() const;
     void PlaceKeysDriver();
@@ -66,6 +83,8 @@ private:
     void CheckItCanEnd(double now);
     std::string DifferenceFromRecord(const EndState& end) const;
     void TellRecorder(const Action& a);
+    // The books, once a frame; checked after a frame in which an action took effect.
+    void CheckBooks();
 
     const LevelRecord& _record;
     engine::Ref<ReplayKeys> _keys;
@@ -76,4 +95,8 @@ private:
     std::optional<EndState> _end;
     double _lastCardSeenAt = 0;
     std::string _fault;
+    AfterAction _afterAction;
+    std::unique_ptr<CardLedger> _ledger;
+    const Action* _lastAction = nullptr;  // the last to take effect, until the books are checked
+    bool _booksBroken = false;
 };

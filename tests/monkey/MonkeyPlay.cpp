@@ -52,7 +52,7 @@ const GameElements* Level() {
 }  // namespace
 
 MonkeyPlay::MonkeyPlay(uint32_t seed, Options options)
-    : _seed(seed), _overlapping(options.overlappingPresses), _rng(seed), _ledger(_world, options.lossChecks) {
+    : _seed(seed), _overlapping(options.overlappingPresses), _rng(seed), _ledger(_world, {.lossChecks = options.lossChecks}) {
     SetUp();
 }
 

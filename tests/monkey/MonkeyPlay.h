@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "monkey/CardLedger.h"
+#include "record/CardLedger.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
 

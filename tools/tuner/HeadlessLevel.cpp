@@ -10,11 +10,14 @@
 #include "cards/PlayerCardPack.h"
 #include "content/LevelScene.h"
 #include "data/GameData.h"
+#include "data/GameDesignData.h"
+#include "flow/GameCanvas.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "engine/Doubles.h"
 #include "record/RuleStreams.h"
 #include "support/FileTextResources.h"
+#include "ui/GameOverUI.h"
 #include "wordrow/IncompleteWord.h"
 #include "words/GameDictionary.h"
 
@@ -39,6 +42,12 @@ bool OnSlot(const PlayerCard& card, const PlayerCardEmptySlot& slot) {
 PlayerCardEmptySlot* NextFreeSlot(const IncompleteWord& row) {
     for (const auto& slot : row.EmptyCardSlots())
         if (slot && !slot->HasCard()) return slot.Get();
+    return nullptr;
+}
+
+GameOverUI* LiveGameOver(const engine::Engine& world) {
+    for (engine::Object* root : world.Roots())
+        if (auto* screen = root->FindInDescendants<GameOverUI>()) return screen;
     return nullptr;
 }
 
@@ -256,4 +265,36 @@ void HeadlessLevel::Perform(const Move& move) {
             break;
     }
     Settle();
+}
+
+bool HeadlessLevel::Restart() {
+    const GameElements* level = GameManager::LiveElements();
+    auto* canvas = level && level->gameCanvas ? level->gameCanvas->GetComponent<GameCanvas>() : nullptr;
+    if (!canvas || !Playing()) return false;
+    canvas->RestartLevel();
+    _runner.Step();
+    Settle();
+    return true;
+}
+
+bool HeadlessLevel::GameOverWaits() const {
+    GameManager* m = Manager();
+    if (!m || m->state != GameManager::GameState::Over || !m->designData) return false;
+    return LiveGameOver(_engine) &&
+           GameData::TotalPlayerCurrency() >= m->designData->gameOverCardsPrice;
+}
+
+bool HeadlessLevel::BuyCards() {
+    if (!GameOverWaits()) return false;
+    LiveGameOver(_engine)->BuyCardsPressed();
+    _runner.Step();
+    Settle();
+    return true;
+}
+
+bool HeadlessLevel::GiveUp() {
+    if (!GameOverWaits()) return false;
+    LiveGameOver(_engine)->RetryPressed();
+    _runner.Step();
+    return true;
 }

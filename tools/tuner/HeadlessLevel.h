@@ -30,6 +30,14 @@ public:
 
     TableView View() const;
     void Perform(const Move& move);
+    // What a player does off the table, as the game's own buttons do it: restart the level
+    // (while it is in play), and on the game-over screen buy extra cards or give up. Each
+    // settles afterwards; false when it is not possible now.
+    bool Restart();
+    bool BuyCards();
+    bool GiveUp();
+    // Whether the game-over screen waits for the player (one who can pay for more cards).
+    bool GameOverWaits() const;
     // Runs until a move can be made or the level is over; false if it never settled.
     bool Settle(float maxSeconds = 20.0f);
     // Lets the clock run one frame, for when every row is busy collecting.

@@ -39,9 +39,9 @@ bool ReadRecordFile(const std::string& path, std::string& text, std::string& fau
     return true;
 }
 
-// A world of its own for the replay: the real level scene, a store that is not the
-// player's, and no sound.
-void SetUpWorld(engine::Engine& world, const std::string& assetsDir) {
+}  // namespace
+
+void SetUpReplayWorld(engine::Engine& world, const std::string& assetsDir) {
     world.SetScreenSize(1080, 1920);
     auto& s = world.services();
     s.log = std::make_unique<engine::RecordingLog>();
@@ -51,8 +51,6 @@ void SetUpWorld(engine::Engine& world, const std::string& assetsDir) {
     world.CreateObject("GameDictionary")->AddComponent<GameDictionary>();
     world.RegisterScene("Level", [] { content::BuildLevelScene(); });
 }
-
-}  // namespace
 
 int ReplayRecordFile(const std::string& path, const std::string& assetsDir, std::ostream& out, std::ostream& err) {
     std::string text, fault;
@@ -70,7 +68,7 @@ int ReplayRecordFile(const std::string& path, const std::string& assetsDir, std:
         err << "lexideck-tuner: " << path << ": recorded on version " << record.gameVersion << ", played on "
             << GameVersion::Current() << "\n";
     engine::Engine world;
-    SetUpWorld(world, assetsDir);
+    SetUpReplayWorld(world, assetsDir);
     const LevelReplay::Result result = LevelReplay::Play(world, record, 0);
     if (!result.fault.empty()) {
         err << "lexideck-tuner: " << path << ": " << result.fault << "\n";

@@ -54,7 +54,8 @@ std::optional<std::string> TunerOptions::Parse(int argc, char** argv, TunerOptio
         const bool takesValue = flag == "--levels" || flag == "--seeds" || flag == "--players" ||
                                 flag == "--workers" || flag == "--assets" || flag == "--design" ||
                                 flag == "--deck-scale" || flag == "--frame" || flag == "--csv" ||
-                                flag == "--table" || flag == "--replay" || flag == "--games";
+                                flag == "--table" || flag == "--replay" || flag == "--games" ||
+                                flag == "--record-games";
         if (!takesValue) return "unknown option " + flag;
         if (i + 1 >= argc) return flag + " needs a value";
         const std::string value = argv[++i];
@@ -68,6 +69,7 @@ std::optional<std::string> TunerOptions::Parse(int argc, char** argv, TunerOptio
         if (flag == "--csv") o.csvFile = value;
         if (flag == "--table") o.tableFile = value;
         if (flag == "--games") o.gamesFile = value;
+        if (flag == "--record-games") o.recordGamesDir = value;
         if (flag == "--players") {
             o.players = Split(value, ',');
             for (const std::string& p : o.players) ok = ok && KnownPlayer(p);

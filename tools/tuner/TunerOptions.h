@@ -21,6 +21,8 @@ struct TunerOptions {
     // --replay FILE plays a level record the game exported.
     std::optional<std::pair<int, uint32_t>> replay;
     std::string replayFile;
+    // --record-games DIR plays the recipes of DIR/games.txt and writes their records.
+    std::string recordGamesDir;
     bool help = false;
 
     static constexpr const char* kUsage =
@@ -41,6 +43,8 @@ struct TunerOptions {
         "  --replay FILE      play a level record again and print how it ended, with a hash of\n"
         "                     its final state; exits 1 if an action takes no effect at its time\n"
         "                     or the record was made with other data\n"
+        "  --record-games DIR play every recipe of DIR/games.txt (the recorded games of the\n"
+        "                     tests) and write each game's record and end state there\n"
         "  --help             show this help\n";
 
     // Fills the options; on a fault returns a message naming it.

@@ -10,6 +10,7 @@
 
 #include "LevelStats.h"
 #include "RecordReplay.h"
+#include "RecordedGames.h"
 #include "SteadyWinner.h"
 #include "TableWriter.h"
 #include "TunerOptions.h"
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     }
     if (o.assetsDir.empty()) o.assetsDir = LEXIDECK_SOURCE_ASSETS;
     if (o.designFile.empty()) o.designFile = (std::filesystem::path(o.assetsDir) / "design.json").string();
-    if (!o.replayFile.empty() && o.deckScale != 1.0) {
+    if ((!o.replayFile.empty() || !o.recordGamesDir.empty()) && o.deckScale != 1.0) {
         std::fprintf(stderr, "lexideck-tuner: a record plays on the design as it is: --deck-scale cannot go with it\n");
         return 2;
     }
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
         for (size_t i = 1; i <= levels.size(); ++i) o.levels.push_back(static_cast<int>(i));
     const TunerPlace place{o.assetsDir, o.frameSeconds};
     if (!o.replayFile.empty()) return ReplayRecordFile(o.replayFile, o.assetsDir, std::cout, std::cerr);
+    if (!o.recordGamesDir.empty()) return RecordedGames::RecordAll(o.recordGamesDir, o.assetsDir, std::cout, std::cerr);
     if (o.replay) {
         ReplayGame(o.replay->first, o.replay->second, o.players, place, std::cout);
         return 0;

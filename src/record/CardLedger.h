@@ -1,9 +1,11 @@
 #pragma once
-// Keeps the books of one level's cards while it is played by anyone: every card the level
-// was given (the deck, the extra cards bought, the jokers bought) must be somewhere (still
-// in the deck, in the hand or under it, held by the pointer, on a row, inside a collected
-// word, or blacked out), no row slot holds two cards, no card is in two places, each row's
-// counter shows what the row has collected, and a level with no card left to play ends.
+// Keeps the books of one level's cards while it is played by anyone (the monkey's random
+// play, every replay of a record): every card the level was given (the deck, the extra
+// cards bought, the jokers bought) must be somewhere (still in the deck, in the hand or
+// under it, held by the pointer, on a row, inside a collected word, or blacked out), no row
+// slot holds two cards, no card is in two places, each row's counter shows what the row has
+// collected, no count falls below its floor (coins, the deck, jokers, a row's words), and a
+// level with no card left to play ends.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -17,13 +19,19 @@ class IncompleteWord;
 class PlayerCard;
 class PlayerCardPack;
 
-namespace monkey {
-
 class CardLedger {
 public:
-    // lossChecks: also that a level is never lost with its target reached or with a card
-    // still to play (a row clearing while the deck's last card is dragged does both).
-    CardLedger(engine::Engine& world, bool lossChecks) : _world(world), _lossChecks(lossChecks) {}
+    struct Options {
+        // Also that a level is never lost with its target reached or with a card still to
+        // play (a row clearing while the deck's last card is dragged does both).
+        bool lossChecks = false;
+        // Also what holds once the level has settled after a move: each row's counter shows
+        // its words and a level whose target is reached is no longer played. Both follow a
+        // word's clearing, a second after it is made, so a check right after an action
+        // leaves them out.
+        bool settled = true;
+    };
+    CardLedger(engine::Engine& world, Options options) : _world(world), _options(options) {}
 
     // After every frame: notes what happens between the checks (blackouts, which live
     // for about a second; purchases of extra cards; a new level replacing the old one).
@@ -48,10 +56,11 @@ private:
     void CheckHeld(Located& at, std::vector<std::string>& faults) const;
     void CheckStrays(const Located& at, std::vector<std::string>& faults) const;
     void CheckTotals(const GameManager& manager, const Located& at, std::vector<std::string>& faults) const;
+    void CheckFloors(const GameManager& manager, std::vector<std::string>& faults) const;
     static void Place(const PlayerCard* card, const std::string& where, Located& at, std::vector<std::string>& faults);
 
     engine::Engine& _world;
-    bool _lossChecks;
+    Options _options;
     const GameManager* _manager = nullptr;
     uint64_t _managerKey = 0;
     int _lastState = 0;
@@ -70,5 +79,3 @@ private:
     int _blackoutsBefore = 0;
     std::set<uint64_t> _blackoutsSeen;  // handle keys of the blacked-out copies of this level
 };
-
-}  // namespace monkey

@@ -1,4 +1,4 @@
-#include "monkey/CardLedger.h"
+#include "record/CardLedger.h"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardEmptySlot.h"
 #include "cards/PlayerCardPack.h"
+#include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
@@ -13,8 +14,6 @@
 #include "engine/widgets/TextLabel.h"
 #include "wordrow/IncompleteWord.h"
 #include "wordrow/IncompleteWordCounter.h"
-
-namespace monkey {
 
 namespace {
 using State = GameManager::GameState;
@@ -186,17 +185,39 @@ void CardLedger::CheckTotals(const GameManager& manager, const Located& at, std:
                          std::to_string(at.hand) + ", held " + std::to_string(at.held) + ", rows " +
                          std::to_string(at.onRows) + ", collected " + std::to_string(at.collected) +
                          ", blacked out " + std::to_string(Blackouts()) + ")");
-    if (manager.state == State::Playing && level.CollectedWordsCount() >= level.TargetWordsCount())
+    if (_options.settled && manager.state == State::Playing && level.CollectedWordsCount() >= level.TargetWordsCount())
         faults.push_back("the level's target is reached and it is still being played");
     if (_framesRunOutInPlay > 1) faults.push_back("the deck ran out and the level is still being played");
     if (_world.clock().time - _lastCardSeenAt > kEndsWithinSeconds)
         faults.push_back("no card is left to play and the level has not ended");
     if (manager.state == State::Over && pack.RemainingCardsAmount() >= 0)
         faults.push_back("the level is lost with cards still to come");
-    if (_lossChecks && manager.state == State::Over && level.CollectedWordsCount() >= level.TargetWordsCount())
+    if (_options.lossChecks && manager.state == State::Over && level.CollectedWordsCount() >= level.TargetWordsCount())
         faults.push_back("the level's target is reached and the level is lost");
-    if (_lossChecks && manager.state == State::Over && at.hand + at.held > 0)
+    if (_options.lossChecks && manager.state == State::Over && at.hand + at.held > 0)
         faults.push_back("the level is lost with a card still to play");
+}
+
+// The counts the rules keep never fall below where they start: a deck that ran out shows
+// -1 (the deal that found it empty), never less.
+void CardLedger::CheckFloors(const GameManager& manager, std::vector<std::string>& faults) const {
+    const GameElements& level = *manager.AllGameElements();
+    const PlayerCardPack& pack = *level.playerCardPack.Get();
+    const auto below = [&faults](const char* what, int64_t value, int64_t floor) {
+        if (value < floor)
+            faults.push_back(std::string(what) + " fell to " + std::to_string(value) + ", below " + std::to_string(floor));
+    };
+    below("the coins", GameData::TotalPlayerCurrency(), 0);
+    below("the deck's count", pack.RemainingCardsInDeck(), -1);
+    below("the cards still to come", pack.RemainingCardsAmount(), -1);
+    below("the jokers bought", pack.JokersBoughtAmount(), 0);
+    below("the extra cards bought", _extraCards, 0);
+    for (size_t i = 0; i < level.incompleteWords.size(); ++i)
+        if (const IncompleteWord* row = level.incompleteWords[i].Get()) {
+            if (row->CollectedWordsCount() > row->TargetWordCount())
+                faults.push_back(RowName(i) + " collected " + std::to_string(row->CollectedWordsCount()) +
+                                 " words, past its target of " + std::to_string(row->TargetWordCount()));
+        }
 }
 
 std::vector<std::string> CardLedger::Check() const {
@@ -211,14 +232,14 @@ std::vector<std::string> CardLedger::Check() const {
     for (size_t i = 0; i < level->incompleteWords.size(); ++i) {
         if (const IncompleteWord* row = level->incompleteWords[i].Get()) {
             CheckRow(*row, i, at, faults);
-            if (_framesInLevel > 1) CheckCounter(*row, i, faults);
+            if (_options.settled && _framesInLevel > 1) CheckCounter(*row, i, faults);
         } else
             faults.push_back(RowName(i) + " is gone");
     }
     CheckHeld(at, faults);
     CheckStrays(at, faults);
     CheckTotals(*manager, at, faults);
+    CheckFloors(*manager, faults);
     return faults;
 }
 
-}  // namespace monkey
