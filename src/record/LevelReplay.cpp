@@ -1,5 +1,6 @@
 #include "record/LevelReplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cards/DraggableCard.h"
@@ -140,6 +141,54 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
     return result;
 }
 
+std::unique_ptr<LevelReplay> LevelReplay::Begin(engine::Engine& world, const LevelRecord& record, int levelScene,
+                                                size_t upTo) {
+    std::unique_ptr<LevelReplay> replay(new LevelReplay(record));
+    replay->_stopAt = std::min(upTo, record.actions.size());
+    if (auto mismatch = MismatchWithData(record)) {
+        replay->Fail(*mismatch);
+        return replay;
+    }
+    replay->SetUpStart();
+    world.clock().time = record.clock;
+    world.clock().timeScale = 1;
+    world.LoadSceneNow(levelScene);
+    if (!GameManager::LiveElements()) {
+        replay->Fail("the level of the record could not be built");
+        return replay;
+    }
+    replay->_listenerBefore = PlayerActions::Current();
+    PlayerActions::Listen(replay.get());
+    replay->PlaceKeysDriver();
+    replay->_clock.Start();
+    LevelReplay* r = replay.get();
+    world.SetFrameHooks({[r] {
+                             r->_clock.Follow();
+                             r->ActAt(Action::Phase::Input);
+                         },
+                         [r] { r->ActAt(Action::Phase::Release); }});
+    replay->ActAt(Action::Phase::Held);
+    if (replay->Done()) replay->StopListening(world);
+    return replay;
+}
+
+void LevelReplay::StepFrame(engine::Engine& world) {
+    if (Stopped()) return;
+    world.Frame(_record.step, _record.step);
+    _clock.Follow();
+    ActAt(Action::Phase::Held);
+    if (Done() || !_fault.empty()) StopListening(world);
+}
+
+void LevelReplay::StopListening(engine::Engine& world) {
+    if (_stopped) return;
+    _stopped = true;
+    world.SetFrameHooks({});
+    PlayerActions::Listen(_listenerBefore);
+    for (engine::Object* root : world.Roots())
+        for (auto* keys : root->FindAllInDescendants<ReplayKeys>(true)) keys->replay = nullptr;
+}
+
 void LevelReplay::CheckItCanEnd(double now) {
     const GameManager* manager = GameManager::Instance().Get();
     const GameElements* level = GameManager::LiveElements();
@@ -193,6 +242,7 @@ bool LevelReplay::Apply(const Action& a) {
         return false;
     }
     PlayerCardPack* pack = level->playerCardPack.Get();
+    if (beforeAction) beforeAction(_next);
     _applying = &a;
     _tookEffect = false;
     using Kind = Action::Kind;
@@ -286,7 +336,8 @@ std::string LevelReplay::Where(const Action& a) const {
 std::string LevelReplay::Say(const Action& a) const {
     std::string s(1, '"');
     s.append(Action::Name(a.kind));
-    if (Action::NamesPlace(a.kind)) s.append(" ").append(std::to_string(a.row)).append(" ").append(std::to_string(a.slot));
+    if (Action::NamesPlace(a.kind))
+        s.append(" ").append(std::to_string(a.row)).append(" ").append(std::to_string(a.slot));
     if (a.kind == Action::Kind::Motion) s.append(" ").append(std::to_string(a.row));
     return s.append("\"");
 }
