@@ -1,6 +1,6 @@
 #pragma once
 
-class GameElements;
+struct GameElements;
 class PlayerCard;
 
 // Whether the live level waits for the player: the hand holds a card at rest on its slot,

@@ -8,7 +8,7 @@
 #include "record/LossSearch.h"
 
 void LossExplainer::Begin(const LevelRecord& record) {
-    _search = std::make_shared<LossSearch>(record, levelScene);
+    _search = std::make_shared<LossSearch>(record, levelScene, mostFrames);
     _answered = false;
     if (auto* label = answerLabel.Get()) label->text = kSearching;
     if (auto* o = boards.Get()) o->SetActive(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,9 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/widgets/TextLabel.h"
 #include "record/LevelRecord.h"
-
-class LossSearch;
-struct LineStep;
+#include "record/LossSearch.h"
 
 // The game-over screen's answer to "What would have won?": searches the lost game for one
 // changed decision that wins (LossSearch) a few milliseconds of each frame, says what it
@@ -27,6 +26,7 @@ public:
 
     // Builds the level scene in a search world; the set-up wires it.
     std::function<void()> levelScene;
+    int64_t mostFrames = LossSearch::kMostFrames;  // the search's bound
     engine::Ref<engine::TextLabel> answerLabel;
     engine::Ref<engine::TextLabel> playedBoard, winningBoard;
     engine::Ref<engine::TextLabel> playedCaption, winningCaption;

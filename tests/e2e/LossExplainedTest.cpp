@@ -40,13 +40,14 @@ TEST(LossExplainedTest, TheAnswerComesInTheOffersPlaceAndBackBringsTheOffer) {
     ASSERT_NE(screen, nullptr);
     const uint64_t level = EndState::OfLiveLevel().hash;
 
+    auto* explainer = screen->explainPanel->GetComponent<LossExplainer>();
+    ASSERT_NE(explainer, nullptr);
+    explainer->mostFrames = 20'000;  // the screen's part, not the search's (tested on its own)
     ASSERT_NE(Focus(play, "Explain"), nullptr);
     play.world.input().FeedKey(engine::Key::Enter);
     play.runner.Step();
     EXPECT_FALSE(Active(screen->offerCard));
     ASSERT_TRUE(Active(screen->explainPanel));
-    auto* explainer = screen->explainPanel->GetComponent<LossExplainer>();
-    ASSERT_NE(explainer, nullptr);
     EXPECT_EQ(explainer->answerLabel->text, LossExplainer::kSearching);
 
     ASSERT_TRUE(play.runner.RunUntil([&] { return !explainer->Searching(); }, 3600.0f));

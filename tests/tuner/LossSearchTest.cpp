@@ -16,6 +16,7 @@
 #include "content/LevelScene.h"
 #include "data/GameDesignData.h"
 #include "engine/Engine.h"
+#include "engine/widgets/TextLabel.h"
 #include "flow/GameManager.h"
 #include "record/EndState.h"
 #include "record/LevelRecorder.h"
@@ -23,6 +24,7 @@
 #include "record/PlayerActions.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
+#include "ui/LossExplainer.h"
 
 namespace {
 
@@ -88,8 +90,9 @@ protected:
     }
     std::optional<LevelRecord> FindLossByOneBadMove() {
         PatientPlayer patient(*odds, false);
-        for (const int level : {35, 40, 45})
-            for (uint32_t seed = 1; seed <= 10; ++seed) {
+        // Level 45 first: its eighth seed gives one on the shipped campaign.
+        for (const int level : {45, 40, 35})
+            for (uint32_t seed = level == 45 ? 8 : 1; seed <= 10; ++seed) {
                 OneBadMove counting(patient, -1);
                 if (!runner->Play(counting, level, seed).won) continue;
                 for (int back = 1; back <= 6; ++back) {
@@ -201,4 +204,49 @@ TEST_F(LossSearchTest, ASearchSpreadOverCallsAdvancesAndFindsTheSame) {
     EXPECT_EQ(sliced->Answer().letter, whole->Answer().letter);
     EXPECT_EQ(sliced->Answer().winningRow, whole->Answer().winningRow);
     EXPECT_EQ(sliced->FramesRun(), whole->FramesRun());
+}
+
+// The screen's explainer, a slice of the search each frame while the live level goes on
+// (here it reloads, the loss retried): it names the card, where it went and where it would
+// have won, and steps both lines card by card from it.
+TEST_F(LossSearchTest, TheExplainerSaysWhatWouldHaveWonAndStepsBothLines) {
+    const std::optional<LevelRecord> lost = LossByOneBadMove();
+    ASSERT_TRUE(lost);
+    auto search = Search(*lost);
+    search->Advance([] { return true; });
+    const LossAnswer& a = search->Answer();
+    ASSERT_EQ(a.state, LossAnswer::State::Found);
+
+    engine::Object* root = engine::World().CreateObject("Explainer");
+    engine::World().KeepAcrossLoads(root);
+    auto* explainer = root->AddComponent<LossExplainer>();
+    explainer->levelScene = [] { content::BuildLevelScene(); };
+    auto label = [root](const char* name) {
+        return engine::World().CreateObject(name, root)->AddComponent<engine::TextLabel>();
+    };
+    explainer->answerLabel = label("Answer");
+    explainer->playedBoard = label("Played");
+    explainer->winningBoard = label("Winning");
+    explainer->playedCaption = label("PlayedCard");
+    explainer->winningCaption = label("WinningCard");
+    engine::Object* boards = engine::World().CreateObject("Boards", root);
+    boards->SetActive(false);
+    explainer->boards = boards;
+    explainer->Begin(*lost);
+    for (int frame = 0; frame < 1'000'000 && explainer->Searching(); ++frame) play->Wait();
+    ASSERT_FALSE(explainer->Searching());
+    play->Wait();
+    const std::string said = explainer->answerLabel->text;
+    EXPECT_EQ(said.rfind(std::string("Your ") + a.letter + " went ", 0), 0u) << said;
+    EXPECT_NE(said.find(LossExplainer::Place(a.playedRow) + ". "), std::string::npos) << said;
+    EXPECT_NE(said.find(LossExplainer::Place(a.winningRow) + ", it would have won."), std::string::npos) << said;
+    EXPECT_TRUE(boards->ActiveInHierarchy());
+    EXPECT_EQ(explainer->winningCaption->text, LossExplainer::Caption(a.winning.front()));
+    EXPECT_EQ(explainer->winningBoard->text, LossExplainer::Board(a.winning.front()));
+    EXPECT_EQ(explainer->playedCaption->text, LossExplainer::Caption(a.played.front()));
+    ASSERT_GT(a.winning.size(), 1u);
+    // A headless frame runs a frame's real time too: a card's time and a little more.
+    for (float shown = 0; shown < LossExplainer::kStepSeconds * 1.2f; shown += kFrame) play->Wait();
+    EXPECT_EQ(explainer->winningCaption->text, LossExplainer::Caption(a.winning[1]));
+    engine::Destroy(root);
 }
