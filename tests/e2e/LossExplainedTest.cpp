@@ -42,7 +42,7 @@ TEST(LossExplainedTest, TheAnswerComesInTheOffersPlaceAndBackBringsTheOffer) {
 
     auto* explainer = screen->explainPanel->GetComponent<LossExplainer>();
     ASSERT_NE(explainer, nullptr);
-    explainer->mostFrames = 20'000;  // the screen's part, not the search's (tested on its own)
+    explainer->mostFrames = 5'000;  // the screen's part, not the search's (tested on its own)
     ASSERT_NE(Focus(play, "Explain"), nullptr);
     play.world.input().FeedKey(engine::Key::Enter);
     play.runner.Step();
