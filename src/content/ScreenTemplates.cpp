@@ -3,6 +3,7 @@
 #include "content/FinishCoins.h"
 #include "content/FinishLayout.h"
 #include "content/WordEntryTint.h"
+#include "content/LevelScene.h"
 #include "content/LevelUiKit.h"
 #include "content/MeaningCardTemplate.h"
 #include "content/Look.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/Image.h"
 #include "ui/FinishCanvas.h"
 #include "ui/GameOverUI.h"
+#include "ui/LossExplainer.h"
 #include "ui/MeaningCard.h"
 #include "ui/RetryNotice.h"
 #include "ui/UI_CurrentLevelDisplayer.h"
@@ -132,6 +134,44 @@ Object* BuildRetryNotice(Object* parent) {
     return root;
 }
 
+// One of the answer's two small boards: a heading, the rows as letters, the card under way.
+void AnswerBoard(Object* boards, const char* name, float x, const char* heading, engine::Ref<engine::TextLabel>& board,
+                 engine::Ref<engine::TextLabel>& caption) {
+    Object* box = kit::Node(name, boards, {x, 0}, {420, 560});
+    kit::Picture(box, look::kArtPanel, look::kPanelInset, true);
+    kit::Label(kit::Node("Heading", box, {0, 230}, {400, 60}), heading, look::kSmallSize, look::kTextOnPanelDim);
+    board = kit::Label(kit::Node("Rows", box, {0, 10}, {400, 360}), "", 46, look::kTextDark);
+    board->lineSpacing = 1.15f;
+    caption = kit::Label(kit::Node("Card", box, {0, -220}, {400, 70}), "", 48, look::kTealText);
+}
+
+// In the offer card's place once asked: the search's state, then its answer with both lines.
+Object* ExplainPanel(Object* frame, engine::Ref<GameOverUI> screen) {
+    Object* panel = Card(frame, {540, 960}, {960, 1240});
+    panel->name = "ExplainPanel";
+    auto* explainer = panel->AddComponent<LossExplainer>();
+    explainer->levelScene = [] { BuildLevelScene(); };
+    kit::Label(kit::Node("Title", panel, {0, 520}, {880, 110}), LossExplainer::kQuestion, look::kHeadingSize,
+               look::kTextDark);
+    explainer->answerLabel = kit::Label(kit::Node("Answer", panel, {0, 360}, {860, 190}), LossExplainer::kSearching,
+                                        look::kBodySize, look::kTextDark);
+    explainer->answerLabel->wrap = true;
+    Object* boards = kit::Node("Boards", panel, {0, -40}, {900, 560});
+    AnswerBoard(boards, "Played", -225, LossExplainer::kPlayedHeading, explainer->playedBoard,
+                explainer->playedCaption);
+    AnswerBoard(boards, "Winning", 225, LossExplainer::kWinningHeading, explainer->winningBoard,
+                explainer->winningCaption);
+    boards->SetActive(false);
+    explainer->boards = boards;
+    Object* back = kit::MakeButton("Back", panel, {0, -470}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+                                   look::kPrimaryButton, "Back", 64, [screen] {
+                                       if (screen) screen->ExplainBackPressed();
+                                   });
+    back->GetComponent<engine::Button>()->isDefault = true;
+    panel->SetActive(false);
+    return panel;
+}
+
 Object* BuildGameOverCanvas(Object* parent) {
     Object* root = kit::CanvasRoot("GameOverCanvas", parent, 20);
     auto* gameOver = root->AddComponent<GameOverUI>();
@@ -142,15 +182,16 @@ Object* BuildGameOverCanvas(Object* parent) {
     gameOver->retryNoticePrefab = {"RetryNotice", &BuildRetryNotice};
     kit::Dim(root);
     Object* frame = kit::Frame(root);
-    Object* card = Card(frame, {540, 960}, {920, 900});
+    Object* card = Card(frame, {540, 960}, {920, 1080});
+    gameOver->offerCard = card;
 
-    kit::Label(kit::Node("Title", card, {0, 330}, {820, 120}), GameOverUI::kOutOfCards, look::kTitleSize,
+    kit::Label(kit::Node("Title", card, {0, 420}, {820, 120}), GameOverUI::kOutOfCards, look::kTitleSize,
                look::kTextDark);
-    kit::Label(kit::Node("Subtitle", card, {0, 235}, {820, 70}), "Get more cards and keep your words",
-               46, look::kTextOnPanelDim);
+    kit::Label(kit::Node("Subtitle", card, {0, 325}, {820, 70}), "Get more cards and keep your words", 46,
+               look::kTextOnPanelDim);
 
     engine::Ref<GameOverUI> screen = gameOver;
-    Object* offer = kit::MakeButton("BuyCards", card, {0, 40}, {760, 230}, look::kArtSecondaryButton,
+    Object* offer = kit::MakeButton("BuyCards", card, {0, 130}, {760, 230}, look::kArtSecondaryButton,
                                     look::kSecondaryButton, "", 0, [screen] {
                                         if (screen) screen->BuyCardsPressed();
                                     });
@@ -162,11 +203,17 @@ Object* BuildGameOverCanvas(Object* parent) {
     gameOver->cardsBuyPriceTextMesh =
         kit::Label(kit::Node("Value", price, {30, 2}, {150, 90}), "500", 62, look::kButtonText);
 
-    Object* retry = kit::MakeButton("Retry", card, {0, -265}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
+    Object* retry = kit::MakeButton("Retry", card, {0, -175}, look::kPrimaryButtonSize, look::kArtPrimaryButton,
                                     look::kPrimaryButton, "Retry", 80, [screen] {
                                         if (screen) screen->RetryPressed();
                                     });
     retry->GetComponent<engine::Button>()->isDefault = true;  // Enter retries; buying takes a choice
+    // Quieter than the two choices: a question about the game just lost.
+    kit::MakeButton("Explain", card, {0, -400}, {640, 120}, look::kArtPrimaryButton, look::kTextOnPanelDim,
+                    LossExplainer::kQuestion, 52, [screen] {
+                        if (screen) screen->ExplainPressed();
+                    });
+    gameOver->explainPanel = ExplainPanel(frame, screen);
     return root;
 }
 

@@ -40,11 +40,15 @@ Engine::~Engine() {
     while (!_keptRoots.empty()) Destroy(_keptRoots.back().get());
     _scheduler.Clear();
     FreeGraveyard();
+    _locals.clear();
     g_current = outer == this ? _previous : outer;
 }
 
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Engine::CurrentScope::CurrentScope(Engine& world) : _outer(g_current) { g_current = &world; }
+Engine::CurrentScope::~CurrentScope() { g_current = _outer; }
 
 // ---- scenes ----
 

@@ -2,6 +2,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -50,6 +53,29 @@ public:
     Engine& operator=(const Engine&) = delete;
     static Engine& Current();
     static bool HasCurrent();
+
+    // Makes a world current for a stretch of work and the one before current again at its
+    // end, so a second world can run a slice of its frames inside a frame of the first.
+    class CurrentScope {
+    public:
+        explicit CurrentScope(Engine& world);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        Engine* _outer;
+    };
+
+    // State that would otherwise be process-wide (an instance found by everyone, a flag for
+    // the next scene), kept per world: one world running beside another never sees the
+    // other's. Made on first use, freed with the world.
+    template <class T>
+    T& Local() {
+        std::shared_ptr<void>& slot = _locals[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     Clock& clock() { return _clock; }
     Input& input() { return _input; }
@@ -236,10 +262,21 @@ private:
     const Component* _updating = nullptr;
     FrameHooks _hooks;
     Engine* _previous = nullptr;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
 };
 
 // Shorthands for game code.
 inline Engine& World() { return Engine::Current(); }
+// The current world's own T (see Engine::Local); give each use a type of its own. Outside
+// any world there is one T for the process.
+template <class T>
+T& WorldLocal() {
+    if (!Engine::HasCurrent()) {
+        static T outside;
+        return outside;
+    }
+    return Engine::Current().Local<T>();
+}
 inline Clock& Time() { return Engine::Current().clock(); }
 inline RandomSource& Random() { return *Engine::Current().services().random; }
 inline RandomSource& LooksRandom() { return *Engine::Current().services().looks; }

@@ -4,16 +4,11 @@
 
 namespace {
 struct Holds {
-    const engine::Engine* engine = nullptr;  // the run the holds belong to
     bool hint = false;
     bool pause = false;
 };
-// A new engine (a test's, say) starts with nothing holding its clock.
-Holds& State() {
-    static Holds holds;
-    if (holds.engine != &engine::World()) holds = {&engine::World()};
-    return holds;
-}
+// Each world's own: a new one starts with nothing holding its clock.
+Holds& State() { return engine::WorldLocal<Holds>(); }
 }  // namespace
 
 void GameClockHolds::SetHeldByHint(bool held) {
@@ -30,7 +25,7 @@ bool GameClockHolds::IsPaused() { return State().pause; }
 bool GameClockHolds::IsHeldByHint() { return State().hint; }
 
 void GameClockHolds::ReleaseAll() {
-    State() = {&engine::World()};
+    State() = {};
     Apply();
 }
 

@@ -12,20 +12,21 @@
 #include "data/GameDesignData.h"
 #include "data/PlayerStatistics.h"
 #include "effects/ExtensionMethods.h"
-#include "flow/CurrentLevel.h"
-#include "flow/GameClockHolds.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Animator.h"
+#include "flow/CurrentLevel.h"
+#include "flow/GameClockHolds.h"
 #include "ui/FinishCanvas.h"
 #include "ui/UI_FloatingText.h"
 #include "wordrow/IncompleteWord.h"
 
 namespace {
 
-engine::Ref<GameManager>& InstanceSlot() {
-    static engine::Ref<GameManager> instance;
-    return instance;
-}
+// Each world's own: a search world's level is not the live one.
+struct ManagerSlot {
+    engine::Ref<GameManager> instance;
+};
+engine::Ref<GameManager>& InstanceSlot() { return engine::WorldLocal<ManagerSlot>().instance; }
 
 void PlayFade(const engine::Template& fadeTemplate, const std::string& state) {
     engine::Object* fade = fadeTemplate.Instantiate(nullptr);

@@ -14,15 +14,14 @@
 #include "words/WordLists.h"
 
 namespace {
-bool& NextQuiet() {
-    static bool quiet = false;
-    return quiet;
-}
-
-engine::Ref<LevelRecorder>& InstanceSlot() {
-    static engine::Ref<LevelRecorder> instance;
-    return instance;
-}
+// Each world's own, so a level replayed beside the live one neither writes the player's
+// record nor takes the live recorder's place.
+struct RecorderSlot {
+    bool nextQuiet = false;
+    engine::Ref<LevelRecorder> instance;
+};
+bool& NextQuiet() { return engine::WorldLocal<RecorderSlot>().nextQuiet; }
+engine::Ref<LevelRecorder>& InstanceSlot() { return engine::WorldLocal<RecorderSlot>().instance; }
 
 int32_t SavedInt(const char* key) {
     const int64_t v = engine::Saved().Get(key, 0);

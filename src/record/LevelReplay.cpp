@@ -1,5 +1,6 @@
 #include "record/LevelReplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cards/DraggableCard.h"
@@ -116,29 +117,43 @@ void LevelReplay::RemoveKeysDriver(engine::Engine& world) {
     }
 }
 
-LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
+// Builds the record's level in `world` and starts listening to it; false (with the fault)
+// when the level cannot be built.
+bool LevelReplay::BuildLevel(engine::Engine& world, int levelScene) {
     SetUpStart();
     world.clock().time = _record.clock;
     world.clock().timeScale = 1;
     world.LoadSceneNow(levelScene);
-    Result result;
     if (!GameManager::LiveElements()) {
-        result.fault = "the level of the record could not be built";
-        return result;
+        Fail("the level of the record could not be built");
+        return false;
     }
-    PlayerActions::Listener* before = PlayerActions::Current();
+    _listenerBefore = PlayerActions::Current();
     PlayerActions::Listen(this);
     PlaceKeysDriver();
     _clock.Start();
-    _lastCardSeenAt = world.clock().time;
-    _ledger = std::make_unique<CardLedger>(world, CardLedger::Options{.settled = false});
-    _ledger->Observe();
+    return true;
+}
+
+void LevelReplay::HookFrames(engine::Engine& world) {
     world.SetFrameHooks({[this] {
                              _clock.Follow();
                              ActAt(Action::Phase::Input);
                          },
                          [this] { ActAt(Action::Phase::Release); }});
     ActAt(Action::Phase::Held);  // before the first frame: a restart at once, say
+}
+
+LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
+    Result result;
+    if (!BuildLevel(world, levelScene)) {
+        result.fault = _fault;
+        return result;
+    }
+    _lastCardSeenAt = world.clock().time;
+    _ledger = std::make_unique<CardLedger>(world, CardLedger::Options{.settled = false});
+    _ledger->Observe();
+    HookFrames(world);
     const int64_t settleFrames = static_cast<int64_t>(kSettleSeconds / _record.step);
     int64_t settled = 0;
     while (_fault.empty() && !(Done() && (_end || ++settled > settleFrames))) {
@@ -149,9 +164,7 @@ LevelReplay::Result LevelReplay::Run(engine::Engine& world, int levelScene) {
         CheckBooks();
         ActAt(Action::Phase::Held);
     }
-    world.SetFrameHooks({});
-    RemoveKeysDriver(world);
-    PlayerActions::Listen(before);
+    StopListening(world);
     result.frames = _clock.Tick();
     result.end = _end ? *_end : EndState::OfLiveLevel();
     result.blackouts = _ledger->BlackoutsInAllLevels();
@@ -173,6 +186,36 @@ void LevelReplay::CheckBooks() {
     if (faults.empty()) return;
     Fail(Where(a) + "after " + Say(a) + ", " + faults);
     _booksBroken = true;
+}
+
+std::unique_ptr<LevelReplay> LevelReplay::Begin(engine::Engine& world, const LevelRecord& record, int levelScene,
+                                                size_t upTo) {
+    std::unique_ptr<LevelReplay> replay(new LevelReplay(record));
+    replay->_stopAt = std::min(upTo, record.actions.size());
+    if (auto mismatch = MismatchWithData(record)) {
+        replay->Fail(*mismatch);
+        return replay;
+    }
+    if (!replay->BuildLevel(world, levelScene)) return replay;
+    replay->HookFrames(world);
+    if (replay->Done()) replay->StopListening(world);
+    return replay;
+}
+
+void LevelReplay::StepFrame(engine::Engine& world) {
+    if (Stopped()) return;
+    world.Frame(_record.step, _record.step);
+    _clock.Follow();
+    ActAt(Action::Phase::Held);
+    if (Done() || !_fault.empty()) StopListening(world);
+}
+
+void LevelReplay::StopListening(engine::Engine& world) {
+    if (_stopped) return;
+    _stopped = true;
+    world.SetFrameHooks({});
+    PlayerActions::Listen(_listenerBefore);
+    RemoveKeysDriver(world);
 }
 
 void LevelReplay::CheckItCanEnd(double now) {
@@ -228,6 +271,7 @@ bool LevelReplay::Apply(const Action& a) {
         return false;
     }
     PlayerCardPack* pack = level->playerCardPack.Get();
+    if (beforeAction) beforeAction(_next);
     _applying = &a;
     _tookEffect = false;
     using Kind = Action::Kind;
@@ -326,7 +370,8 @@ std::string LevelReplay::Where(const Action& a) const {
 std::string LevelReplay::Say(const Action& a) const {
     std::string s(1, '"');
     s.append(Action::Name(a.kind));
-    if (Action::NamesPlace(a.kind)) s.append(" ").append(std::to_string(a.row)).append(" ").append(std::to_string(a.slot));
+    if (Action::NamesPlace(a.kind))
+        s.append(" ").append(std::to_string(a.row)).append(" ").append(std::to_string(a.slot));
     if (a.kind == Action::Kind::Motion) s.append(" ").append(std::to_string(a.row));
     return s.append("\"");
 }

@@ -62,18 +62,35 @@ public:
     static Result Play(engine::Engine& world, const LevelRecord& record, int levelScene,
                        const AfterAction& afterAction = {});
 
+    // Step by step, for a caller that spreads the replay over its own frames and takes the
+    // level over after the record's first `upTo` actions. Begin builds the level as Play
+    // does (in `world`, which must be current whenever the replay is used); each StepFrame
+    // runs one frame. Once Stopped, the level is left live and the replay no longer
+    // listens, so the caller may play on in it. `beforeAction` (optional) is told the
+    // index of each action just before it is done.
+    static std::unique_ptr<LevelReplay> Begin(engine::Engine& world, const LevelRecord& record, int levelScene,
+                                              size_t upTo);
+    void StepFrame(engine::Engine& world);
+    bool Stopped() const { return !_fault.empty() || _stopped; }
+    const std::string& Fault() const { return _fault; }
+    std::function<void(size_t)> beforeAction;
+
+    ~LevelReplay() override;
+
     // From the frame hooks and the keys' place in the level's updates.
     void ActAt(Action::Phase phase);
     void Took(Action::Kind kind, int row, int slot) override;
 
 private:
     explicit LevelReplay(const LevelRecord& record);
-    ~LevelReplay() override;
     Result Run(engine::Engine& world, int levelScene);
     void SetUpStart() const;
     void PlaceKeysDriver();
+    bool BuildLevel(engine::Engine& world, int levelScene);
+    void HookFrames(engine::Engine& world);
     void RemoveKeysDriver(engine::Engine& world);
-    bool Done() const { return _next >= _record.actions.size(); }
+    bool Done() const { return _next >= _stopAt; }
+    void StopListening(engine::Engine& world);
     bool Apply(const Action& a);
     void Fail(const std::string& fault);
     std::string Where(const Action& a) const;
@@ -90,6 +107,9 @@ private:
     engine::Ref<ReplayKeys> _keys;
     LevelClock _clock;
     size_t _next = 0;
+    size_t _stopAt = _record.actions.size();
+    bool _stopped = false;
+    PlayerActions::Listener* _listenerBefore = nullptr;
     const Action* _applying = nullptr;
     bool _tookEffect = false;
     std::optional<EndState> _end;

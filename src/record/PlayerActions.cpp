@@ -1,15 +1,17 @@
 #include "record/PlayerActions.h"
 
 #include "cards/PlayerCardEmptySlot.h"
+#include "engine/Engine.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "wordrow/IncompleteWord.h"
 
 namespace {
-PlayerActions::Listener*& Slot() {
-    static PlayerActions::Listener* listener = nullptr;
-    return listener;
-}
+struct ListenerSlot {
+    PlayerActions::Listener* listener = nullptr;
+};
+// Each world's own: a replay listens to its own world's level only.
+PlayerActions::Listener*& Slot() { return engine::WorldLocal<ListenerSlot>().listener; }
 }  // namespace
 
 void PlayerActions::Listen(Listener* listener) { Slot() = listener; }

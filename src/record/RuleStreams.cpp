@@ -9,10 +9,11 @@ struct NextLevel {
     RuleSeeds seeds;
     bool allGiven = false;
 };
-std::optional<NextLevel>& Pending() {
-    static std::optional<NextLevel> pending;
-    return pending;
-}
+struct PendingSlot {
+    std::optional<NextLevel> next;
+};
+// Each world's own: the seeds given for a world's next level are for that world's.
+std::optional<NextLevel>& Pending() { return engine::WorldLocal<PendingSlot>().next; }
 }  // namespace
 
 RuleStreams RuleStreams::FromLevelSeed(uint32_t levelSeed) {

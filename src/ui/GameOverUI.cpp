@@ -16,6 +16,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/TextLabel.h"
 #include "record/PlayerActions.h"
+#include "record/RecordStore.h"
+#include "ui/LossExplainer.h"
 #include "ui/UI_CurrencyDisplayer.h"
 #include "ui/RetryNotice.h"
 #include "ui/UI_FloatingText.h"
@@ -69,6 +71,26 @@ void GameOverUI::ShowRetryNotice(engine::Object* canvas) {
     if (!canvas || !retryNoticePrefab) return;
     if (auto* notice = retryNoticePrefab.InstantiateAs<RetryNotice>(canvas))
         notice->ShowWhy(_retriesForWantOfCoins);
+}
+
+void GameOverUI::ExplainPressed() {
+    engine::Object* panel = explainPanel.Get();
+    if (IsDestroyed() || !panel) return;
+    if (auto* card = offerCard.Get()) card->SetActive(false);
+    panel->SetActive(true);
+    auto* explainer = panel->GetComponent<LossExplainer>();
+    if (!explainer || explainer->Searching()) return;
+    const RecordStore::Loaded loaded = RecordStore(engine::Saved()).Newest();
+    if (loaded.record)
+        explainer->Begin(*loaded.record);
+    else
+        explainer->BeginWithout(LossExplainer::kNoneFound);
+}
+
+void GameOverUI::ExplainBackPressed() {
+    if (IsDestroyed()) return;
+    if (auto* panel = explainPanel.Get()) panel->SetActive(false);
+    if (auto* card = offerCard.Get()) card->SetActive(true);
 }
 
 void GameOverUI::BuyCardsPressed() {

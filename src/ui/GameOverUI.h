@@ -19,9 +19,15 @@ public:
     // Optional: laid over the level under "Try Again!" on a retry, so the loss reads as one
     // until the level reloads; its RetryNotice says why when there were no coins for cards.
     engine::Template retryNoticePrefab;
+    // The offer and retry card, and the panel that answers "What would have won?" in its place.
+    engine::Ref<engine::Object> offerCard;
+    engine::Ref<engine::Object> explainPanel;
 
     void RetryPressed();
     void BuyCardsPressed();
+    // Shows the answer panel and starts the search of the lost game; back shows the offer again.
+    void ExplainPressed();
+    void ExplainBackPressed();
 
     static constexpr const char* kTryAgain = "Try Again!";
     static constexpr const char* kOutOfCards = "Out of Cards!";

@@ -6,10 +6,11 @@
 #include "engine/Engine.h"
 
 namespace {
-engine::Ref<GameDictionary>& TheInstance() {
-    static engine::Ref<GameDictionary> instance;
-    return instance;
-}
+// Each world's own dictionary object; the word lists themselves are read-only and shared.
+struct DictionarySlot {
+    engine::Ref<GameDictionary> instance;
+};
+engine::Ref<GameDictionary>& TheInstance() { return engine::WorldLocal<DictionarySlot>().instance; }
 std::shared_ptr<const WordLists>& Preloaded() {
     static std::shared_ptr<const WordLists> lists;
     return lists;
@@ -31,6 +32,8 @@ std::optional<std::string> GameDictionary::Preload(engine::TextResources& text, 
     Preloaded() = std::make_shared<const WordLists>(std::move(*r.lists));
     return std::nullopt;
 }
+
+void GameDictionary::Preload(std::shared_ptr<const WordLists> lists) { Preloaded() = std::move(lists); }
 
 void GameDictionary::OnCreated() {
     if (TheInstance()) {

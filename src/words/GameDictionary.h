@@ -42,6 +42,10 @@ public:
 
     // Whether GetRandomWordOfLengthOrEmpty would find a word, asked without a draw.
     bool HasWordOfLength(int length, const std::string& startingWith) const;
+    // The lists this dictionary reads, to give a dictionary of another world (they are
+    // read-only, so worlds share them rather than read them twice).
+    std::shared_ptr<const WordLists> SharedLists() const { return _lists; }
+    static void Preload(std::shared_ptr<const WordLists> lists);
     // Whether any word of the lists, of any length, begins with the letters (any case).
     bool AnyWordStartsWith(const std::string& prefix) const;
     // A word of exactly this length beginning with the letters, among those a random pick

@@ -33,8 +33,9 @@ TEST(KeyboardReachTest, TheGameOverAndFinishScreensButtonsAreReachedByTab) {
         play.PlayToLose();
         ASSERT_EQ(play.Manager().state, State::Over);
         play.runner.RunSeconds(0.5f);
-        EXPECT_EQ(TabRound(play, 4), (std::set<std::string>{"BuyCards", "Retry"})) << "and nothing under the screen";
-        for (int i = 0; i < 2 && play.world.keyboardFocus().Focused()->object().name != "BuyCards"; ++i)
+        EXPECT_EQ(TabRound(play, 6), (std::set<std::string>{"BuyCards", "Retry", "Explain"}))
+            << "and nothing under the screen";
+        for (int i = 0; i < 3 && play.world.keyboardFocus().Focused()->object().name != "BuyCards"; ++i)
             TabRound(play, 1);
         play.world.input().FeedKey(engine::Key::Enter);
         play.runner.Step();

@@ -1,4 +1,4 @@
-#include "WordOdds.h"
+#include "words/WordOdds.h"
 
 #include <algorithm>
 #include <limits>
