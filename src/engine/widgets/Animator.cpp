@@ -1,5 +1,7 @@
 #include "engine/widgets/Animator.h"
 
+#include <string_view>
+
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/widgets/Canvas.h"
@@ -29,14 +31,23 @@ const Animator::State* Animator::FindState(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+// The first child of that name, as Object::FindChild, without making a string of it.
+Object* ChildNamed(const Object& o, std::string_view name) {
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        if (o.Child(i)->name == name) return o.Child(i);
+    return nullptr;
+}
+}  // namespace
+
 Object* Animator::Resolve(const std::string& path) const {
     Object* o = &object();
+    const std::string_view rest(path);
     size_t start = 0;
-    while (o && start < path.size()) {
-        size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        o = o->FindChild(part);
-        if (slash == std::string::npos) break;
+    while (o && start < rest.size()) {
+        size_t slash = rest.find('/', start);
+        o = ChildNamed(*o, rest.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
     return o;
@@ -71,7 +82,7 @@ void Animator::Play(const std::string& state) {
             _bases[track.path] = {target->rect().anchoredPosition, target->rect().localScale};
     _current = state;
     _time = 0;
-    ApplyAt(0);
+    ApplyAt(*s, 0);
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) {
@@ -103,26 +114,26 @@ void Animator::OnUpdate() {
     _time += (useRealTime ? Time().unscaledDeltaTime : Time().deltaTime) * speed;
     float t = _time;
     if (s->loop && s->length > 0) t = std::fmod(_time, s->length);
-    ApplyAt(t);
+    ApplyAt(*s, t);
 }
 
-void Animator::ApplyAt(float t) {
-    const State* s = FindState(_current);
-    if (!s) return;
-    for (auto& track : s->tracks) {
+void Animator::ApplyAt(const State& s, float t) {
+    for (auto& track : s.tracks) {
         Object* target = Resolve(track.path);
         if (!target) continue;
         // With motion reduced a moving track rests at its last key; fades still play.
         const bool moves = track.property != Property::CanvasGroupAlpha && track.property != Property::GraphicAlpha;
         float v = moves && World().IsMotionReduced() && !track.keys.empty() ? track.keys.back().value
                                                                              : Sample(track.keys, t);
-        auto base = _bases[track.path];
+        auto known = _bases.find(track.path);
+        const Base base = known != _bases.end() ? known->second : (_bases[track.path] = Base{});
         switch (track.property) {
             case Property::CanvasGroupAlpha:
                 if (auto* g = target->GetComponent<CanvasGroup>()) g->alpha = v;
                 break;
             case Property::GraphicAlpha:
-                for (auto* g : target->GetComponents<Graphic>()) g->color.a = v;
+                for (size_t i = 0; i < target->ComponentCount(); ++i)
+                    if (auto* g = As<Graphic>(target->ComponentAt(i)); g && !g->IsDestroyed()) g->color.a = v;
                 break;
             case Property::OffsetX: target->rect().anchoredPosition.x = base.anchored.x + v; break;
             case Property::OffsetY: target->rect().anchoredPosition.y = base.anchored.y + v; break;

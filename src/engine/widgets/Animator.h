@@ -63,7 +63,7 @@ private:
         Vec3 scale;
     };
     const State* FindState(const std::string& name) const;
-    void ApplyAt(float t);
+    void ApplyAt(const State& state, float t);
     void RestoreBases();
     Object* Resolve(const std::string& path) const;
 
