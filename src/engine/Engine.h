@@ -120,6 +120,8 @@ public:
     // the tree changes: objects or components made, destroyed, moved, reordered, turned on
     // or off. Everything that changes the tree tells the engine here.
     void NoteTreeChanged() { ++_treeVersion; }
+    // Changes with every such change: what was found in the tree may be kept while it stays.
+    uint64_t TreeVersion() const { return _treeVersion; }
     // Walks the tree every time instead; the reference the remembered walks are timed against.
     void SetRememberWalks(bool remember) { _rememberWalks = remember; }
 

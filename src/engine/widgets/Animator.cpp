@@ -77,6 +77,7 @@ void Animator::Play(const std::string& state) {
     }
     RestoreBases();
     _bases.clear();
+    _found.clear();
     for (auto& track : s->tracks)
         if (Object* target = Resolve(track.path))
             _bases[track.path] = {target->rect().anchoredPosition, target->rect().localScale};
@@ -117,16 +118,42 @@ void Animator::OnUpdate() {
     ApplyAt(*s, t);
 }
 
+namespace {
+std::string_view LastPart(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+}
+}  // namespace
+
+Animator::Found& Animator::FoundFor(const State& state, size_t track) {
+    const uint64_t tree = World().TreeVersion();
+    if (_foundFor != &state || _found.size() != state.tracks.size() || _foundAt != tree) {
+        _found.assign(state.tracks.size(), Found{});
+        _foundFor = &state;
+        _foundAt = tree;
+    }
+    Found& f = _found[track];
+    const std::string& path = state.tracks[track].path;
+    if (f.looked && f.target && !path.empty() && f.target->name != LastPart(path)) f.looked = false;
+    if (!f.looked) {
+        f.target = Resolve(path);
+        f.looked = true;
+    }
+    return f;
+}
+
 void Animator::ApplyAt(const State& s, float t) {
-    for (auto& track : s.tracks) {
-        Object* target = Resolve(track.path);
+    for (size_t i = 0; i < s.tracks.size(); ++i) {
+        const Track& track = s.tracks[i];
+        Found& found = FoundFor(s, i);
+        Object* target = found.target;
         if (!target) continue;
         // With motion reduced a moving track rests at its last key; fades still play.
         const bool moves = track.property != Property::CanvasGroupAlpha && track.property != Property::GraphicAlpha;
         float v = moves && World().IsMotionReduced() && !track.keys.empty() ? track.keys.back().value
                                                                              : Sample(track.keys, t);
-        auto known = _bases.find(track.path);
-        const Base base = known != _bases.end() ? known->second : (_bases[track.path] = Base{});
+        if (!found.base) found.base = &_bases[track.path];
+        const Base base = *found.base;
         switch (track.property) {
             case Property::CanvasGroupAlpha:
                 if (auto* g = target->GetComponent<CanvasGroup>()) g->alpha = v;
