@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/Doubles.h"
@@ -596,13 +597,20 @@ void Engine::UpdateCanvases() {
 void Engine::ArrangeLayouts() {
     // A copy, as arranging might change the tree.
     std::vector<Ref<Component>> layouts = CurrentWalks().layouts;
+    // Groups only move their children and read nothing but sizes, which no move changes:
+    // a run of them shares one check of each placement. A slider may resize, so it ends
+    // the run.
+    std::optional<RectTransform::StillScope> groupsRun;
     for (auto& ref : layouts) {
         Component* c = ref.Get();
         if (!c) continue;
-        if (auto* s = As<Slider>(c))
+        if (auto* s = As<Slider>(c)) {
+            groupsRun.reset();
             s->Apply();
-        else if (auto* g = As<HorizontalLayoutGroup>(c); g && g->enabled())
+        } else if (auto* g = As<HorizontalLayoutGroup>(c); g && g->enabled()) {
+            if (!groupsRun) groupsRun.emplace();
             g->Arrange();
+        }
     }
 }
 
