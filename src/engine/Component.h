@@ -55,7 +55,8 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
+    // Doing nothing, it says so, and the frame stops calling it.
+    virtual void OnUpdate() { _updatesNothing = true; }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -69,6 +70,7 @@ private:
     bool _live = false;  // OnEnabled ran and OnDisabled has not
     bool _destroyed = false;
     bool _pendingCreate = false;  // built inside a scope that has not closed yet
+    bool _updatesNothing = false;  // its kind keeps the empty update
     Component* (*_clone)(const Component&) = nullptr;
 };
 

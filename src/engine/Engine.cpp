@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/Doubles.h"
@@ -315,6 +316,7 @@ void Engine::OnComponentAttached(Component* c) {
 
 void Engine::RunCreated(Component* c) {
     if (c->_created || c->_destroyed) return;
+    NoteTreeChanged();  // one more component is live, maybe with no other change to say so
     c->_created = true;
     c->OnCreated();
     if (!c->_destroyed && c->_enabled && c->_object->ActiveInHierarchy()) RunEnabled(c);
@@ -354,16 +356,29 @@ void Engine::ActivateTree(Object* o, bool becameActive) {
         if (child->_activeSelf && child->_parent == o) ActivateTree(child, becameActive);
 }
 
-std::vector<Ref<Component>> Engine::WalkComponents() const {
-    std::vector<Ref<Component>> out;
+std::shared_ptr<const Engine::WalkedList> Engine::WalkComponents() const {
+    auto out = std::make_shared<WalkedList>();
+    if (_walks.components) out->reserve(_walks.components->size());
     auto visit = [&](auto& self, const Object* o) -> void {
         if (!o->_activeSelf || o->_destroyed) return;
-        for (auto& c : o->_components) out.emplace_back(c.get());
+        for (auto& c : o->_components) out->push_back({c.get(), Ref<Component>(c.get())});
         for (auto& child : o->_children) self(self, child.get());
     };
     for (auto& r : _activeScene.roots) visit(visit, r.get());
     for (auto& r : _keptRoots) visit(visit, r.get());
     return out;
+}
+
+Component* Engine::ActiveNow(const Walked& w, uint64_t walked) const {
+    // Unchanged since the walk: nothing was destroyed, turned off or moved, so only the
+    // component's own flags can say no (a created hook held back by a build scope runs
+    // without changing the tree).
+    if (_rememberWalks && _treeVersion == walked) {
+        Component* c = w.component;
+        return c->_enabled && c->_created ? c : nullptr;
+    }
+    Component* c = w.ref.Get();
+    return c && c->IsActiveAndEnabled() ? c : nullptr;
 }
 
 void Engine::ListByKind(Component* c) {
@@ -449,8 +464,9 @@ const Engine::Walks& Engine::CurrentWalks() const {
     return _walks;
 }
 
-// A copy: hooks run over it may change the tree, and with it the remembered walk.
-std::vector<Ref<Component>> Engine::SnapshotComponents() const { return CurrentWalks().components; }
+// Shared, not copied: hooks run over it may change the tree, and the remembered walk is
+// then replaced, not changed.
+std::shared_ptr<const Engine::WalkedList> Engine::SnapshotComponents() const { return CurrentWalks().components; }
 
 void Engine::Frame(float frameSeconds, float realSeconds) {
     // 1 clocks
@@ -467,22 +483,7 @@ void Engine::Frame(float frameSeconds, float realSeconds) {
     if (_hooks.afterInput) _hooks.afterInput();
     // 3 start hooks, 4 updates
     _phase = FramePhase::Updates;
-    auto all = SnapshotComponents();
-    for (auto& ref : all) {
-        Component* c = ref.Get();
-        if (c && !c->_started && c->IsActiveAndEnabled()) {
-            c->_started = true;
-            _updating = c;
-            c->OnStart();
-        }
-    }
-    _sceneAwaitingStart = false;
-    for (auto& ref : all) {
-        Component* c = ref.Get();
-        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
-        _updating = c;
-        c->OnUpdate();
-    }
+    StartAndUpdate();
     _updating = nullptr;
     if (_hooks.afterUpdates) _hooks.afterUpdates();
     // 5 sequences and scheduled calls
@@ -494,6 +495,64 @@ void Engine::Frame(float frameSeconds, float realSeconds) {
     FreeGraveyard();
     // 8 layout
     RefreshLayout();
+}
+
+void Engine::StartAndUpdate() {
+    const auto all = SnapshotComponents();
+    const uint64_t walked = _treeVersion;
+    if (_rememberWalks && _walks.settledVersion == walked)
+        UpdateSettled(*all, walked);
+    else
+        StartAndUpdateAll(*all, walked);
+}
+
+// Every active component not started yet starts, then every started one updates, in
+// hierarchy order; what a hook changes is seen by the components after it.
+void Engine::StartAndUpdateAll(const WalkedList& all, uint64_t walked) {
+    for (const Walked& w : all) {
+        Component* c = ActiveNow(w, walked);
+        if (c && !c->_started) {
+            c->_started = true;
+            _updating = c;
+            c->OnStart();
+        }
+    }
+    _sceneAwaitingStart = false;
+    std::vector<uint32_t> updated;
+    for (size_t i = 0; i < all.size(); ++i) {
+        Component* c = ActiveNow(all[i], walked);
+        if (!c || !c->_started) continue;
+        _updating = c;
+        c->OnUpdate();
+        if (_treeVersion == walked && !c->_updatesNothing) updated.push_back(static_cast<uint32_t>(i));
+    }
+    if (!_rememberWalks || _treeVersion != walked) return;
+    _walks.settled = std::move(updated);
+    _walks.settledVersion = walked;
+}
+
+// The tree as the last frame left it: nothing to start, and only the updates that do
+// something. Once a hook changes the tree, the rest of the walk is gone through as usual.
+void Engine::UpdateSettled(const WalkedList& all, uint64_t walked) {
+    _sceneAwaitingStart = false;
+    const std::vector<uint32_t>& settled = _walks.settled;
+    size_t rest = 0;
+    for (size_t k = 0; k < settled.size() && _treeVersion == walked; ++k) {
+        Component* c = all[settled[k]].component;
+        _updating = c;
+        c->OnUpdate();
+        rest = settled[k] + 1;
+    }
+    if (_treeVersion != walked) UpdateRest(all, rest, walked);
+}
+
+void Engine::UpdateRest(const WalkedList& all, size_t from, uint64_t walked) {
+    for (size_t i = from; i < all.size(); ++i) {
+        Component* c = ActiveNow(all[i], walked);
+        if (!c || !c->_started) continue;
+        _updating = c;
+        c->OnUpdate();
+    }
 }
 
 void Engine::RefreshLayout() {
@@ -542,13 +601,20 @@ void Engine::UpdateCanvases() {
 void Engine::ArrangeLayouts() {
     // A copy, as arranging might change the tree.
     std::vector<Ref<Component>> layouts = CurrentWalks().layouts;
+    // Groups only move their children and read nothing but sizes, which no move changes:
+    // a run of them shares one check of each placement. A slider may resize, so it ends
+    // the run.
+    std::optional<RectTransform::StillScope> groupsRun;
     for (auto& ref : layouts) {
         Component* c = ref.Get();
         if (!c) continue;
-        if (auto* s = As<Slider>(c))
+        if (auto* s = As<Slider>(c)) {
+            groupsRun.reset();
             s->Apply();
-        else if (auto* g = As<HorizontalLayoutGroup>(c); g && g->enabled())
+        } else if (auto* g = As<HorizontalLayoutGroup>(c); g && g->enabled()) {
+            if (!groupsRun) groupsRun.emplace();
             g->Arrange();
+        }
     }
 }
 

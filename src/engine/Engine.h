@@ -146,6 +146,8 @@ public:
     // the tree changes: objects or components made, destroyed, moved, reordered, turned on
     // or off. Everything that changes the tree tells the engine here.
     void NoteTreeChanged() { ++_treeVersion; }
+    // Changes with every such change: what was found in the tree may be kept while it stays.
+    uint64_t TreeVersion() const { return _treeVersion; }
     // Walks the tree every time instead; the reference the remembered walks are timed against.
     void SetRememberWalks(bool remember) { _rememberWalks = remember; }
 
@@ -206,17 +208,35 @@ private:
     void UpdateCanvases();
     void ArrangeLayouts();
     void FreeGraveyard();
-    std::vector<Ref<Component>> SnapshotComponents() const;
-    std::vector<Ref<Component>> WalkComponents() const;
+    // A component the walk found: the handle says whether it is still there once the tree
+    // changed; while it has not, the pointer is good and its object active in the hierarchy.
+    struct Walked {
+        Component* component;
+        Ref<Component> ref;
+    };
+    using WalkedList = std::vector<Walked>;
+    std::shared_ptr<const WalkedList> SnapshotComponents() const;
+    std::shared_ptr<const WalkedList> WalkComponents() const;
+    // The walked component if it is active and enabled now, the walk taken at `walked`.
+    Component* ActiveNow(const Walked& w, uint64_t walked) const;
+    void StartAndUpdate();
+    void StartAndUpdateAll(const WalkedList& all, uint64_t walked);
+    void UpdateSettled(const WalkedList& all, uint64_t walked);
+    void UpdateRest(const WalkedList& all, size_t from, uint64_t walked);
     std::vector<Canvas*> WalkTopCanvases() const;
     std::vector<Canvas*> ListTopCanvases() const;
     // What the walks found at a tree version.
     struct Walks {
         uint64_t version = ~uint64_t(0);
-        std::vector<Ref<Component>> components;
+        std::shared_ptr<const WalkedList> components;  // shared: a frame goes on over its own
         std::vector<Canvas*> canvases;  // top-level, enabled, in hierarchy order
         std::vector<Ref<Component>> layouts;  // per root: its sliders, then its groups
         std::vector<PictureRenderer*> pictures;
+        // Where in `components` the updates of a frame that left the tree as it found it
+        // were, less those that update nothing: while the tree stays so, every active one
+        // has started, and these are the updates of the next frame.
+        std::vector<uint32_t> settled;
+        uint64_t settledVersion = ~uint64_t(0);
     };
     // The components of each kind the frame goes through, listed as they are added (a
     // destroyed one reads empty and leaves the list), so a changed tree is answered from

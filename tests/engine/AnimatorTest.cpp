@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineTestSupport.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 
 using namespace engine;
 using enginetest::EngineFixture;
@@ -59,6 +62,34 @@ TEST_F(AnimatorTest, ABooleanParameterEntersItsState) {
     EXPECT_EQ(anim->CurrentState(), "Idle");
     EXPECT_FLOAT_EQ(panel->rect().localScale.x, 1) << "leaving a state puts back what it moved";
     EXPECT_TRUE(anim->GetBool("Open"));
+}
+
+// The objects a state moves are remembered between frames; whatever makes the path name
+// another object must be followed at the next frame.
+TEST_F(AnimatorTest, ATrackFollowsItsPathWhenTheObjectThereChanges) {
+    Object* pulse = world.CreateObject("Pulse", panel);
+    pulse->AddComponent<Image>();
+    anim->states.push_back({"Glow", 1, true, {{"Pulse", Animator::Property::GraphicAlpha, {{0, 0.25f}, {1, 0.25f}}}}});
+    anim->Play("Glow");
+    runner.Step();
+    ASSERT_FLOAT_EQ(pulse->GetComponent<Image>()->color.a, 0.25f);
+    Object* other = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"replaced by a new object of that name", [&] { engine::Destroy(pulse); }},
+        {"renamed, another given its name", [&] { pulse->name = "Old"; }},
+        {"an object of that name put before it", [&] { other->SetAsFirstSibling(); }},
+    };
+    for (auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        other = world.CreateObject(what, panel);
+        other->AddComponent<Image>();
+        runner.Step();
+        change();
+        other->name = "Pulse";
+        pulse = other;
+        runner.Step();
+        EXPECT_FLOAT_EQ(pulse->GetComponent<Image>()->color.a, 0.25f);
+    }
 }
 
 }  // namespace

@@ -176,4 +176,30 @@ TEST_F(RectTest, HorizontalLayoutLinesUpChildrenAndTheyKeepTheirPlacesOnceItIsRe
     EXPECT_EQ(slots[2]->rect().LocalPosition(), placed);
 }
 
+// Every group of a frame is arranged under one check of each placement; a group inside a
+// moved child of another must still land where placements worked out afresh put it.
+TEST_F(RectTest, GroupsInsideGroupsLandWhereFreshPlacementsPutThem) {
+    auto group = [&](Object* o) { o->AddComponent<HorizontalLayoutGroup>()->spacing = 10; };
+    auto box = [&](const char* name, Object* parent, Vec2 size) {
+        Object* o = world.CreateObject(name, parent);
+        o->rect().sizeDelta = size;
+        return o;
+    };
+    Object* row = box("row", canvas, {1000, 300});
+    group(row);
+    Object* first = box("first", row, {200, 200});
+    Object* second = box("second", row, {300, 200});
+    group(second);
+    Object* leaves[] = {box("a", second, {80, 80}), box("b", second, {60, 60})};
+    world.RefreshLayout();
+    first->rect().sizeDelta = {400, 200};  // moves `second` and everything in it
+    leaves[0]->rect().sizeDelta = {120, 80};
+    runner.Step();
+    Vec3 kept[2] = {leaves[0]->rect().WorldPosition(), leaves[1]->rect().WorldPosition()};
+    RectTransform::SetKeepPlacements(false);
+    world.RefreshLayout();
+    for (int i = 0; i < 2; ++i) ExpectNear(kept[i], leaves[i]->rect().WorldPosition().xy(), "a leaf");
+    RectTransform::SetKeepPlacements(true);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // walks the whole tree afresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EngineTestSupport.h"
@@ -80,6 +81,88 @@ TEST_F(RememberedWalksTest, CanvasesFollowTheirSortOrderAndEnabledState) {
     EXPECT_EQ(world.ActiveCanvases(), (std::vector<Canvas*>{highCanvas, lowCanvas}));
     highCanvas->SetEnabled(false);
     EXPECT_EQ(world.ActiveCanvases(), (std::vector<Canvas*>{lowCanvas}));
+}
+
+// Changes a hook makes in the middle of a settled frame (one whose tree the last frame
+// left as it was, so only the updates that do something are gone through) are seen by the
+// components after it in that same frame, just as in a frame that walks everything.
+TEST(RememberedWalksMidFrameTest, ChangesMadeDuringTheUpdatesAreSeenByTheRestOfTheFrame) {
+    struct Changer : Component {
+        int frames = 0;
+        int at = 3;  // settled frames first
+        std::function<void()> change;
+        void OnUpdate() override {
+            if (++frames == at && change) change();
+        }
+    };
+    struct Quiet : Component {};  // keeps the empty update
+    struct Scene {
+        std::vector<std::string>& log;
+        Object *changer, *later, *laterChild, *parked, *holder;
+        Journal *onLater, *parkedJournal;
+        Scene(Engine& world, std::vector<std::string>& lines) : log(lines) {
+            changer = world.CreateObject("changer");
+            later = world.CreateObject("later");
+            onLater = later->AddComponent<Journal>(&log, "later");
+            later->AddComponent<Quiet>();
+            laterChild = world.CreateObject("child", later);
+            laterChild->AddComponent<Journal>(&log, "child");
+            parked = world.CreateObject("parked");
+            parkedJournal = parked->AddComponent<Journal>(&log, "parked");
+            holder = world.CreateObject("holder");
+        }
+    };
+    const std::pair<const char*, std::function<void(Engine&, Scene&)>> changes[] = {
+        {"a later component disabled", [](Engine&, Scene& s) { s.onLater->SetEnabled(false); }},
+        {"a later object turned off", [](Engine&, Scene& s) { s.later->SetActive(false); }},
+        {"a later component destroyed", [](Engine&, Scene& s) { engine::Destroy(s.onLater); }},
+        {"a later object destroyed", [](Engine&, Scene& s) { engine::Destroy(s.later); }},
+        {"a started component enabled again", [](Engine&, Scene& s) { s.parkedJournal->SetEnabled(true); }},
+        {"an object made", [](Engine& w, Scene& s) { w.CreateObject("new")->AddComponent<Journal>(&s.log, "new"); }},
+        {"a component added to a later object", [](Engine&, Scene& s) { s.holder->AddComponent<Journal>(&s.log, "added"); }},
+        {"a later object moved under an earlier one", [](Engine&, Scene& s) { s.laterChild->SetParent(s.changer); }},
+    };
+    auto journal = [&](bool remember, const std::function<void(Engine&, Scene&)>& change) {
+        std::vector<std::string> log;
+        Engine world;
+        HeadlessRunner runner(world);
+        world.SetRememberWalks(remember);
+        Scene scene(world, log);
+        auto* changer = scene.changer->AddComponent<Changer>();
+        changer->change = [&] { change(world, scene); };
+        runner.Step();
+        scene.parkedJournal->SetEnabled(false);  // started, then parked
+        runner.Step(4);
+        return log;
+    };
+    for (auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(journal(true, change), journal(false, change));
+    }
+}
+
+// A component held back by a build scope that stays open over frames comes to life when
+// the scope closes, with nothing else in the tree changing: the next frame starts it.
+TEST(RememberedWalksMidFrameTest, AComponentCreatedWhenItsScopeClosesIsStartedAndUpdated) {
+    auto journal = [](bool remember) {
+        std::vector<std::string> log;
+        {
+            Engine world;
+            HeadlessRunner runner(world);
+            world.SetRememberWalks(remember);
+            world.CreateObject("a")->AddComponent<Journal>(&log, "a");
+            {
+                Engine::BuildScope scope;
+                world.CreateObject("b")->AddComponent<Journal>(&log, "b");
+                runner.Step(3);
+            }
+            runner.Step(2);
+        }
+        return log;
+    };
+    const auto remembered = journal(true);
+    EXPECT_EQ(remembered, journal(false));
+    EXPECT_EQ(std::count(remembered.begin(), remembered.end(), "b:update"), 2);
 }
 
 }  // namespace

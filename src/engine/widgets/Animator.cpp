@@ -1,5 +1,7 @@
 #include "engine/widgets/Animator.h"
 
+#include <string_view>
+
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/widgets/Canvas.h"
@@ -29,14 +31,23 @@ const Animator::State* Animator::FindState(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+// The first child of that name, as Object::FindChild, without making a string of it.
+Object* ChildNamed(const Object& o, std::string_view name) {
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        if (o.Child(i)->name == name) return o.Child(i);
+    return nullptr;
+}
+}  // namespace
+
 Object* Animator::Resolve(const std::string& path) const {
     Object* o = &object();
+    const std::string_view rest(path);
     size_t start = 0;
-    while (o && start < path.size()) {
-        size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        o = o->FindChild(part);
-        if (slash == std::string::npos) break;
+    while (o && start < rest.size()) {
+        size_t slash = rest.find('/', start);
+        o = ChildNamed(*o, rest.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
     return o;
@@ -66,12 +77,13 @@ void Animator::Play(const std::string& state) {
     }
     RestoreBases();
     _bases.clear();
+    _found.clear();
     for (auto& track : s->tracks)
         if (Object* target = Resolve(track.path))
             _bases[track.path] = {target->rect().anchoredPosition, target->rect().localScale};
     _current = state;
     _time = 0;
-    ApplyAt(0);
+    ApplyAt(*s, 0);
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) {
@@ -103,26 +115,52 @@ void Animator::OnUpdate() {
     _time += (useRealTime ? Time().unscaledDeltaTime : Time().deltaTime) * speed;
     float t = _time;
     if (s->loop && s->length > 0) t = std::fmod(_time, s->length);
-    ApplyAt(t);
+    ApplyAt(*s, t);
 }
 
-void Animator::ApplyAt(float t) {
-    const State* s = FindState(_current);
-    if (!s) return;
-    for (auto& track : s->tracks) {
-        Object* target = Resolve(track.path);
+namespace {
+std::string_view LastPart(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+}
+}  // namespace
+
+Animator::Found& Animator::FoundFor(const State& state, size_t track) {
+    const uint64_t tree = World().TreeVersion();
+    if (_foundFor != &state || _found.size() != state.tracks.size() || _foundAt != tree) {
+        _found.assign(state.tracks.size(), Found{});
+        _foundFor = &state;
+        _foundAt = tree;
+    }
+    Found& f = _found[track];
+    const std::string& path = state.tracks[track].path;
+    if (f.looked && f.target && !path.empty() && f.target->name != LastPart(path)) f.looked = false;
+    if (!f.looked) {
+        f.target = Resolve(path);
+        f.looked = true;
+    }
+    return f;
+}
+
+void Animator::ApplyAt(const State& s, float t) {
+    for (size_t i = 0; i < s.tracks.size(); ++i) {
+        const Track& track = s.tracks[i];
+        Found& found = FoundFor(s, i);
+        Object* target = found.target;
         if (!target) continue;
         // With motion reduced a moving track rests at its last key; fades still play.
         const bool moves = track.property != Property::CanvasGroupAlpha && track.property != Property::GraphicAlpha;
         float v = moves && World().IsMotionReduced() && !track.keys.empty() ? track.keys.back().value
                                                                              : Sample(track.keys, t);
-        auto base = _bases[track.path];
+        if (!found.base) found.base = &_bases[track.path];
+        const Base base = *found.base;
         switch (track.property) {
             case Property::CanvasGroupAlpha:
                 if (auto* g = target->GetComponent<CanvasGroup>()) g->alpha = v;
                 break;
             case Property::GraphicAlpha:
-                for (auto* g : target->GetComponents<Graphic>()) g->color.a = v;
+                for (size_t i = 0; i < target->ComponentCount(); ++i)
+                    if (auto* g = As<Graphic>(target->ComponentAt(i)); g && !g->IsDestroyed()) g->color.a = v;
                 break;
             case Property::OffsetX: target->rect().anchoredPosition.x = base.anchored.x + v; break;
             case Property::OffsetY: target->rect().anchoredPosition.y = base.anchored.y + v; break;

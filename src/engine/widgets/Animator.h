@@ -13,6 +13,8 @@ class Object;
 // Simple state animation on the game clock. A state has tracks; each track moves one
 // property of the animator's object (or of a child found by name path "a/b") through
 // keyframes. Offsets and scale factors are relative to the values when the state began.
+// The objects the tracks move are found again whenever the tree changes (or one of them is
+// renamed); the states are fixed once the animator plays.
 class Animator : public Component {
 public:
     enum class Property { CanvasGroupAlpha, GraphicAlpha, OffsetX, OffsetY, ScaleFactor, RotationZ };
@@ -63,7 +65,7 @@ private:
         Vec3 scale;
     };
     const State* FindState(const std::string& name) const;
-    void ApplyAt(float t);
+    void ApplyAt(const State& state, float t);
     void RestoreBases();
     Object* Resolve(const std::string& path) const;
 
@@ -71,6 +73,16 @@ private:
     std::string _current;
     float _time = 0;
     std::map<std::string, Base> _bases;  // by track path
+    // What each track of the state being applied found, kept while the tree stays as it was.
+    struct Found {
+        bool looked = false;
+        Object* target = nullptr;
+        Base* base = nullptr;  // in `_bases`, which keeps its entries until the next state plays
+    };
+    Found& FoundFor(const State& state, size_t track);
+    std::vector<Found> _found;
+    const State* _foundFor = nullptr;
+    uint64_t _foundAt = 0;
 };
 
 }  // namespace engine
