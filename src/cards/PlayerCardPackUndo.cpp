@@ -92,7 +92,7 @@ bool PlayerCardPack::LastPlacementStillStands() const {
     const IncompleteWord* row = slot ? slot->WordBelongsTo() : nullptr;
     if (!row || row->IsLockedForCollecting() || !p.onRow || slot->CurrentCard() != p.onRow.Get()) return false;
     const PlayerCardEmptySlot* hand = EmptySlot();
-    if (!hand || AnyCardInAFinger()) return false;
+    if (!hand) return false;
     if (!p.dealtOne) return _remainingCardsInDeckAmount == p.deckBefore;
     return p.dealt && hand->CurrentCard() == p.dealt.Get() && _remainingCardsInDeckAmount == p.deckBefore - 1;
 }
@@ -103,6 +103,8 @@ PlayerCardPack::UndoOffer PlayerCardPack::UndoOfferNow() const {
     if (_undoUsed) return UndoOffer::AlreadyUsed;
     if (!LastPlacementStillStands()) return UndoOffer::NothingToUndo;
     if (GameData::TotalPlayerCurrency() < _designData->undoPrice) return UndoOffer::TooFewCoins;
+    // Last, as it searches the table: the offer is decided every frame.
+    if (AnyCardInAFinger()) return UndoOffer::NothingToUndo;
     return UndoOffer::Offered;
 }
 

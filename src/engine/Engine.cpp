@@ -46,6 +46,11 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return *g_current; }
+
+size_t Engine::NextLocalIndex() {
+    static size_t next = 0;
+    return next++;
+}
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 Engine::CurrentScope::CurrentScope(Engine& world) : _outer(g_current) { g_current = &world; }

@@ -72,7 +72,11 @@ public:
     // other's. Made on first use, freed with the world.
     template <class T>
     T& Local() {
-        std::shared_ptr<void>& slot = _locals[std::type_index(typeid(T))];
+        // Each type takes a number of its own once, so a lookup is an index, not a hash:
+        // the game asks for its instances many times a frame.
+        static const size_t index = NextLocalIndex();
+        if (_locals.size() <= index) _locals.resize(index + 1);
+        std::shared_ptr<void>& slot = _locals[index];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
@@ -282,7 +286,8 @@ private:
     const Component* _updating = nullptr;
     FrameHooks _hooks;
     Engine* _previous = nullptr;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
+    static size_t NextLocalIndex();
+    std::vector<std::shared_ptr<void>> _locals;
 };
 
 // Shorthands for game code.

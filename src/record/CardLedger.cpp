@@ -40,6 +40,7 @@ void CardLedger::StartLevel(GameManager* manager) {
     _lastCardSeenAt = _world.clock().time;
     _blackoutsBefore += Blackouts();
     _blackoutsSeen.clear();
+    _treeSeen = ~uint64_t(0);
     if (manager) ++_levelsSeen;
 }
 
@@ -59,6 +60,9 @@ void CardLedger::Observe() {
     const bool runOutInPlay = state == State::Playing && pack && pack->RemainingCardsAmount() < 0;
     _framesRunOutInPlay = runOutInPlay ? _framesRunOutInPlay + 1 : 0;
     if (state != State::Playing || !pack || pack->AnyCardLeftToPlay()) _lastCardSeenAt = _world.clock().time;
+    // A blackout is a new object: while the tree stands as it was, there is none to see.
+    if (_world.TreeVersion() == _treeSeen) return;
+    _treeSeen = _world.TreeVersion();
     for (engine::Object* blackout : _world.FindAllWithTag("BlackedOutCard")) _blackoutsSeen.insert(KeyOf(*blackout));
 }
 

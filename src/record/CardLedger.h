@@ -77,5 +77,6 @@ private:
     int _extraCards = 0;
     int _levelsSeen = 0;
     int _blackoutsBefore = 0;
+    uint64_t _treeSeen = ~uint64_t(0);
     std::set<uint64_t> _blackoutsSeen;  // handle keys of the blacked-out copies of this level
 };
