@@ -31,15 +31,18 @@ EM_JS(char*, lexideck_storage_read, (const char* key), {
 });
 
 // Writes the text; 0 when the browser refuses (storage full or turned off), or when
-// another tab has taken the game over (the page then says so, see shell.html).
+// another tab has taken the game over (the page then says so, see shell.html). The page
+// hears of each text written (it asks for persistent storage after the first win).
 EM_JS(int, lexideck_storage_write, (const char* key, const char* text), {
     if (window.lexideckOpenElsewhere) return 0;
+    const written = UTF8ToString(text);
     try {
-        localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
-        return 1;
+        localStorage.setItem(UTF8ToString(key), written);
     } catch (e) {
         return 0;
     }
+    if (window.lexideckProgressWritten) window.lexideckProgressWritten(written);
+    return 1;
 });
 
 // Moves the stored text to a key of its own; returns that key (malloc'd), or null.
@@ -56,10 +59,6 @@ EM_JS(char*, lexideck_storage_set_aside, (const char* key), {
     } catch (e) {
         return 0;
     }
-});
-
-EM_JS(void, lexideck_storage_ask_to_persist, (), {
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 });
 
 // Values that wait for room are tried again when the page is hidden or left (the last
@@ -97,7 +96,6 @@ std::unique_ptr<TextSavedIntegers> BrowserSavedIntegers::Open(std::string& notic
     if (!lexideck_storage_usable())
         notice = "This browser does not let the game keep its progress here now (site storage is turned off or "
                  "full). The game keeps trying; until it can, progress lasts only while this page is open.";
-    lexideck_storage_ask_to_persist();
     auto store = std::make_unique<TextSavedIntegers>([] { return Take(lexideck_storage_read(kKey)); }, &Write);
     if (const auto& damaged = store->DamagedDetail()) {
         auto aside = Take(lexideck_storage_set_aside(kKey));

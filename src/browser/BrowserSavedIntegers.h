@@ -21,8 +21,9 @@ namespace engine::web {
 //   lexideck.progress                  the store's text (see TextSavedIntegers)
 //   lexideck.progress.damaged-<time>   a stored text that could not be read, set aside
 //                                      untouched when the game started with fresh progress
-// The browser is asked to keep the page's storage (navigator.storage.persist()), so that
-// it is not cleared under storage pressure.
+//   lexideck.build                     the build last started (the page's, see shell.html)
+// Once a level is won the page asks the browser to keep the site's storage
+// (navigator.storage.persist()), so that it is not cleared under storage pressure.
 class BrowserSavedIntegers {
 public:
     static constexpr const char* kKey = "lexideck.progress";

@@ -6,16 +6,20 @@
 // The win is made while the site's storage is full, and must be written once it frees.
 // Then a second tab opens the game: it must say the game is open elsewhere, take it over
 // when asked, and keep the first tab from writing; and a load with storage full must write
-// what waited when the storage frees and the page is hidden or left.
-//   node browser_test.mjs --site DIR --plan DIR --out DIR [--chromium PATH]
+// what waited when the storage frees and the page is hidden or left. The page is served as
+// README says, by tools/serve_web.py from a copy of web-dist; its first download fails and
+// is retried, its manifest and service worker are checked, it starts again offline, and a
+// new build takes over (app.mjs). Persistent storage is asked for after the win, not before.
+//   node browser_test.mjs --site WEB_DIST_DIR --plan DIR --out DIR [--chromium PATH]
 // Chromium is --chromium, else $LEXIDECK_CHROMIUM, else chromium on PATH. Waiting for a
 // picture gives up after $LEXIDECK_WEB_WAIT_SECONDS (default 45) seconds.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
+import { checkManifest, checkServer, checkServiceWorker, failThenRetry, installOffer, newBuildTakesOver,
+  offlineStart, startServer } from './app.mjs';
 import { comparePictures, diffPicture } from './compare.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import { fillStorage, freeStorage, parseProgress, savedValues } from './storage.mjs';
@@ -54,29 +58,16 @@ function findChromium(given) {
   throw new Error('no chromium on PATH; set LEXIDECK_CHROMIUM or pass --chromium');
 }
 
-const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm',
-  '.json': 'application/json', '.png': 'image/png', '.css': 'text/css', '.data': 'application/octet-stream',
-  '.ico': 'image/x-icon', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
-};
+const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 
-// The build folder on a free port of this machine's loopback, nothing else.
-function serve(root) {
-  const base = path.resolve(root);
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.resolve(base, `.${name}`);
-    if (!file.startsWith(base + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
-    });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+// A copy of web-dist with a file beside it that must not be served, as in a build folder
+// (a new build is laid into the copy later).
+function copySite(site) {
+  const top = fs.mkdtempSync(path.join(os.tmpdir(), 'lexideck-site-'));
+  const dist = path.join(top, 'web-dist');
+  fs.cpSync(site, dist, { recursive: true });
+  fs.writeFileSync(path.join(top, 'CMakeCache.txt'), 'not for the browser\n');
+  return { top, dist };
 }
 
 function readPicture(file) {
@@ -106,6 +97,8 @@ const WAITING = () => window.lexideckSavesWaiting > 0;
 async function winWithStorageFull(page, checks, waitSeconds) {
   const name = 'a win made while storage is full is written once it frees';
   const fillers = await fillStorage(page);
+  const persist = 'persistent storage is asked for after the first win, not before';
+  const askedBefore = await page.evaluate(() => window.lexideckPersistAsked);
   return {
     afterTheTap: async () => {
       try {
@@ -122,6 +115,9 @@ async function winWithStorageFull(page, checks, waitSeconds) {
       if (after && after.levelsfinishedkey === 1 && after.totalplayercurrency > 0)
         checks.pass(name, `${fillers} filler keys; written without an event`);
       else checks.fail(name, `saved after freeing: ${JSON.stringify(after)}`);
+      const askedAfter = await page.evaluate(() => window.lexideckPersistAsked);
+      if (askedBefore === 0 && askedAfter === 1) checks.pass(persist);
+      else checks.fail(persist, `asked ${askedBefore} times before the win, ${askedAfter} after`);
     },
   };
 }
@@ -209,10 +205,11 @@ async function main() {
   const waitSeconds = Number(process.env.LEXIDECK_WEB_WAIT_SECONDS || 45);
   const scale = plan.deviceScaleFactor;
   fs.mkdirSync(o.out, { recursive: true });
-  if (!fs.existsSync(path.join(o.site, 'lexideck.html'))) throw new Error(`no lexideck.html in ${o.site}`);
+  if (!fs.existsSync(path.join(o.site, 'sw.js'))) throw new Error(`no sw.js in ${o.site}: not a web-dist folder`);
 
-  const server = await serve(o.site);
-  const url = `http://127.0.0.1:${server.address().port}/lexideck.html?seed=${plan.seed}`;
+  const site = copySite(o.site);
+  const server = await startServer(ROOT, site.dist);
+  const url = `${server.base}lexideck.html?seed=${plan.seed}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lexideck-chromium-'));
   // Root may not use Chromium's sandbox; playwright then passes --no-sandbox.
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
@@ -227,13 +224,25 @@ async function main() {
     hasTouch: true,
     isMobile: true,
   });
+  // Counts the page's requests for persistent storage (the browser's answer stays its own).
+  await context.addInitScript(() => {
+    window.lexideckPersistAsked = 0;
+    if (!navigator.storage || !navigator.storage.persist) return;
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => { window.lexideckPersistAsked++; return persist(); };
+  });
   const checks = new Checks();
   const errors = [];
+  // While a download is made to fail, or the network is off, the browser's own line about it is expected.
+  let failuresExpected = false;
+  const expectFailures = (yes) => { failuresExpected = yes; };
   try {
+    await checkServer(server.base, site.dist, checks);
     const page = context.pages()[0] || (await context.newPage());
     page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
     page.on('console', (m) => {
-      if (m.type() === 'error') errors.push(`console error: ${m.text()} (${m.location().url || 'no address'})`);
+      if (m.type() !== 'error' || (failuresExpected && /Failed to load resource|net::ERR_/.test(m.text()))) return;
+      errors.push(`console error: ${m.text()} (${m.location().url || 'no address'})`);
     });
     page.on('crash', () => errors.push('the page crashed'));
     const cdp = await context.newCDPSession(page);
@@ -303,7 +312,9 @@ async function main() {
       return { ok: false, why: `${summary}; pictures in ${base}-{web,desktop,diff}.png` };
     };
 
-    const firstFrame = await load(() => page.goto(url));
+    const firstFrame = await failThenRetry(page, url, o.out, checks, load, expectFailures);
+    await checkManifest(cdp, server.base, checks);
+    await installOffer(page, o.out, checks);
     let reached = true;
     for (const [number, step] of plan.steps.entries()) {
       const name = `${step.check} [${step.name}]`;
@@ -336,6 +347,11 @@ async function main() {
       }
     }
     if (reached) await twoTabsAndFullStorage(context, page, url, plan, o.out, checks, waitSeconds, errors);
+    const cache = await checkServiceWorker(page, checks, waitSeconds);
+    if (cache) {
+      await offlineStart(context, page, o.out, checks, load, expectFailures);
+      await newBuildTakesOver(page, site.dist, cache, o.out, checks, load, waitSeconds);
+    }
     // What the page keeps, for whoever reads a failed run (only read, never written).
     const stored = await page.evaluate(() => JSON.stringify(Object.fromEntries(Object.entries(localStorage)
       .filter(([key]) => !key.startsWith('f-')))));
@@ -344,8 +360,9 @@ async function main() {
     checks.fail('the browser run', e.stack || String(e));
   } finally {
     await context.close();
-    server.close();
+    server.stop();
     fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(site.top, { recursive: true, force: true });
   }
   if (errors.length === 0) checks.pass('no page error or console error');
   else checks.fail('no page error or console error', errors.join('; '));

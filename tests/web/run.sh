@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser test: the web build (build/web, from the web preset) played in headless
-# Chromium against the desktop's reference for the same seed and screen.
+# Chromium against the desktop's reference for the same seed and screen, served from its
+# web-dist folder by tools/serve_web.py.
 #   tests/web/run.sh [SEED]
 # Needs the web preset built (or LEXIDECK_WEB_SITE naming another build folder); builds
 # web_reference with the default preset. Writes build/webtest/reference (the desktop's plan
@@ -15,7 +16,7 @@ site=${LEXIDECK_WEB_SITE:-$root/build/web}
 work=$root/build/webtest
 
 ./tools/setup.sh --web
-[ -f "$site/lexideck.html" ] || { echo "run.sh: no $site/lexideck.html; build the web preset first" >&2; exit 2; }
+[ -f "$site/web-dist/sw.js" ] || { echo "run.sh: no $site/web-dist/sw.js; build the web preset first" >&2; exit 2; }
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
 cmake --build --preset default --target web_reference -j 8 >/dev/null
 
@@ -26,6 +27,6 @@ rm -rf "$work"
 "$root/build/default/tests/web/web_reference" --assets "$root/assets" --out "$work/reference" --seed "$seed" \
   --width 1170 --height 2532 --scale 3
 status=0
-node tests/web/browser_test.mjs --site "$site" --plan "$work/reference" --out "$work/out" || status=$?
+node tests/web/browser_test.mjs --site "$site/web-dist" --plan "$work/reference" --out "$work/out" || status=$?
 echo "run.sh: browser test took $(( $(date +%s) - start )) s"
 exit $status
