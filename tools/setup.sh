@@ -12,8 +12,9 @@ PACKAGES=(
 # The long runs of .ci/run: the kill soak reads saves with the sqlite3 shell, the fuzz
 # targets are built with clang's libFuzzer.
 PACKAGES+=(sqlite3 clang libclang-rt-14-dev)
-# The idle benchmark runs the game in a real window on a virtual X display.
-PACKAGES+=(xvfb xdotool)
+# The idle benchmark and the kill-and-resume check run the game in a real window on a
+# virtual X display; the check compares its pictures with ImageMagick.
+PACKAGES+=(xvfb xdotool imagemagick)
 # --web: also the browser build (emscripten), the browser its test drives (chromium) and
 # node for that test; large, so only when asked for.
 for arg in "$@"; do

@@ -11,7 +11,7 @@ set -euo pipefail
 
 program=$1 out=${2:-}
 for tool in Xvfb xdotool import compare sqlite3; do
-  command -v "$tool" >/dev/null || { echo "resume test: skipped, no $tool"; exit 0; }
+  command -v "$tool" >/dev/null || { echo "resume test: skipped, no $tool"; exit 77; }
 done
 work=$(mktemp -d)
 out=${out:-$work}
