@@ -40,6 +40,15 @@ protected:
         return recipes;
     }
 
+    // A game killed and resumed is kept as one record that goes on past the kill to an end.
+    static bool SpansAResume(const GameRecipe& game, const std::string& result) {
+        const RecordText::Read read = RecordText::Parse(ReadAll(kFolder / (game.name + ".record")));
+        if (!read.record || (result != "won" && result != "lost")) return false;
+        int placed = 0;
+        for (const Action& a : read.record->actions) placed += Action::NamesPlace(a.kind);
+        return placed > game.resumeAfter;
+    }
+
     // The stored end's value of a field ("blackouts 3" gives "3").
     static std::string Stored(const std::string& end, const std::string& field) {
         std::istringstream lines(end);
@@ -70,11 +79,12 @@ TEST_F(RecordedFolder, TheFolderHoldsEveryKindOfGame) {
     for (const GameRecipe& game : Recipes()) {
         const std::string end = ReadAll(kFolder / (game.name + ".end"));
         shown.insert("result " + Stored(end, "result"));
-        for (const char* count : {"jokers bought", "extra cards bought", "blackouts"})
+        for (const char* count : {"jokers bought", "undos", "extra cards bought", "blackouts"})
             if (!Stored(end, count).empty() && Stored(end, count) != "0") shown.insert(count);
+        if (game.resumeAfter > 0 && SpansAResume(game, Stored(end, "result"))) shown.insert("a resume");
     }
-    for (const char* kind : {"result won", "result lost", "result restarted", "jokers bought", "extra cards bought",
-                             "blackouts"})
+    for (const char* kind : {"result won", "result lost", "result restarted", "jokers bought", "undos",
+                             "extra cards bought", "blackouts", "a resume"})
         EXPECT_TRUE(shown.count(kind)) << "no recorded game shows " << kind;
 }
 
@@ -129,11 +139,14 @@ TEST(GameRecipeTest, ABadLineIsRefusedWithItsNumber) {
         EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << *fault;
     }
     std::vector<GameRecipe> recipes;
-    ASSERT_FALSE(GameRecipe::ParseList("cards 40 1 random coins=1000 buy-cards=2 # two purchases\n", recipes));
-    ASSERT_EQ(recipes.size(), 1u);
+    ASSERT_FALSE(GameRecipe::ParseList(
+        "cards 40 1 random coins=1000 buy-cards=2 # two purchases\nresume 20 1 patient resume-after=8\n", recipes));
+    ASSERT_EQ(recipes.size(), 2u);
     EXPECT_EQ(recipes[0].coins, 1000);
     EXPECT_EQ(recipes[0].buyCards, 2);
     EXPECT_EQ(recipes[0].level, 40);
+    EXPECT_EQ(recipes[0].resumeAfter, 0);
+    EXPECT_EQ(recipes[1].resumeAfter, 8);
 }
 
 }  // namespace

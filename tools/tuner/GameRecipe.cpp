@@ -31,6 +31,7 @@ std::optional<std::string> ParseStep(const std::string& step, GameRecipe& out) {
     if (key == "coins") out.coins = value;
     else if (key == "restart-after") out.restartAfter = value;
     else if (key == "stop-after") out.stopAfter = value;
+    else if (key == "resume-after") out.resumeAfter = value;
     else if (key == "buy-cards") out.buyCards = value;
     else return "no step is called \"" + key + "\"";
     return std::nullopt;

@@ -15,6 +15,10 @@
 //                    restarted
 //   stop-after=N     stop after N placements, the level left unfinished as a game killed
 //                    mid-level leaves it
+//   resume-after=N   after N placements the game is killed mid-level (only its saved
+//                    store outlives it), started again and the level resumed from its
+//                    record; the player plays on, and the game kept is the one record
+//                    that spans the resume
 //   buy-cards=N      buy extra cards at the first N game-over screens
 // At a game-over screen with coins and no purchase left in the recipe, the player gives up.
 // A '#' starts a comment; blank lines are skipped.
@@ -26,6 +30,7 @@ struct GameRecipe {
     std::optional<int> coins;
     int restartAfter = 0;  // 0: never
     int stopAfter = 0;     // 0: play to the end
+    int resumeAfter = 0;   // 0: never killed
     int buyCards = 0;
 
     // Reads every line; on a fault, the line's number and what is wrong with it.

@@ -68,31 +68,49 @@ HeadlessLevel::HeadlessLevel(const std::string& assetsDir, float frameSeconds) :
 
 const WordLists& HeadlessLevel::Words() const { return GameDictionary::Instance()->Lists(); }
 
-void HeadlessLevel::InstallServices(int level, uint32_t seed, int currency) {
+void HeadlessLevel::InstallServices(uint32_t seed, std::unique_ptr<engine::SavedIntegers> saved) {
     auto& s = _engine.services();
     s.random = std::make_unique<engine::RandomSource>(seed);
-    auto saved = std::make_unique<engine::MemorySavedIntegers>();
-    saved->Set(GameData::LEVELS_FINISHED_KEY, level - 1);
-    saved->Set(GameData::TOTAL_PLAYER_CURRENCY, currency);
-    // A player who got here played the levels before, so the rotation of first letters of
-    // three-letter rows stands anywhere; the seed picks where.
-    saved->Set(GameData::LAST_STARTING_LETTER_USED_KEY, static_cast<int64_t>(seed % kFirstLetterTurns));
     s.saved = std::move(saved);
     s.analytics = std::make_unique<engine::RecordingAnalytics>();
     s.haptics = std::make_unique<engine::RecordingHaptics>();
     s.audio = std::make_unique<engine::SilentAudioDevice>();
 }
 
+void HeadlessLevel::RegisterLevel() {
+    if (_registered) return;
+    _engine.RegisterScene("Level", [] { content::BuildLevelScene(); });
+    _registered = true;
+}
+
 void HeadlessLevel::Start(int level, uint32_t seed, int currency) {
-    InstallServices(level, seed, currency);
+    auto saved = std::make_unique<engine::MemorySavedIntegers>();
+    saved->Set(GameData::LEVELS_FINISHED_KEY, level - 1);
+    saved->Set(GameData::TOTAL_PLAYER_CURRENCY, currency);
+    // A player who got here played the levels before, so the rotation of first letters of
+    // three-letter rows stands anywhere; the seed picks where.
+    saved->Set(GameData::LAST_STARTING_LETTER_USED_KEY, static_cast<int64_t>(seed % kFirstLetterTurns));
+    InstallServices(seed, std::move(saved));
     // The game's seed is the level's own: its rows, deals and jokers all follow from it.
     RuleStreams::UseLevelSeedForNextLevel(seed);
-    if (!_registered) {
-        _engine.RegisterScene("Level", [] { content::BuildLevelScene(); });
-        _registered = true;
-    }
+    RegisterLevel();
     _engine.LoadSceneNow(0);
     Settle();
+}
+
+LevelResume::Result HeadlessLevel::Resume(const std::map<std::string, int64_t>& saved, uint32_t seed) {
+    auto store = std::make_unique<engine::MemorySavedIntegers>();
+    store->values = saved;
+    InstallServices(seed, std::move(store));
+    RegisterLevel();
+    const LevelResume::Result resumed = LevelResume::ResumeUnfinished(_engine, 0);
+    Settle();
+    return resumed;
+}
+
+std::map<std::string, int64_t> HeadlessLevel::SavedValues() {
+    const auto* saved = dynamic_cast<engine::MemorySavedIntegers*>(_engine.services().saved.get());
+    return saved ? saved->values : std::map<std::string, int64_t>();
 }
 
 GameManager* HeadlessLevel::Manager() const { return GameManager::Instance().Get(); }

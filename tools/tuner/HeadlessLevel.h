@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "TableView.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
+#include "record/LevelResume.h"
 
 class GameManager;
 class IncompleteWord;
@@ -24,6 +26,12 @@ public:
 
     // Builds the level for this seed; currency is what the player holds (for a joker).
     void Start(int level, uint32_t seed, int currency);
+    // The game started again on the saved store a killed game left behind, as the program
+    // starts: a level left unfinished is resumed from its record, in this world. `seed`
+    // seeds the shared source, as Start does.
+    LevelResume::Result Resume(const std::map<std::string, int64_t>& saved, uint32_t seed);
+    // The saved store as it stands: all of a game that outlives a kill.
+    std::map<std::string, int64_t> SavedValues();
 
     // The run's word lists, which the player knows.
     const WordLists& Words() const;
@@ -75,7 +83,8 @@ private:
     bool RowCardsAtRest() const;
     bool Ready() const;
     void Tap(const engine::Object& target);
-    void InstallServices(int level, uint32_t seed, int currency);
+    void InstallServices(uint32_t seed, std::unique_ptr<engine::SavedIntegers> saved);
+    void RegisterLevel();
 
     engine::Engine _engine;
     engine::HeadlessRunner _runner;

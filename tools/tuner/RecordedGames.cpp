@@ -36,6 +36,7 @@ std::string EndText(const LevelRecord& record, const LevelReplay::Result& r) {
       << "score " << r.end.score << "\n"
       << "cards left " << r.end.cardsLeft << "\n"
       << "jokers bought " << Count(record, Action::Kind::Joker) << "\n"
+      << "undos " << Count(record, Action::Kind::Undo) << "\n"
       << "extra cards bought " << r.extraCards << "\n"
       << "blackouts " << r.blackouts << "\n"
       << "actions " << record.actions.size() << "\n"
