@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tuner/PreparedTunerGame.h"
 #include "GameRecipe.h"
 #include "RecordedGames.h"
 #include "ScriptedGame.h"
@@ -24,13 +25,8 @@ const std::filesystem::path kFolder = LEXIDECK_TEST_RECORDED;
 constexpr const char* kRerecord =
     "\n(if the change is intended, record the games again: lexideck-tuner --record-games tests/recorded)";
 
-class RecordedFolder : public ::testing::Test {
+class RecordedFolder : public PreparedTunerGame {
 protected:
-    static void SetUpTestSuite() {
-        const std::string assets = LEXIDECK_TEST_ASSETS;
-        fault = PrepareTunerGame(assets, assets + "/design.json", 1.0);
-    }
-    static inline std::optional<std::string> fault;
 
     static std::vector<GameRecipe> Recipes() {
         std::vector<GameRecipe> recipes;

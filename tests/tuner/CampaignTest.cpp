@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tuner/PreparedTunerGame.h"
 #include "CarefulPlayer.h"
 #include "PatientPlayer.h"
 #include "GameRunner.h"
@@ -28,14 +29,7 @@ constexpr int kLateFrom = 30;
 constexpr uint32_t kLateSeeds = 10;
 constexpr double kLateMeanLeast = 0.62, kLateMeanMost = 0.80;
 
-class ShippedCampaign : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        const std::string assets = LEXIDECK_TEST_ASSETS;
-        fault = PrepareTunerGame(assets, assets + "/design.json", 1.0);
-    }
-    static inline std::optional<std::string> fault;
-};
+class ShippedCampaign : public PreparedTunerGame {};
 
 TEST_F(ShippedCampaign, LoadsAndEveryLevelIsWonByAPatientPlayerOnOneOfTheFirstSeeds) {
     ASSERT_FALSE(fault) << *fault;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "tuner/PreparedTunerGame.h"
 #include "GameRunner.h"
 #include "HeadlessLevel.h"
 #include "PatientPlayer.h"
@@ -56,13 +57,8 @@ private:
     int _made = 0;
 };
 
-class LossSearchTest : public ::testing::Test {
+class LossSearchTest : public PreparedTunerGame {
 protected:
-    static void SetUpTestSuite() {
-        const std::string assets = LEXIDECK_TEST_ASSETS;
-        fault = PrepareTunerGame(assets, assets + "/design.json", 1.0);
-    }
-    static inline std::optional<std::string> fault;
 
     void SetUp() override {
         ASSERT_FALSE(fault) << *fault;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "tuner/PreparedTunerGame.h"
 #include "CarefulPlayer.h"
 #include "PatientPlayer.h"
 #include "GameRunner.h"
@@ -28,13 +29,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class RecordedGames : public ::testing::Test {
+class RecordedGames : public PreparedTunerGame {
 protected:
-    static void SetUpTestSuite() {
-        const std::string assets = LEXIDECK_TEST_ASSETS;
-        fault = PrepareTunerGame(assets, assets + "/design.json", 1.0);
-    }
-    static inline std::optional<std::string> fault;
 
     // Plays one game and returns its record as the game exports it.
     static std::string PlayAndExport(Player& player, int level, uint32_t seed) {
