@@ -59,11 +59,6 @@ placements() {
     'record'||(SELECT value FROM kv WHERE key='recordnewest')||'action*';"
 }
 
-paused_at_start() {
-  shot "$work/opened.png"
-  press Escape
-}
-
 shot() {
   import -window "$window" "$1"
 }
@@ -74,15 +69,6 @@ differing() {
 }
 
 # Waits, up to a minute, until the command given succeeds.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 240); do "$@" && return 0; sleep 0.25; done
-  fail "timed out waiting for $what"
-}
-
-window_drawn() { import -window "$window" "$work/probe.png" 2>/dev/null; }
-
 # Presses the first row's key until the record holds N placements. The game's clock runs
 # in fixed frames, so on a loaded machine its introduction lasts longer than on an idle
 # one: a press during it does nothing, and is tried again.
@@ -98,14 +84,20 @@ place_card() {
   fail "card $n was never placed ($(placements "$data"))"
 }
 
-# Takes pictures until two in a row agree: the cards have landed and nothing moves.
+# Whether a picture shows anything: a window not drawn yet is one colour.
+drawn() {
+  [[ $(convert "$1" -format '%[fx:standard_deviation > 0.02]' info: 2>/dev/null) == 1 ]]
+}
+
+# Takes pictures until two in a row agree and show something: the window is drawn, the
+# cards have landed and nothing moves.
 settle() {
   local to=$1 before=$work/settle-a.png now=$work/settle-b.png
   shot "$before"
   for _ in $(seq 60); do
     sleep 0.5
     shot "$now"
-    if (( $(differing "$before" "$now") < 50 )); then
+    if drawn "$now" && (( $(differing "$before" "$now") < 50 )); then
       cp "$now" "$to"
       return 0
     fi
@@ -123,11 +115,13 @@ kill -9 "$game"
 wait "$game" 2>/dev/null || true
 
 start "$data" "$work/second.err"
-wait_for "the resumed window" window_drawn
+settle "$out/after-restart.png"
 # With no window manager, the new window's first focus change pauses the level, as any loss
 # of focus does; the pause menu's Escape goes back to it.
-paused_at_start
-settle "$out/after-restart.png"
+if (( $(differing "$out/before-kill.png" "$out/after-restart.png") > 5000 )); then
+  press Escape
+  settle "$out/after-restart.png"
+fi
 grep -q "not resumed" "$work/second.err" && fail "not resumed: $(cat "$work/second.err")"
 [[ $(placements "$data") == 2 ]] || fail "the record lost its placements ($(placements "$data"))"
 kill -9 "$game"
@@ -135,8 +129,14 @@ wait "$game" 2>/dev/null || true
 
 # The same deal started afresh: the two cards are not on it.
 start "$work/fresh" "$work/fresh.err"
-# (its first-level hint keeps moving, so the picture is taken after a while, not at rest)
-sleep 7
+# (its first-level hint keeps moving, so the picture is taken a while after the window is
+# drawn, not at rest)
+for _ in $(seq 60); do
+  shot "$out/fresh-start.png"
+  drawn "$out/fresh-start.png" && break
+  sleep 0.5
+done
+sleep 5
 shot "$out/fresh-start.png"
 kill -9 "$game"
 
