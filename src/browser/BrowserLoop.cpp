@@ -30,6 +30,15 @@ EM_JS(void, lexideck_page_fullscreen, (int on), {
     for (const kind of ['pointerup', 'touchend', 'keyup']) window.addEventListener(kind, enter, true);
 });
 
+// The safe area's insets in CSS pixels (left, right, top, bottom), as the page's probe
+// element measures them.
+EM_JS(void, lexideck_page_safe_insets, (double* out), {
+    const probe = document.getElementById('safe-area');
+    const style = probe ? getComputedStyle(probe) : null;
+    const sides = ['paddingLeft', 'paddingRight', 'paddingTop', 'paddingBottom'];
+    for (let i = 0; i < 4; i++) HEAPF64[(out >> 3) + i] = style ? (parseFloat(style[sides[i]]) || 0) : 0;
+});
+
 namespace engine::web {
 
 namespace {
@@ -158,6 +167,10 @@ void BrowserLoop::FitCanvas() {
     const int width = std::max(1, int(std::lround(cssWidth * ratio)));
     const int height = std::max(1, int(std::lround(cssHeight * ratio)));
     _scale = cssWidth > 0 ? width / cssWidth : ratio;
+    double insets[4] = {0, 0, 0, 0};
+    lexideck_page_safe_insets(insets);
+    _engine.SetSafeInsets({float(insets[0] * _scale), float(insets[1] * _scale), float(insets[2] * _scale),
+                           float(insets[3] * _scale)});
     if (width == _width && height == _height) return;
     _width = width;
     _height = height;

@@ -73,11 +73,12 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
 
     float y = 410;
     RowLabel(card, y, "Sound");
-    kit::MakeButton("VolumeDown", card, {kControlX - 140, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
+    // The value between - and + has room for "100%" with a gap on each side.
+    kit::MakeButton("VolumeDown", card, {kControlX - 160, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "-", look::kHeadingSize, call(&SettingsPanel::VolumeDown));
-    panel->volumeLabel = kit::Label(kit::Node("Volume", card, {kControlX - 10, y}, {160, 90}), "", look::kBodySize,
+    panel->volumeLabel = kit::Label(kit::Node("Volume", card, {kControlX - 10, y}, {150, 90}), "", look::kBodySize,
                                     look::kTextDark);
-    kit::MakeButton("VolumeUp", card, {kControlX + 120, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
+    kit::MakeButton("VolumeUp", card, {kControlX + 140, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "+", look::kHeadingSize, call(&SettingsPanel::VolumeUp));
     y -= 160;
     RowLabel(card, y, "Haptics");

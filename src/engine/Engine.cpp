@@ -482,7 +482,7 @@ void Engine::Frame(float frameSeconds, float realSeconds) {
     ++_clock.frameCount;
     // 2 input; canvases were fitted at the end of the last frame, so only a changed screen
     // needs them fitted again before the raycasts
-    if (_screen != _fittedScreen) UpdateCanvases();
+    if (_screen != _fittedScreen || _safeInsets != _fittedInsets) UpdateCanvases();
     _phase = FramePhase::Input;
     ProcessInput();
     if (_hooks.afterInput) _hooks.afterInput();
@@ -599,8 +599,9 @@ std::vector<Canvas*> Engine::ActiveCanvases() const {
 }
 
 void Engine::UpdateCanvases() {
-    for (Canvas* c : ActiveCanvases()) c->FitToScreen(_screen);
+    for (Canvas* c : ActiveCanvases()) c->FitToScreen(_screen, _safeInsets);
     _fittedScreen = _screen;
+    _fittedInsets = _safeInsets;
 }
 
 void Engine::ArrangeLayouts() {

@@ -89,6 +89,10 @@ public:
     // Screen size in pixels; the front end keeps it in step with the window.
     void SetScreenSize(float width, float height) { _screen = {width, height}; }
     Vec2 ScreenSize() const { return _screen; }
+    // The bands along the screen's edges that a notch, a rounded corner or the system's bars
+    // may cover, in pixels; canvases fit their reference area into what is left.
+    void SetSafeInsets(Insets insets) { _safeInsets = insets; }
+    Insets SafeInsets() const { return _safeInsets; }
 
     // Scenes are registered in build order; the first is the start-up scene.
     using SceneBuilder = std::function<void()>;
@@ -258,6 +262,7 @@ private:
     Scheduler _scheduler;
     Vec2 _screen{1080, 1920};
     Vec2 _fittedScreen{0, 0};  // the screen size canvases were last fitted to
+    Insets _safeInsets, _fittedInsets;
     uint64_t _treeVersion = 0;
     bool _rememberWalks = true;
     mutable Walks _walks;

@@ -19,6 +19,12 @@ struct Vec2 {
     float Length() const { return std::sqrt(x * x + y * y); }
 };
 
+// Widths of the bands along a rectangle's four edges.
+struct Insets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    constexpr bool operator==(const Insets&) const = default;
+};
+
 struct Vec3 {
     float x = 0, y = 0, z = 0;
     constexpr Vec3() = default;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EngineTestSupport.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/HorizontalLayoutGroup.h"
@@ -31,6 +33,45 @@ TEST_F(RectTest, CanvasCoversTheScreenWithItsScaleFactor) {
     EXPECT_NEAR(corners[0].y, 0, 1e-3);
     EXPECT_NEAR(corners[2].x, 540, 1e-3);
     EXPECT_NEAR(corners[2].y, 960, 1e-3);
+}
+
+// A notched phone (390 x 844 at 3x, in pixels): the reference area fits inside the insets,
+// centred on what they leave, and the canvas still covers the whole screen.
+TEST_F(RectTest, CanvasFitsTheReferenceAreaInsideTheSafeInsets) {
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        Insets safe;
+    };
+    const Case cases[] = {
+        {"portrait notch and home bar", {1170, 2532}, {0, 0, 280, 200}},
+        {"landscape notch on the left", {2532, 1170}, {180, 60, 0, 100}},
+        {"tall notch on a short screen", {1080, 1920}, {0, 0, 300, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.SetScreenSize(c.screen.x, c.screen.y);
+        world.SetSafeInsets(c.safe);
+        world.RefreshLayout();
+        Object* area = world.CreateObject("reference area", canvas);
+        area->rect().sizeDelta = {1080, 1920};
+        world.RefreshLayout();
+        const auto a = area->rect().WorldCorners();
+        EXPECT_GE(a[0].x, c.safe.left - 1e-2f);
+        EXPECT_GE(a[0].y, c.safe.bottom - 1e-2f);
+        EXPECT_LE(a[2].x, c.screen.x - c.safe.right + 1e-2f);
+        EXPECT_LE(a[2].y, c.screen.y - c.safe.top + 1e-2f);
+        // Touches the safe area on one axis at least: as large as it fits.
+        const bool fills = std::abs(a[2].x - a[0].x - (c.screen.x - c.safe.left - c.safe.right)) < 0.5f ||
+                           std::abs(a[2].y - a[0].y - (c.screen.y - c.safe.top - c.safe.bottom)) < 0.5f;
+        EXPECT_TRUE(fills);
+        const auto all = canvas->rect().WorldCorners();
+        EXPECT_LE(all[0].x, 1e-2f);
+        EXPECT_LE(all[0].y, 1e-2f);
+        EXPECT_GE(all[2].x, c.screen.x - 1e-2f);
+        EXPECT_GE(all[2].y, c.screen.y - 1e-2f);
+        world.Destroy(area);
+    }
 }
 
 TEST_F(RectTest, WorldPositionsFromAnchorsAndPivot) {

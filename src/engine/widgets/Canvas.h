@@ -5,15 +5,18 @@
 namespace engine {
 
 // The root of a UI tree. Its rectangle covers the screen; its scale factor is the number
-// of screen pixels per canvas unit, chosen so the reference resolution fits the screen.
+// of screen pixels per canvas unit, chosen so the reference resolution fits the screen's
+// safe area (the screen less its insets), and its centre is the safe area's centre: what is
+// laid out in the reference area from the centre keeps clear of a notch.
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1080, 1920};
     int sortOrder = 0;
 
     float ScaleFactor() const { return _scaleFactor; }
-    // Sets the rectangle and scale factor for a screen size; the engine calls it every frame.
-    void FitToScreen(Vec2 screen);
+    // Sets the rectangle and scale factor for a screen size and its safe insets; the engine
+    // calls it when either changes.
+    void FitToScreen(Vec2 screen, Insets safe = {});
 
 private:
     float _scaleFactor = 1.0f;
