@@ -14,8 +14,9 @@
 #include "browser/BrowserPage.h"
 #include "browser/WebGlRenderer.h"
 
-// A page may go fullscreen only from a player's gesture, and the game asks in a frame:
-// the request waits for the next touch, click or key. Leaving needs no gesture.
+// A page may go fullscreen only from a player's gesture. The game asks in the frame after
+// the setting's tap, while that tap still counts as one, so it is tried at once; where the
+// browser says no, the request waits for the next touch, click or key. Leaving needs no gesture.
 EM_JS(void, lexideck_page_fullscreen, (int on), {
     const root = document.documentElement;
     if (!on) {
@@ -23,11 +24,15 @@ EM_JS(void, lexideck_page_fullscreen, (int on), {
         return;
     }
     if (!root.requestFullscreen || document.fullscreenElement) return;
+    const kinds = ['pointerup', 'touchend', 'keyup'];
     const enter = () => {
-        for (const kind of ['pointerup', 'touchend', 'keyup']) window.removeEventListener(kind, enter, true);
+        for (const kind of kinds) window.removeEventListener(kind, enter, true);
         root.requestFullscreen().catch(() => {});
     };
-    for (const kind of ['pointerup', 'touchend', 'keyup']) window.addEventListener(kind, enter, true);
+    const later = () => { for (const kind of kinds) window.addEventListener(kind, enter, true); };
+    const activation = navigator.userActivation;
+    if (activation && !activation.isActive) later();
+    else root.requestFullscreen().catch(later);
 });
 
 // The safe area's insets in CSS pixels (left, right, top, bottom), as the page's probe
@@ -202,6 +207,7 @@ Vec2 BrowserLoop::ToScreen(double clientX, double clientY) const {
 
 int BrowserLoop::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
+    if (loop._contextLost) return true;  // the player sees nothing to tap
     const Vec2 at = loop.ToScreen(double(e->clientX), double(e->clientY));
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN: return e->button == 0 && loop.Noted(loop._pointer.MouseDown(at));
@@ -219,6 +225,7 @@ int BrowserLoop::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         loop.Noted(loop._pointer.LetGo());
         return true;
     }
+    if (loop._contextLost) return true;
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
@@ -265,7 +272,10 @@ int BrowserLoop::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, voi
 int BrowserLoop::OnContext(int type, const void*, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
     if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) {
+        // Nothing is on the screen to tap: a press in hand taps nothing, and no tap comes
+        // until the picture is back.
         loop._contextLost = true;
+        loop._pointer.LetGo();
         return true;
     }
     emscripten_webgl_make_context_current(loop._context);

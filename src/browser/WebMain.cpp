@@ -14,13 +14,18 @@
 #include "content/GameSetup.h"
 #include "engine/Engine.h"
 #include "support/FileTextResources.h"
-#include "support/LogHaptics.h"
 #include "support/StderrLog.h"
 #include "drawing/FrameDrawer.h"
 #include "browser/BrowserLoop.h"
 #include "browser/BrowserPage.h"
 #include "browser/BrowserSavedIntegers.h"
 #include "browser/WebAudioDevice.h"
+#include "browser/WebHaptics.h"
+#include "data/GameSettings.h"
+
+EM_JS(int, lexideck_prefers_reduced_motion, (), {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
 
 namespace {
 
@@ -78,6 +83,12 @@ void MeaningsMissing(const char*) {
     g_game->engine.services().log->Warning("the word meanings could not be downloaded; words are shown without them");
 }
 
+// A phone set to reduce motion starts the game that way, until the player chooses in Settings.
+void FollowReducedMotion(engine::SavedIntegers& saved) {
+    if (!saved.Has(GameSettings::REDUCE_MOTION_KEY) && lexideck_prefers_reduced_motion())
+        saved.Set(GameSettings::REDUCE_MOTION_KEY, 1);
+}
+
 int Fail(const std::string& message) {
     engine::web::BrowserPage::Fatal("Lexideck cannot start: " + message);
     return 1;
@@ -98,7 +109,7 @@ int main(int argc, char** argv) {
     engine::ErrorLog* log = s.log.get();
     s.text = std::make_unique<engine::FileTextResources>(kAssets);
     s.analytics = std::make_unique<NoAnalytics>();
-    s.haptics = std::make_unique<engine::LogHaptics>(log);
+    s.haptics = std::make_unique<engine::web::WebHaptics>();
     if (auto audio = engine::web::WebAudioDevice::Open()) {
         s.audio = std::move(audio);
     } else {
@@ -111,6 +122,7 @@ int main(int argc, char** argv) {
     std::string notice;
     s.saved = engine::web::BrowserSavedIntegers::Open(notice);
     if (!notice.empty()) engine::web::BrowserPage::Notice(notice);
+    FollowReducedMotion(*s.saved);
 
     g_game->drawer = std::make_unique<engine::draw::FrameDrawer>(kAssets, log);
     content::StartGame(engine);

@@ -13,7 +13,7 @@
 
 void TouchableEmptySlot::OnCreated() { _emptySlot = GetComponent<PlayerCardEmptySlot>(); }
 
-void TouchableEmptySlot::OnPointerDown(const engine::PointerEvent&) { Tap(); }
+void TouchableEmptySlot::OnTapped(const engine::PointerEvent&) { Tap(); }
 
 void TouchableEmptySlot::Tap() {
     // Added while a level is being built, the component may not have been created yet.

@@ -6,10 +6,11 @@
 class PlayerCard;
 class PlayerCardEmptySlot;
 
-// Tap target on a row's next free slot: a press moves the hand card straight there.
-class TouchableEmptySlot : public engine::Component, public engine::PointerDownReceiver {
+// Tap target on a row's next free slot: a tap moves the hand card straight there. It takes
+// effect when the finger lifts over the slot, so a finger that slides off places nothing.
+class TouchableEmptySlot : public engine::Component, public engine::TapReceiver {
 public:
-    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnTapped(const engine::PointerEvent& e) override;
     // The tap itself, also reachable without a pointer event.
     void Tap();
 

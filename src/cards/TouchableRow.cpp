@@ -4,9 +4,9 @@
 #include "cards/TouchableEmptySlot.h"
 #include "wordrow/IncompleteWord.h"
 
-// A press on the open slot itself reaches its own tap target first; every other press on
-// the row comes up to here and is handed on to that slot, which keeps all the tap's rules.
-void TouchableRow::OnPointerDown(const engine::PointerEvent&) {
+// A tap on the open slot itself reaches its own tap target first; every other tap on the
+// row comes up to here and is handed on to that slot, which keeps all the tap's rules.
+void TouchableRow::OnTapped(const engine::PointerEvent&) {
     auto* row = GetComponent<IncompleteWord>();
     if (!row) return;
     for (const auto& slotRef : row->EmptyCardSlots())

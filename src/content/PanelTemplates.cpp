@@ -81,9 +81,12 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     kit::MakeButton("VolumeUp", card, {kControlX + 140, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "+", look::kHeadingSize, call(&SettingsPanel::VolumeUp));
     y -= 160;
-    RowLabel(card, y, "Haptics");
-    panel->haptics = MakeSwitch(card, y, "Haptics", call(&SettingsPanel::ToggleHaptics));
-    y -= 160;
+    // A machine that cannot buzz (an iPhone's browser, most desktop ones) offers no switch.
+    if (const engine::Haptics* haptics = engine::World().services().haptics.get(); !haptics || haptics->Available()) {
+        RowLabel(card, y, "Haptics");
+        panel->haptics = MakeSwitch(card, y, "Haptics", call(&SettingsPanel::ToggleHaptics));
+        y -= 160;
+    }
     RowLabel(card, y, "Reduce motion");
     panel->reduceMotion = MakeSwitch(card, y, "ReduceMotion", call(&SettingsPanel::ToggleReduceMotion));
     y -= 160;

@@ -698,6 +698,7 @@ void Engine::LetGoOfTargetsOutOfReach() {
         _clickTarget = nullptr;
     }
     if (outOfReach(_pressTarget)) _pressTarget = nullptr;
+    if (outOfReach(_tapTarget)) _tapTarget = nullptr;
     if (outOfReach(_upTarget)) _upTarget = nullptr;
 }
 
@@ -750,6 +751,9 @@ void Engine::ProcessPointerEvents() {
                 break;
             case Input::Raw::Move: MovePointer(ev.pos); break;
             case Input::Raw::Release: ReleasePointer(ev.pos); break;
+            case Input::Raw::CancelTap:
+                if (_input._held) CallOffTap();
+                break;
         }
     }
 }
@@ -765,9 +769,15 @@ void Engine::InterruptGesture() {
             pe.target = &d->object();
             dynamic_cast<DragReceiver*>(d)->OnDragInterrupted(pe);
         }
+    CallOffTap();
+    ReleasePointer(_input._position);
+}
+
+// The gesture in hand will click and tap nothing at its release.
+void Engine::CallOffTap() {
     if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = false;
     _clickTarget = nullptr;
-    ReleasePointer(_input._position);
+    _tapTarget = nullptr;
 }
 
 void Engine::PressPointer(Vec2 pos) {
@@ -784,6 +794,7 @@ void Engine::PressPointer(Vec2 pos) {
     _dragTarget = NearestReceiver<DragReceiver>(hit);
     _clickTarget = NearestClickTarget(hit);
     _upTarget = NearestReceiver<PointerUpReceiver>(hit);
+    _tapTarget = NearestReceiver<TapReceiver>(hit);
     if (auto* b = dynamic_cast<Button*>(_clickTarget.Get())) b->pressed = true;
     if (auto* c = _pressTarget.Get()) {
         pe.target = &c->object();
@@ -836,11 +847,25 @@ void Engine::ReleasePointer(Vec2 pos) {
         Object* hit = Raycast(pos);
         if (!_dragging && hit && hit->IsDescendantOf(&b->object()) && b->IsActiveAndEnabled()) b->Click();
     }
+    if (!_dragging) DeliverTap(pe);
     _dragging = false;
     _pressTarget = nullptr;
     _dragTarget = nullptr;
     _clickTarget = nullptr;
     _upTarget = nullptr;
+    _tapTarget = nullptr;
+}
+
+// Only where the press began: lifted over something else, the press is slid off and lost.
+void Engine::DeliverTap(const PointerEvent& released) {
+    Component* t = _tapTarget.Get();
+    _tapTarget = nullptr;
+    if (!t || !t->IsActiveAndEnabled()) return;
+    Object* hit = Raycast(released.position);
+    if (!hit || !hit->IsDescendantOf(&t->object())) return;
+    PointerEvent pe = released;
+    pe.target = &t->object();
+    dynamic_cast<TapReceiver*>(t)->OnTapped(pe);
 }
 
 }  // namespace engine

@@ -210,6 +210,8 @@ private:
     void PressPointer(Vec2 pos);
     void MovePointer(Vec2 pos);
     void ReleasePointer(Vec2 pos);
+    void CallOffTap();
+    void DeliverTap(const PointerEvent& pe);
     void InterruptGesture();
     void RunStartHooks(const std::vector<Ref<Component>>& all);
     void PerformPendingLoad();
@@ -280,7 +282,7 @@ private:
     std::vector<Ref<Component>> _pendingCreated;
 
     // Pointer state between events.
-    Ref<Component> _pressTarget, _dragTarget, _clickTarget, _upTarget;
+    Ref<Component> _pressTarget, _dragTarget, _clickTarget, _upTarget, _tapTarget;
     Vec2 _pressPos, _lastDragPos;
     bool _dragging = false;
     KeyboardFocus _keyboardFocus;

@@ -27,6 +27,14 @@ public:
     virtual ~PointerUpReceiver() = default;
     virtual void OnPointerUp(const PointerEvent& e) = 0;
 };
+// A tap: pressed and lifted over the same receiver, with no drag and no second finger in
+// between. It takes effect at the lift, so a finger that slides off before it lifts, or a
+// pinch, taps nothing.
+class TapReceiver {
+public:
+    virtual ~TapReceiver() = default;
+    virtual void OnTapped(const PointerEvent& e) = 0;
+};
 class DragReceiver {
 public:
     virtual ~DragReceiver() = default;
@@ -65,6 +73,9 @@ public:
     void FeedPress(Vec2 screenPos) { _queue.push_back({Raw::Press, screenPos}); }
     void FeedMove(Vec2 screenPos) { _queue.push_back({Raw::Move, screenPos}); }
     void FeedRelease(Vec2 screenPos) { _queue.push_back({Raw::Release, screenPos}); }
+    // The gesture in hand is no longer a tap (a second finger landed, the player went away
+    // mid-press): neither a button nor a tap target fires at its release. A drag goes on.
+    void FeedCancelTap() { _queue.push_back({Raw::CancelTap, {}}); }
     void FeedKey(Key key, bool shift = false, bool alt = false) { _keyQueue.push_back({key, shift, alt}); }
     // The window gained or lost the player's attention (another window, a minimised one).
     void FeedFocus(bool focused) { _focusQueue.push_back(focused); }
@@ -83,7 +94,7 @@ public:
 
 private:
     friend class Engine;
-    enum class Raw { Press, Move, Release };
+    enum class Raw { Press, Move, Release, CancelTap };
     struct RawEvent {
         Raw kind;
         Vec2 pos;

@@ -25,6 +25,11 @@ bool PrimaryPointer::MouseUp(Vec2 at) {
 }
 
 bool PrimaryPointer::FingerDown(int64_t finger, Vec2 at) {
+    if (_fingerHeld && finger != _finger) {
+        // A pinch, or a palm: whatever the first finger was about to tap is called off.
+        _input.FeedCancelTap();
+        return true;
+    }
     if (Held()) return false;
     _fingerHeld = true;
     _finger = finger;
@@ -48,6 +53,8 @@ bool PrimaryPointer::FingerUp(int64_t finger, Vec2 at) {
 bool PrimaryPointer::LetGo() {
     if (!Held()) return false;
     _mouseHeld = _fingerHeld = false;
+    // Nobody lifted a finger over anything: the release settles a drag and taps nothing.
+    _input.FeedCancelTap();
     _input.FeedRelease(_last);
     return true;
 }

@@ -9,8 +9,9 @@ class Input;
 
 // The engine's one pointer made from a mouse and a touch screen, for a front end to feed:
 // the mouse's left button, or the first finger down until it lifts. While one holds the
-// pointer the other is ignored, and so are further fingers. Positions are screen pixels
-// with y up; each call says whether it moved the pointer.
+// pointer the other is ignored, and so are further fingers, but for one thing: a second
+// finger landing calls off the first one's tap. Positions are screen pixels with y up;
+// each call says whether it reached the engine.
 class PrimaryPointer {
 public:
     explicit PrimaryPointer(Input& input) : _input(input) {}

@@ -110,6 +110,8 @@ class Haptics {
 public:
     virtual ~Haptics() = default;
     virtual void PlaySuccess() = 0;
+    // Whether this machine can buzz at all: where it cannot, the game offers no switch for it.
+    virtual bool Available() const { return true; }
     // The player's switch: while off, callers play nothing.
     void SetEnabled(bool on) { _enabled = on; }
     bool IsEnabled() const { return _enabled; }

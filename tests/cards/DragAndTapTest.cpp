@@ -7,6 +7,7 @@
 #include "data/GameSettings.h"
 #include "cards/PlayFixture.h"
 #include "effects/EnableRotateEffect.h"
+#include "engine/PrimaryPointer.h"
 #include "engine/widgets/HorizontalLayoutGroup.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
@@ -266,6 +267,56 @@ TEST(SlotTap, TapMovesTheHandCardStraightToTheSlot) {
     EXPECT_EQ(target.GetComponent<TouchableEmptySlot>(), nullptr);
     EXPECT_NE(play.Slot(0, 2).GetComponent<TouchableEmptySlot>(), nullptr);
     EXPECT_TRUE(play.Hand().HasCard());
+}
+
+TEST(SlotTap, TheSlotTakesTheCardWhenTheFingerLiftsOverIt) {
+    // Fingers and the mouse as a front end feeds them: a slot takes the hand card at the
+    // lift, so sliding off cancels and a pinch places nothing.
+    enum Op { Down, Move, Up };
+    struct Touch {
+        Op op;
+        int64_t finger;  // 0: the mouse
+        bool onSlot;     // or off the row, on nothing
+    };
+    struct Case {
+        const char* name;
+        std::vector<Touch> touches;
+        bool placed;
+    } cases[] = {
+        {"a finger down and up on the slot", {{Down, 1, true}, {Up, 1, true}}, true},
+        {"a click on the slot", {{Down, 0, true}, {Up, 0, true}}, true},
+        {"a finger slid off and lifted", {{Down, 1, true}, {Move, 1, false}, {Up, 1, false}}, false},
+        {"the mouse slid off and released", {{Down, 0, true}, {Move, 0, false}, {Up, 0, false}}, false},
+        {"slid off and back before the lift", {{Down, 1, true}, {Move, 1, false}, {Move, 1, true}, {Up, 1, true}}, true},
+        {"a pinch: a second finger while the first is down",
+         {{Down, 1, true}, {Down, 2, false}, {Up, 2, false}, {Up, 1, true}}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PlayFixture play({.wordLengths = {4}, .firstLetters = u"T"});
+        play.runner.Step();
+        engine::PrimaryPointer pointer(play.world.input());
+        PlayerCard* card = play.Hand().CurrentCard();
+        PlayerCardEmptySlot& target = play.Slot(0, 1);
+        const engine::Vec2 onSlot = SlotPos(target), offRow{5, 5};
+        ASSERT_FALSE(play.Row().rect().ContainsWorldPoint(offRow)) << "the point off the row must be off it";
+        for (size_t i = 0; i < k.touches.size(); ++i) {
+            const Touch& t = k.touches[i];
+            const engine::Vec2 at = t.onSlot ? onSlot : offRow;
+            const bool mouse = t.finger == 0;
+            switch (t.op) {
+                case Down: mouse ? pointer.MouseDown(at) : pointer.FingerDown(t.finger, at); break;
+                case Move: mouse ? pointer.MouseMove(at) : pointer.FingerMove(t.finger, at); break;
+                case Up: mouse ? pointer.MouseUp(at) : pointer.FingerUp(t.finger, at); break;
+            }
+            play.runner.Step();
+            if (i == 0) {
+                EXPECT_FALSE(target.HasCard()) << "the slot took the card as the finger landed";
+            }
+        }
+        EXPECT_EQ(target.CurrentCard() == card, k.placed);
+        EXPECT_EQ(play.Hand().CurrentCard() == card, !k.placed) << "the card not placed stays in the hand";
+    }
 }
 
 TEST(SlotTap, ATapAnywhereOnARowPutsTheHandCardOnItsOpenSlot) {

@@ -26,7 +26,7 @@ void ExpectCounts(const Counts& c) {
 void WinAndGoOn(Play& play, const std::vector<Record>& records, int levelsFinishedAfter) {
     play.PlayToWin();
     ASSERT_EQ(play.Manager().state, State::Finished);
-    play.runner.RunSeconds(3.05f);
+    play.runner.RunSeconds(3.2f);  // the finish panel, with room for its fade, counted from the last lift
     play.QueueFirstLetters(records, levelsFinishedAfter, u"S");
     ASSERT_TRUE(play.TapButton("Next Level"));
     play.runner.Step();

@@ -21,6 +21,11 @@ struct Catcher : Component, PointerDownReceiver, DragReceiver {
     void OnDragInterrupted(const PointerEvent&) override { log->push_back(object().name + ":drag interrupted"); }
 };
 
+struct Tapper : Component, TapReceiver {
+    std::vector<std::string>* log = nullptr;
+    void OnTapped(const PointerEvent&) override { log->push_back(object().name + ":tap"); }
+};
+
 struct InputTest : enginetest::JournalLines, EngineFixture, ::testing::Test {
     Object* canvas;
     InputTest() {
@@ -37,6 +42,15 @@ struct InputTest : enginetest::JournalLines, EngineFixture, ::testing::Test {
         auto* c = o->AddComponent<Catcher>();
         c->log = &log;
         return c;
+    }
+    Tapper* TapSquare(const std::string& name, Vec2 offset) {
+        Object* o = world.CreateObject(name, canvas);
+        o->rect().sizeDelta = {200, 200};
+        o->rect().anchoredPosition = offset;
+        o->AddComponent<Image>();
+        auto* t = o->AddComponent<Tapper>();
+        t->log = &log;
+        return t;
     }
 };
 
@@ -193,4 +207,62 @@ TEST_F(InputTest, APressWhileAButtonIsHeldDoesNotClickIt) {
     EXPECT_EQ(clicks, 0);
     runner.Release({540, 960});
     EXPECT_EQ(clicks, 1) << "the press that is released clicks as usual";
+}
+
+TEST_F(InputTest, ATapTakesEffectAtTheLiftAndOnlyOverWhereThePressBegan) {
+    TapSquare("a", {0, 0});
+    TapSquare("b", {300, 0});
+    const Vec2 a{540, 960}, b{840, 960}, nowhere{10, 10};
+    enum Op { Press, Move, Release, SecondFinger };
+    struct Step {
+        Op op;
+        Vec2 at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> taps;
+    } cases[] = {
+        {"pressed and lifted on it", {{Press, a}, {Release, a}}, {"a:tap"}},
+        {"slid onto another and lifted there", {{Press, a}, {Move, b}, {Release, b}}, {}},
+        {"slid off onto nothing and lifted", {{Press, a}, {Move, nowhere}, {Release, nowhere}}, {}},
+        {"slid off and back before the lift", {{Press, a}, {Move, b}, {Move, a + Vec2{5, 5}}, {Release, a}}, {"a:tap"}},
+        {"a second finger landed while it was held", {{Press, a}, {SecondFinger, {}}, {Release, a}}, {}},
+        {"a second finger after the lift", {{Press, a}, {Release, a}, {SecondFinger, {}}}, {"a:tap"}},
+        {"pressed again with no lift between: only the second press taps", {{Press, a}, {Press, a}, {Release, a}}, {"a:tap"}},
+    };
+    for (const Case& k : cases) {
+        log.clear();
+        for (size_t i = 0; i < k.steps.size(); ++i) {
+            const Step& s = k.steps[i];
+            switch (s.op) {
+                case Press: world.input().FeedPress(s.at); break;
+                case Move: world.input().FeedMove(s.at); break;
+                case Release: world.input().FeedRelease(s.at); break;
+                case SecondFinger: world.input().FeedCancelTap(); break;
+            }
+            runner.Step();
+            if (i == 0) {
+                EXPECT_TRUE(log.empty()) << k.name << ": the press alone taps nothing";
+            }
+        }
+        EXPECT_EQ(log, k.taps) << k.name;
+    }
+}
+
+TEST_F(InputTest, ASecondFingerCallsOffAButtonsClick) {
+    Object* o = world.CreateObject("button", canvas);
+    o->rect().sizeDelta = {200, 200};
+    o->AddComponent<Image>();
+    auto* button = o->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    runner.Press({540, 960});
+    world.input().FeedCancelTap();
+    runner.Step();
+    EXPECT_FALSE(button->pressed);
+    runner.Release({540, 960});
+    EXPECT_EQ(clicks, 0);
+    runner.Tap({540, 960});
+    EXPECT_EQ(clicks, 1) << "the next tap clicks as usual";
 }

@@ -40,9 +40,9 @@ TEST(PrimaryPointer, OneMouseOrFirstFingerHoldsThePointerUntilItLetsGo) {
         bool heldAfter;
         std::optional<Vec2> lastAt;  // where the engine last saw the pointer
     } cases[] = {
-        {"a second finger is ignored while the first holds",
+        {"a second finger moves nothing while the first holds, but its landing reaches the engine",
          {{Call::FingerDown, 1, a, true},
-          {Call::FingerDown, 2, b, false},
+          {Call::FingerDown, 2, b, true},
           {Call::FingerMove, 2, c, false},
           {Call::FingerMove, 1, d, true},
           {Call::FingerUp, 2, e, false}},

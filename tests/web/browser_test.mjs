@@ -3,6 +3,7 @@
 // desktop drew after each touch). Each step waits until the page shows what the desktop
 // showed, outside the pixels that move at rest; a step that never gets there fails and
 // leaves the desktop's picture and the difference beside the web's in the output folder.
+// Before the first tap, a finger lands where it goes and slides off: that places nothing.
 // The win is made while the site's storage is full, and must be written once it frees.
 // Then a second tab opens the game: it must say the game is open elsewhere, take it over
 // when asked, and keep the first tab from writing; and a load with storage full must write
@@ -312,6 +313,20 @@ async function main() {
       return { ok: false, why: `${summary}; pictures in ${base}-{web,desktop,diff}.png` };
     };
 
+    // A finger that lands where the step's tap goes, slides well away and lifts places
+    // nothing: the page still shows the step before, and the tap then plays as planned.
+    const slideOff = async (before, action) => {
+      const name = 'a finger slid off a slot before it lifts places nothing';
+      const [x, y] = action.at, h = plan.viewport.height;
+      await touch('touchStart', [x, y]);
+      await touch('touchMove', [x, y < h / 2 ? y + h * 0.3 : y - h * 0.3]);
+      await touch('touchEnd', [x, y]);
+      const seen = await matches(before);
+      if (seen.ok) checks.pass(name, seen.detail);
+      else checks.fail(name, seen.why);
+    };
+    let slidOff = false;
+
     const firstFrame = await failThenRetry(page, url, o.out, checks, load, expectFailures);
     await checkManifest(cdp, server.base, checks);
     await installOffer(page, o.out, checks);
@@ -324,6 +339,10 @@ async function main() {
       }
       const started = Date.now();
       const full = step.name === 'win' ? await winWithStorageFull(page, checks, waitSeconds) : null;
+      if (!slidOff && number > 0 && step.action && step.action.kind === 'tap' && step.name === 'tap') {
+        slidOff = true;
+        await slideOff(plan.steps[number - 1], step.action);
+      }
       const did = number === 0 ? `first frame after ${firstFrame.toFixed(2)} s` : await act(step.action);
       if (full) await full.afterTheTap();
       let seen = await matches(step);
