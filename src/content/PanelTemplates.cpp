@@ -73,12 +73,13 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
 
     float y = 410;
     RowLabel(card, y, "Sound");
-    // The value between - and + has room for "100%" with a gap on each side.
-    kit::MakeButton("VolumeDown", card, {kControlX - 160, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
+    // The value between - and + has room for "100%" with a gap on each side; the + ends
+    // where the switches below end.
+    kit::MakeButton("VolumeDown", card, {kControlX - 240, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "-", look::kHeadingSize, call(&SettingsPanel::VolumeDown));
-    panel->volumeLabel = kit::Label(kit::Node("Volume", card, {kControlX - 10, y}, {150, 90}), "", look::kBodySize,
+    panel->volumeLabel = kit::Label(kit::Node("Volume", card, {kControlX - 90, y}, {150, 90}), "", look::kBodySize,
                                     look::kTextDark);
-    kit::MakeButton("VolumeUp", card, {kControlX + 140, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
+    kit::MakeButton("VolumeUp", card, {kControlX + 60, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "+", look::kHeadingSize, call(&SettingsPanel::VolumeUp));
     y -= 160;
     // A machine that cannot buzz (an iPhone's browser, most desktop ones) offers no switch.
