@@ -141,7 +141,11 @@ std::vector<ClipRect> PresentGate::ChangedRegions(const DrawList& list) const {
 }
 
 bool PresentGate::ShouldPresent(const DrawList& list, bool playerActive, double secondsSinceShown) const {
-    switch (Compare(list)) {
+    return ShouldPresent(Compare(list), playerActive, secondsSinceShown);
+}
+
+bool PresentGate::ShouldPresent(Change change, bool playerActive, double secondsSinceShown) {
+    switch (change) {
         case Change::None: return false;
         case Change::Slight: return playerActive;
         case Change::Slow: return playerActive || secondsSinceShown >= 1.0 / kIdleRate;

@@ -30,6 +30,8 @@ public:
     Change Compare(const DrawList& list) const;
     // Whether to show the list now, the last one having been shown the given seconds ago.
     bool ShouldPresent(const DrawList& list, bool playerActive, double secondsSinceShown) const;
+    // The same for a change already compared.
+    static bool ShouldPresent(Change change, bool playerActive, double secondsSinceShown);
     // The pixels that showing the list would change against the one shown last, as a few
     // rectangles: every triangle that differs, where it was and where it is, with a pixel to
     // spare for filtering and rounding; changes near one another share a rectangle. The
