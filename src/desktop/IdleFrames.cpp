@@ -108,7 +108,7 @@ void IdleFrames::Show(Engine& engine, draw::FrameDrawer& drawer, SdlDrawListRend
     }
     const draw::DrawList& list = drawer.Build(engine);
     const draw::PresentGate::Change change = _gate.Compare(list);
-    _pace.Noted(change, Now());
+    _pace.Noted(_gate, list, change, Now() - _lastPresent, Now());
     if (!draw::PresentGate::ShouldPresent(change, PlayerActive(engine), Now() - _lastPresent)) return;
     _kept.Draw(out, list, Color::FromHex(clearColour), _gate.ChangedRegions(list));
     SDL_RenderPresent(_renderer);

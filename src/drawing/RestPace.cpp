@@ -9,6 +9,13 @@ void RestPace::Noted(PresentGate::Change change, double now) {
     if (change != PresentGate::Change::None) _lastChange = now;
 }
 
+void RestPace::Noted(const PresentGate& gate, const DrawList& list, PresentGate::Change change,
+                     double secondsSinceShown, double now) {
+    const double frames = secondsSinceShown / kFrameSeconds;
+    if (change == PresentGate::Change::Fast && frames > 1.5) change = gate.Compare(list, float(frames));
+    Noted(change, now);
+}
+
 double RestPace::SecondsToNextFrame(bool playerActive, double secondsUntilDue, double now) const {
     if (playerActive || now - _lastFast < kSettleSeconds) return 0;
     if (now - _lastChange < kSettleSeconds) return kIdlePeriod;

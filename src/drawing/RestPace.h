@@ -21,6 +21,10 @@ public:
 
     // A frame's list was compared with the one on screen.
     void Noted(PresentGate::Change change, double now);
+    // The same, a change that is fast against a list shown some frames ago measured per
+    // frame: a slow drift that adds up over a sleep at the idle rate is still slow.
+    void Noted(const PresentGate& gate, const DrawList& list, PresentGate::Change change, double secondsSinceShown,
+               double now);
     // Seconds from now until the game should run again; 0 for the next display frame.
     double SecondsToNextFrame(bool playerActive, double secondsUntilDue, double now) const;
 
