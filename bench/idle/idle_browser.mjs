@@ -1,5 +1,5 @@
 // The page at rest in headless Chromium: the share of the main thread it takes and how
-// often it draws when nobody touches it, on the menu, on a level and hidden, each against
+// often it draws when nobody touches it, on the menu, on a level, paused and hidden, each against
 // a reference measured in the same session: a blank page running an empty
 // requestAnimationFrame loop, as a page that never rests does.
 //
@@ -93,6 +93,10 @@ try {
   await page.touchscreen.tap(viewport.width * 0.5, viewport.height * 0.69);  // the menu's play button
   await page.waitForTimeout(8000);  // the level's intro and the cards dealt
   print('level', await measure(page, cdp), ref);
+
+  await page.keyboard.press('Escape');  // the pause panel: nothing moves
+  await page.waitForTimeout(2000);
+  print('paused', await measure(page, cdp), ref);
 
   await page.evaluate(() => {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
