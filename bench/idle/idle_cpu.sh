@@ -3,11 +3,14 @@
 # ten seconds on the menu, then ten seconds on a level (past the tutorials, so no hint
 # shows), each with the share of one core the process took and the frames it put on screen.
 # A third phase drags a card across the level to see the frame rate held while playing.
+# First, the same is measured of a reference: a plain window presenting sixty frames a
+# second (bench_idle_reference), and each phase prints its share and rate against it.
 #
 #   bench/idle/idle_cpu.sh [path/to/lexideck]      (default: build/default/lexideck)
 #
 # Needs Xvfb, xdotool and sqlite3. Set SECONDS_EACH to measure longer, SNAP=FILE.png to
-# capture the window once mid-drag (with ImageMagick's import) and see the card in hand.
+# capture the window once mid-drag (with ImageMagick's import) and see the card in hand,
+# DISPLAY_NUMBER to use that X display number rather than the first free one.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -18,6 +21,8 @@ for tool in Xvfb xdotool sqlite3; do
     command -v "$tool" >/dev/null || { echo "idle_cpu: $tool is needed (apt-get install xvfb xdotool sqlite3)" >&2; exit 2; }
 done
 [ -x "$game" ] || { echo "idle_cpu: no game at $game (build it first)" >&2; exit 2; }
+reference=$(dirname "$game")/bench/bench_idle_reference
+[ -x "$reference" ] || { echo "idle_cpu: no reference at $reference (build bench_idle_reference)" >&2; exit 2; }
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -31,7 +36,7 @@ trap finish EXIT
 
 # A display number nobody is using.
 display=""
-for n in $(seq 90 140); do
+for n in ${DISPLAY_NUMBER:-} $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "idle_cpu: no free X display number" >&2; exit 2; }
@@ -46,26 +51,26 @@ mkdir -p "$data"
 "$game" --assets "$assets" --data-dir "$data" --screenshot "$work/first.png" >/dev/null 2>&1
 sqlite3 "$data/progress.db" "INSERT OR REPLACE INTO kv(key, value) VALUES('levelsfinishedkey', 20);"
 
-"$game" --assets "$assets" --data-dir "$data" --seed 7 2>"$work/stderr" &
-game_pid=$!
-
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 # A game that cannot count its frames (an older build) shows a dash.
 counts_frames=0
-grep -q 'frames presented' "$game" && counts_frames=1
 frames_presented() {
     [ "$counts_frames" = 1 ] || { echo -1; return; }
     local before
     before=$(grep -c 'frames presented' "$work/stderr" || true)
     kill -USR1 "$game_pid"
-    for _ in $(seq 1 50); do
+    # A game at rest reads the request when it next wakes: within a second.
+    for _ in $(seq 1 150); do
         [ "$(grep -c 'frames presented' "$work/stderr" || true)" -gt "$before" ] && break
         sleep 0.02
     done
     grep 'frames presented' "$work/stderr" | tail -1 | awk '{print $NF}'
 }
-# Prints: name, share of a core, frames presented, frames a second.
+# Prints: name, share of a core, frames presented, frames a second, and the share and rate
+# against the reference's (once it is measured).
+ref_share=""
+ref_rate=""
 measure() {
     local name=$1 action=${2:-}
     local t0 f0 t1 f1 start end
@@ -73,10 +78,29 @@ measure() {
     if [ -n "$action" ]; then "$action"; else sleep "$seconds"; fi
     f1=$(frames_presented); t1=$(cpu_ticks); end=$(date +%s.%N)
     [ "$f0" -lt 0 ] && f1=$((f0 - 0)) && f0=0
-    awk -v n="$name" -v t="$((t1 - t0))" -v hz="$ticks_per_second" -v f="$(( f0 < 0 ? -1 : f1 - f0 ))" -v s="$start" -v e="$end" \
-        'BEGIN { d = e - s; if (f < 0) printf "%-8s %5.1f%% of a core  (frames not counted)\n", n, 100 * t / hz / d;
-                 else printf "%-8s %5.1f%% of a core  %5d frames presented  %5.1f a second\n", n, 100 * t / hz / d, f, f / d }'
+    read -r share rate < <(awk -v t="$((t1 - t0))" -v hz="$ticks_per_second" -v f="$(( f0 < 0 ? -1 : f1 - f0 ))" \
+        -v s="$start" -v e="$end" 'BEGIN { d = e - s; printf "%.4f %.2f\n", t / hz / d, f < 0 ? -1 : f / d }')
+    awk -v n="$name" -v share="$share" -v rate="$rate" -v rs="$ref_share" -v rr="$ref_rate" 'BEGIN {
+        line = sprintf("%-9s %5.1f%% of a core  ", n, 100 * share)
+        line = line (rate < 0 ? "(frames not counted)" : sprintf("%5.1f frames a second", rate))
+        if (rs != "" && rs > 0) line = line sprintf("   %.3f of the reference'"'"'s share", share / rs)
+        if (rr != "" && rr > 0 && rate >= 0) line = line sprintf(", %.3f of its frames", rate / rr)
+        print line }'
 }
+
+"$reference" 2>"$work/stderr" &
+game_pid=$!
+counts_frames=1
+sleep 2
+measure reference
+ref_share=$share
+ref_rate=$rate
+kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
+
+"$game" --assets "$assets" --data-dir "$data" --seed 7 2>"$work/stderr" &
+game_pid=$!
+counts_frames=0
+grep -q 'frames presented' "$game" && counts_frames=1
 
 window=""
 for _ in $(seq 1 100); do

@@ -1,6 +1,7 @@
 #include "browser/BrowserLoop.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -78,7 +79,7 @@ BrowserLoop::BrowserLoop(Engine& engine, draw::FrameDrawer& drawer)
     : _engine(engine), _drawer(drawer), _pointer(engine.input()) {}
 
 BrowserLoop::~BrowserLoop() {
-    emscripten_cancel_main_loop();
+    StopAsking();
     emscripten_html5_remove_all_event_listeners();
     _out.reset();
     if (_context) emscripten_webgl_destroy_context(_context);
@@ -128,31 +129,85 @@ bool BrowserLoop::Start(std::string& why) {
     emscripten_set_webglcontextrestored_callback(kCanvas, this, true, &BrowserLoop::OnContext);
 
     _lastFrame = Now();
+    _hidden = PageHidden();
     // Animation frames pace the loop; it returns to the browser between them.
-    emscripten_set_main_loop_arg(&BrowserLoop::Tick, this, 0, false);
+    AskForNextFrame();
     return true;
 }
 
 void BrowserLoop::Tick(void* self) { static_cast<BrowserLoop*>(self)->Frame(); }
 
+void BrowserLoop::AskForNextFrame() {
+    if (_hidden) return;
+    const double now = Now();
+    const double wait = _pace.SecondsToNextFrame(PlayerActive(now), _engine.scheduler().SecondsUntilDue(_engine.clock()), now);
+    _sleeping = wait > 0;
+    if (_sleeping) {
+        _timer = emscripten_set_timeout([](void* self) { Tick(self); }, wait * 1000.0, this);
+    } else {
+        _animationFrame = emscripten_request_animation_frame(
+            [](double, void* self) -> EM_BOOL {
+                Tick(self);
+                return false;
+            },
+            this);
+    }
+}
+
+void BrowserLoop::StopAsking() {
+    if (_timer) emscripten_clear_timeout(_timer);
+    if (_animationFrame) emscripten_cancel_animation_frame(_animationFrame);
+    _timer = _animationFrame = 0;
+}
+
+void BrowserLoop::Awaken() {
+    if (!_sleeping || _hidden) return;
+    StopAsking();
+    _sleeping = false;
+    _animationFrame = emscripten_request_animation_frame(
+        [](double, void* self) -> EM_BOOL {
+            Tick(self);
+            return false;
+        },
+        this);
+}
+
+void BrowserLoop::CatchUpBeforeInput() {
+    if (_sleeping && !_hidden) RunOwedFrames(Now());
+}
+
+bool BrowserLoop::PlayerActive(double now) const {
+    return _engine.input().IsPointerHeld() || now - _lastInput < draw::PresentGate::kActiveSeconds;
+}
+
+void BrowserLoop::RunOwedFrames(double now) {
+    // A sleep owes all its frames, so the game counts the same frames asleep as awake.
+    const double real = now - _lastFrame;
+    _lastFrame = now;
+    const FixedStep::Due due = _sleeping ? _steps.Take(real, draw::RestPace::kMostOwedFrames) : _steps.Take(real);
+    for (int i = 0; i < due.frames; ++i) _engine.Frame(_steps.Seconds(), due.realEach);
+}
+
 void BrowserLoop::Frame() {
+    _timer = _animationFrame = 0;
+    if (_hidden) return;
     const double now = Now();
     // At the game's own rate when it sets one below the display's: animation frames that
     // come before the next frame is due (less a quarter period, for their jitter) pass.
     const int target = _engine.clock().targetFrameRate;
-    if (target > 0) {
+    if (target > 0 && !_sleeping) {
         _schedule.SetRate(target);
-        if (_scheduled && now < _schedule.Deadline() - _schedule.Period() / 4) return;
+        if (_scheduled && now < _schedule.Deadline() - _schedule.Period() / 4) {
+            AskForNextFrame();
+            return;
+        }
         _schedule.Begin(now);
         _scheduled = true;
     } else {
         _scheduled = false;
     }
-    const float real = float(now - _lastFrame);
-    _lastFrame = now;
     FitCanvas();
-    const FixedStep::Due due = _steps.Take(real);
-    for (int i = 0; i < due.frames; ++i) _engine.Frame(_steps.Seconds(), due.realEach);
+    RunOwedFrames(now);
     // The game's fullscreen setting, followed when it changes (a player who leaves
     // fullscreen through the browser is not pulled back in).
     if (_engine.IsFullscreen() != _fullscreen) {
@@ -160,6 +215,8 @@ void BrowserLoop::Frame() {
         lexideck_page_fullscreen(_fullscreen);
     }
     Show(now);
+    BrowserPage::GameRan();
+    AskForNextFrame();
 }
 
 // The canvas fills the page; its drawing buffer has one pixel per device pixel, and the
@@ -190,8 +247,9 @@ void BrowserLoop::Show(double now) {
         return;
     }
     const draw::DrawList& list = _drawer.Build(_engine);
-    const bool active = _engine.input().IsPointerHeld() || now - _lastInput < draw::PresentGate::kActiveSeconds;
-    if (!_gate.ShouldPresent(list, active, now - _lastPresent)) return;
+    const draw::PresentGate::Change change = _gate.Compare(list);
+    _pace.Noted(_gate, list, change, now - _lastPresent, now);
+    if (!draw::PresentGate::ShouldPresent(change, PlayerActive(now), now - _lastPresent)) return;
     _out->Render(list, Color::FromHex(draw::kClearColor));
     _gate.Presented(list);
     _lastPresent = now;
@@ -208,6 +266,7 @@ Vec2 BrowserLoop::ToScreen(double clientX, double clientY) const {
 int BrowserLoop::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
     if (loop._contextLost) return true;  // the player sees nothing to tap
+    loop.CatchUpBeforeInput();
     const Vec2 at = loop.ToScreen(double(e->clientX), double(e->clientY));
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN: return e->button == 0 && loop.Noted(loop._pointer.MouseDown(at));
@@ -221,6 +280,7 @@ int BrowserLoop::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 // mouse events from them.
 int BrowserLoop::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
+    loop.CatchUpBeforeInput();
     if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
         loop.Noted(loop._pointer.LetGo());
         return true;
@@ -245,25 +305,38 @@ int BrowserLoop::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
     auto key = KeyOf(e->key);
     if (!key || e->ctrlKey || e->metaKey) return false;  // the browser's own shortcuts stay its own
+    loop.CatchUpBeforeInput();
     loop._engine.input().FeedKey(*key, e->shiftKey, e->altKey);
     return loop.Noted(true);
 }
 
 int BrowserLoop::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
+    loop.CatchUpBeforeInput();
     const bool focused = type == EMSCRIPTEN_EVENT_FOCUS;
     if (!focused) loop.Noted(loop._pointer.LetGo());
     loop._engine.input().FeedFocus(focused);
     return false;
 }
 
+// Hidden, the page stops the loop altogether; shown again, it goes on from where it was,
+// the time away not played (as after any long stall).
 int BrowserLoop::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
+    if (bool(e->hidden) == loop._hidden) return false;
+    loop.CatchUpBeforeInput();
+    loop._gate.Forget();
     if (e->hidden) {
         loop.Noted(loop._pointer.LetGo());
         loop._engine.input().FeedFocus(false);
+        loop.StopAsking();
+        loop._hidden = true;
+        return false;
     }
-    loop._gate.Forget();
+    loop._hidden = false;
+    loop._sleeping = false;
+    loop._lastFrame = Now();
+    loop.AskForNextFrame();
     return false;
 }
 
@@ -284,6 +357,8 @@ int BrowserLoop::OnContext(int type, const void*, void* self) {
     loop._out->UploadAll();
     loop._contextLost = false;
     loop._gate.Forget();
+    loop._pace.Noted(draw::PresentGate::Change::Fast, Now());
+    loop.Awaken();
     return true;
 }
 

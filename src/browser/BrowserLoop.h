@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/PrimaryPointer.h"
 #include "drawing/PresentGate.h"
+#include "drawing/RestPace.h"
 
 struct EmscriptenMouseEvent;
 struct EmscriptenTouchEvent;
@@ -31,7 +32,10 @@ class WebGlRenderer;
 // first finger on the screen are the engine's one pointer, in canvas pixels with y up; it
 // is let go when the page loses focus or is hidden, or the browser cancels the touch.
 // A frame is drawn only when it shows something new (as on the desktop, through the
-// present gate), and nothing while the page is hidden.
+// present gate), and nothing while the page is hidden. Once nothing changes the loop stops
+// asking for animation frames and sleeps on a timer until the game has something due
+// (input, a change of visibility or of the context wake it at once); while the page is
+// hidden it does not run at all.
 class BrowserLoop {
 public:
     static constexpr const char* kCanvas = "#canvas";
@@ -49,12 +53,25 @@ public:
 private:
     static void Tick(void* self);
     void Frame();
+    // Asks for the next frame: the next animation frame, or a timer once the game rests.
+    void AskForNextFrame();
+    // Runs the game's frames owed since the last one (all of a sleep's, a few of a stall's).
+    void RunOwedFrames(double now);
+    // Input or a shown page: every frame slept through runs before the input is fed, so it
+    // lands on the frame it would have without the sleep, and the loop is at the display's pace again.
+    void CatchUpBeforeInput();
+    void Awaken();
+    void StopAsking();
+    bool PlayerActive(double now) const;
     void FitCanvas();
     void Show(double now);
     Vec2 ToScreen(double clientX, double clientY) const;
     // Input that reached the game: for a while, every change it makes is shown at once.
     bool Noted(bool fed) {
-        if (fed) _lastInput = Now();
+        if (fed) {
+            _lastInput = Now();
+            Awaken();
+        }
         return fed;
     }
     static double Now();
@@ -79,6 +96,10 @@ private:
     FixedStep _steps;  // the game clock in whole frames, so a recorded level plays back exactly
     bool _scheduled = false;
     draw::PresentGate _gate;
+    draw::RestPace _pace;
+    bool _sleeping = false;  // on a timer rather than animation frames
+    bool _hidden = false;
+    long _timer = 0, _animationFrame = 0;
     double _lastFrame = 0, _lastInput = -1e9, _lastPresent = -1e9;
     int64_t _drawn = 0;
 };

@@ -12,10 +12,14 @@ EM_JS(void, lexideck_page_frame_drawn, (), {
     }
 });
 
+// How often the loop ran the game, for measuring a page at rest.
+EM_JS(void, lexideck_page_game_ran, (), { window.lexideckGameRuns = (window.lexideckGameRuns || 0) + 1; });
+
 namespace engine::web::BrowserPage {
 
 void Fatal(const std::string& message) { lexideck_page_fatal(message.c_str()); }
 void Notice(const std::string& message) { lexideck_page_notice(message.c_str()); }
 void FrameDrawn() { lexideck_page_frame_drawn(); }
+void GameRan() { lexideck_page_game_ran(); }
 
 }  // namespace engine::web::BrowserPage

@@ -14,6 +14,8 @@ void Notice(const std::string& message);
 // A frame went on the canvas: window.lexideckFramesDrawn goes up by one, and
 // window.lexideckReady turns true with the first.
 void FrameDrawn();
+// The loop ran the game (whether or not anything was drawn): window.lexideckGameRuns goes up by one.
+void GameRan();
 
 }  // namespace BrowserPage
 

@@ -50,6 +50,18 @@ EM_JS(int, lexideck_audio_open, (int blockFrames), {
     };
     for (const kind of ['pointerdown', 'touchend', 'mousedown', 'keydown'])
         window.addEventListener(kind, resume, {capture : true, passive : true});
+    // A hidden page is silent and does not pull blocks from the game: the output is
+    // suspended, and resumed on return if it was playing.
+    let playingWhenHidden = false;
+    document.addEventListener('visibilitychange', () => {
+        if (document.hidden) {
+            playingWhenHidden = context.state === 'running';
+            if (playingWhenHidden) context.suspend().catch(() => {});
+        } else if (playingWhenHidden) {
+            playingWhenHidden = false;
+            context.resume().catch(() => {});
+        }
+    });
     Module.lexideckAudio = {context, node};
     return context.sampleRate;
 });

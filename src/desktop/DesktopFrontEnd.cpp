@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/FixedStep.h"
 #include "drawing/FrameDrawer.h"
+#include "drawing/RestPace.h"
 #include "desktop/IdleFrames.h"
 #include "desktop/PlayerNotice.h"
 #include "desktop/KeyFeed.h"
@@ -140,8 +141,19 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
     Uint64 last = SDL_GetPerformanceCounter();
     IdleFrames frames(w.window, w.renderer, vsync);
     FixedStep steps;  // the game clock in whole frames, so a recorded level plays back exactly
+    // The frames owed since the last ran: all of a rest's, a few of a stall's.
+    auto runOwedFrames = [&] {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double real = double(now - last) / ticksPerSecond;
+        last = now;
+        const FixedStep::Due due = frames.Sleeping() ? steps.Take(real, draw::RestPace::kMostOwedFrames) : steps.Take(real);
+        frames.Woke();
+        for (int i = 0; i < due.frames; ++i) engine.Frame(steps.Seconds(), due.realEach);
+    };
     bool running = true;
     auto handle = [&](const SDL_Event& e) {
+        // Input that ends a rest lands on the frame it would have without the rest.
+        if (frames.Sleeping() && IdleFrames::IsInput(e)) runOwedFrames();
         if (e.type == SDL_QUIT) running = false;
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) updateScreenSize();
         pointer.Handle(e);
@@ -149,20 +161,15 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
         frames.Note(e);
     };
     while (running) {
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        float real = float(double(frameStart - last) / ticksPerSecond);
-        last = frameStart;
         frames.BeginFrame(engine);
-
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (!running) break;
         updateScreenSize();
-        const FixedStep::Due due = steps.Take(real);
-        for (int i = 0; i < due.frames; ++i) engine.Frame(steps.Seconds(), due.realEach);
+        runOwedFrames();
         FollowWindowRequests(engine, w.window, running);
         frames.Show(engine, drawer, out, draw::kClearColor);
-        frames.WaitForNextFrame(handle);
+        frames.WaitForNextFrame(engine, handle);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -25,7 +26,7 @@ int DisplayRefreshRate(SDL_Window* window) {
     return mode.refresh_rate;
 }
 
-bool IsInput(const SDL_Event& e) {
+bool IsInputEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
@@ -86,7 +87,7 @@ void IdleFrames::BeginFrame(Engine& engine) {
 }
 
 void IdleFrames::Note(const SDL_Event& e) {
-    if (IsInput(e)) _lastInput = Now();
+    if (IsInputEvent(e)) _lastInput = Now();
     if (LosesScreen(e)) _gate.Forget();
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) _kept.Forget();
 }
@@ -106,7 +107,9 @@ void IdleFrames::Show(Engine& engine, draw::FrameDrawer& drawer, SdlDrawListRend
         return;
     }
     const draw::DrawList& list = drawer.Build(engine);
-    if (!_gate.ShouldPresent(list, PlayerActive(engine), Now() - _lastPresent)) return;
+    const draw::PresentGate::Change change = _gate.Compare(list);
+    _pace.Noted(_gate, list, change, Now() - _lastPresent, Now());
+    if (!draw::PresentGate::ShouldPresent(change, PlayerActive(engine), Now() - _lastPresent)) return;
     _kept.Draw(out, list, Color::FromHex(clearColour), _gate.ChangedRegions(list));
     SDL_RenderPresent(_renderer);
     _gate.Presented(list);
@@ -114,14 +117,25 @@ void IdleFrames::Show(Engine& engine, draw::FrameDrawer& drawer, SdlDrawListRend
     ++_presented;
 }
 
-void IdleFrames::WaitForNextFrame(const std::function<void(const SDL_Event&)>& handle) {
+void IdleFrames::WaitForNextFrame(Engine& engine, const std::function<void(const SDL_Event&)>& handle) {
+    const double now = Now();
+    const double rest =
+        _pace.SecondsToNextFrame(PlayerActive(engine), engine.scheduler().SecondsUntilDue(engine.clock()), now);
+    // A game at its own slow rate keeps it; a rest only ever lengthens the wait.
+    const double deadline = std::max(_schedule.Deadline(), now + rest);
+    _sleeping = deadline > _schedule.Deadline();
+    const bool resting = _sleeping;
     for (;;) {
-        int ms = FrameSchedule::SleepMilliseconds(Now(), _schedule.Deadline());
+        int ms = FrameSchedule::SleepMilliseconds(Now(), deadline);
         if (ms <= 0) return;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+        if (!SDL_WaitEventTimeout(&e, ms)) continue;
+        handle(e);
+        if (resting) return;  // anything that comes ends a rest
     }
 }
+
+bool IdleFrames::IsInput(const SDL_Event& e) { return IsInputEvent(e); }
 
 void IdleFrames::ReportIfAsked() const {
     if (!g_reportAsked) return;

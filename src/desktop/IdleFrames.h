@@ -4,6 +4,7 @@
 
 #include "engine/FrameSchedule.h"
 #include "drawing/PresentGate.h"
+#include "drawing/RestPace.h"
 #include "desktop/KeptFrame.h"
 
 union SDL_Event;
@@ -26,7 +27,9 @@ class SdlDrawListRenderer;
 // costly part: a frame is put on screen only when it differs from the one showing, nothing
 // is drawn while the window is hidden or minimised, and between frames the loop sleeps,
 // waking for events, until the next frame is due. A frame that differs in small regions
-// redraws only those over the frame kept from before.
+// redraws only those over the frame kept from before. Once nothing changes, the loop
+// sleeps until the game has something due (or any event comes) rather than a frame's
+// length; on waking it runs every frame it owes, so the game clock counts as if awake.
 class IdleFrames {
 public:
     static constexpr double kActiveSeconds = draw::PresentGate::kActiveSeconds;  // after input, every change is shown at once
@@ -39,8 +42,16 @@ public:
     void Note(const SDL_Event& e);
     // Builds the frame's draw list and puts it on screen when that shows anything new.
     void Show(Engine& engine, draw::FrameDrawer& drawer, SdlDrawListRenderer& out, unsigned clearColour);
-    // Sleeps until the frame is due, handing every event that arrives meanwhile on.
-    void WaitForNextFrame(const std::function<void(const SDL_Event&)>& handle);
+    // Sleeps until the frame is due, handing every event that arrives meanwhile on; at
+    // rest, until the game has something due or an event comes.
+    void WaitForNextFrame(Engine& engine, const std::function<void(const SDL_Event&)>& handle);
+    // Whether the loop slept past its frame and the frames owed since have not run yet.
+    bool Sleeping() const { return _sleeping; }
+    // The owed frames ran.
+    void Woke() { _sleeping = false; }
+
+    // A mouse, finger or key event.
+    static bool IsInput(const SDL_Event& e);
 
     int64_t FramesPresented() const { return _presented; }
 
@@ -56,6 +67,8 @@ private:
     int _refreshRate;
     FrameSchedule _schedule;
     draw::PresentGate _gate;
+    draw::RestPace _pace;
+    bool _sleeping = false;
     KeptFrame _kept;
     double _ticksPerSecond;
     double _lastInput = -1e9;

@@ -34,26 +34,28 @@ bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
            a.a == b.a;
 }
 
-PresentGate::Change ChangeOf(const DrawVertex& a, const DrawVertex& b) {
+PresentGate::Change ChangeOf(const DrawVertex& a, const DrawVertex& b, float frames) {
     if (std::fabs(a.u - b.u) > PresentGate::kIdleTexel || std::fabs(a.v - b.v) > PresentGate::kIdleTexel)
         return PresentGate::Change::Fast;
     float moved = std::max(std::fabs(a.x - b.x), std::fabs(a.y - b.y));
     int step = ColourStep(a, b);
-    if (moved >= PresentGate::kFastPixels || step >= PresentGate::kFastColourStep) return PresentGate::Change::Fast;
+    if (moved >= PresentGate::kFastPixels * frames || step >= PresentGate::kFastColourStep * frames)
+        return PresentGate::Change::Fast;
     if (moved >= PresentGate::kIdlePixels || step >= PresentGate::kIdleColourStep) return PresentGate::Change::Slow;
     return PresentGate::Change::Slight;
 }
 
 }  // namespace
 
-PresentGate::Change PresentGate::Compare(const DrawList& list) const {
+PresentGate::Change PresentGate::Compare(const DrawList& list, float frames) const {
+    frames = std::max(frames, 1.0f);
     if (!_hasShown || !SameShapes(list, _shown)) return Change::Fast;
     Change change = Change::None;
     for (size_t i = 0; i < list.vertices.size(); ++i) {
         const DrawVertex& now = list.vertices[i];
         const DrawVertex& then = _shown.vertices[i];
         if (SameVertex(now, then)) continue;
-        change = std::max(change, ChangeOf(now, then));
+        change = std::max(change, ChangeOf(now, then, frames));
         if (change == Change::Fast) break;
     }
     return change;
@@ -141,7 +143,11 @@ std::vector<ClipRect> PresentGate::ChangedRegions(const DrawList& list) const {
 }
 
 bool PresentGate::ShouldPresent(const DrawList& list, bool playerActive, double secondsSinceShown) const {
-    switch (Compare(list)) {
+    return ShouldPresent(Compare(list), playerActive, secondsSinceShown);
+}
+
+bool PresentGate::ShouldPresent(Change change, bool playerActive, double secondsSinceShown) {
+    switch (change) {
         case Change::None: return false;
         case Change::Slight: return playerActive;
         case Change::Slow: return playerActive || secondsSinceShown >= 1.0 / kIdleRate;

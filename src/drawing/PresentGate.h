@@ -26,10 +26,14 @@ public:
     // or different shapes, pictures or places in texture.
     enum class Change { None, Slight, Slow, Fast };
 
-    // How the list differs from the one shown last.
-    Change Compare(const DrawList& list) const;
+    // How the list differs from the one shown last. Given the game frames since then, the
+    // moves and fades that tell fast from slow are taken per frame: what moved 3 pixels
+    // over 5 frames is slow, though it is too far to wait for.
+    Change Compare(const DrawList& list, float frames = 1) const;
     // Whether to show the list now, the last one having been shown the given seconds ago.
     bool ShouldPresent(const DrawList& list, bool playerActive, double secondsSinceShown) const;
+    // The same for a change already compared.
+    static bool ShouldPresent(Change change, bool playerActive, double secondsSinceShown);
     // The pixels that showing the list would change against the one shown last, as a few
     // rectangles: every triangle that differs, where it was and where it is, with a pixel to
     // spare for filtering and rounding; changes near one another share a rectangle. The

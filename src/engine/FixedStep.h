@@ -23,15 +23,17 @@ public:
         int frames = 0;
         float realEach = 0;
     };
-    Due Take(double realSeconds) {
+    Due Take(double realSeconds) { return Take(realSeconds, _most); }
+    // The same with another limit: a loop that slept on purpose owes every frame it slept.
+    Due Take(double realSeconds, int most) {
         if (realSeconds > 0) {
             _owed += realSeconds;
             _realOwed += realSeconds;
         }
         Due due;
         due.frames = static_cast<int>((_owed + _step * kJitter) / _step);
-        if (due.frames > _most) {
-            due.frames = _most;
+        if (due.frames > most) {
+            due.frames = most;
             _owed = 0;
         } else {
             _owed -= due.frames * static_cast<double>(_step);

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -164,6 +165,25 @@ void Scheduler::Step(const Clock& clock) {
         fn();
     }
     _calls.erase(std::remove_if(_calls.begin(), _calls.end(), [](auto& c) { return c->cancelled; }), _calls.end());
+}
+
+double Scheduler::SecondsUntilDue(const Clock& clock) const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    auto inGameSeconds = [&](double until) {
+        if (clock.timeScale <= 0) return kNever;
+        return std::max(0.0, (until - clock.time) / clock.timeScale);
+    };
+    double soonest = kNever;
+    for (const Wait& w : _waits) {
+        switch (w.kind) {
+            case WaitKind::GameSeconds: soonest = std::min(soonest, inGameSeconds(w.until)); break;
+            case WaitKind::RealSeconds: soonest = std::min(soonest, std::max(0.0, w.until - clock.realTime)); break;
+            case WaitKind::Frame: return 0;
+        }
+    }
+    for (const auto& c : _calls)
+        if (!c->cancelled) soonest = std::min(soonest, inGameSeconds(c->due));
+    return soonest;
 }
 
 void Scheduler::Clear() {

@@ -29,6 +29,10 @@ public:
     // Frame step: resumes sequences whose waits have elapsed, then runs due calls.
     void Step(const Clock& clock);
     void Clear();
+    // Real seconds from the clock's now until the first wait or call is due, so a loop at
+    // rest can sleep until then: 0 when something waits for the next frame, infinity when
+    // nothing waits (or only on a stopped game clock).
+    double SecondsUntilDue(const Clock& clock) const;
 
     // Used by the awaitables and promises.
     void AddWait(Sequence::Handle h, WaitKind kind, double seconds);

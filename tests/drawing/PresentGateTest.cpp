@@ -61,14 +61,15 @@ TEST_F(PresentGateTest, ASmallChangeWaitsUntilItShowsAndSlowOnesKeepToTheIdleRat
         engine::Vec2 move;  // canvas units; the 540 pixel screen shows half a unit a pixel
         float alpha;
         Change change;
+        Change overFiveFrames;  // the same change spread over five frames
     };
     const Case cases[] = {
-        {"a fifth of a pixel", {0.4f, 0}, 1, Change::Slight},
-        {"one and a half pixels", {0, 3}, 1, Change::Slow},
-        {"ten pixels", {20, 0}, 1, Change::Fast},
-        {"a faint fade", {0, 0}, 0.99f, Change::Slight},
-        {"a slow fade", {0, 0}, 0.95f, Change::Slow},
-        {"a quick fade", {0, 0}, 0.5f, Change::Fast},
+        {"a fifth of a pixel", {0.4f, 0}, 1, Change::Slight, Change::Slight},
+        {"one and a half pixels", {0, 3}, 1, Change::Slow, Change::Slow},
+        {"ten pixels", {20, 0}, 1, Change::Fast, Change::Slow},
+        {"a faint fade", {0, 0}, 0.99f, Change::Slight, Change::Slight},
+        {"a slow fade", {0, 0}, 0.95f, Change::Slow, Change::Slow},
+        {"a quick fade", {0, 0}, 0.5f, Change::Fast, Change::Fast},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,6 +81,7 @@ TEST_F(PresentGateTest, ASmallChangeWaitsUntilItShowsAndSlowOnesKeepToTheIdleRat
         image->color.a = c.alpha;
         const DrawList& list = Frame();
         EXPECT_EQ(gate.Compare(list), c.change);
+        EXPECT_EQ(gate.Compare(list, 5), c.overFiveFrames);
         // The player at it sees every change; left alone, slight ones wait, slow ones keep
         // to the idle rate, fast ones show at once.
         EXPECT_TRUE(gate.ShouldPresent(list, true, kJustShown));

@@ -45,3 +45,14 @@ TEST(FixedStep, RealTimeThatRanNoFrameIsHandedToTheNext) {
     EXPECT_FLOAT_EQ(due.realEach, 0.017f);
     EXPECT_FLOAT_EQ(step.Seconds(), 1.0f / 60.0f);
 }
+
+// A loop that slept on purpose, or in bits, at rest, owes every frame of its sleep: the game
+// clock must count the same frames as a loop that never slept.
+TEST(FixedStep, ASleepTakenOnPurposeRunsEveryFrameItOwes) {
+    engine::FixedStep awake, asleep;
+    int awakeFrames = 0, asleepFrames = 0;
+    for (int i = 0; i < 150; ++i) awakeFrames += awake.Take(1.0 / 60.0).frames;
+    for (double sleep : {1.0, 0.5, 1.0 / 12, 1.0 - 1.0 / 12}) asleepFrames += asleep.Take(sleep, 120).frames;
+    EXPECT_EQ(asleepFrames, awakeFrames);
+    EXPECT_FLOAT_EQ(asleep.Take(1.0, 120).realEach, 1.0f / 60.0f);
+}

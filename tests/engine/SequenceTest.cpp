@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "EngineTestSupport.h"
 
 using namespace engine;
@@ -134,3 +136,31 @@ TEST_F(SequenceTest, DelayedAndRepeatedCallsFollowTheGameClock) {
 }
 
 }  // namespace
+
+// A loop at rest sleeps until the scheduler's next due time: too late and a wait fires late,
+// too early and the loop wakes for nothing.
+TEST_F(SequenceTest, TheTimeUntilTheNextDueWaitOrCallCountsEveryKindOfWait) {
+    auto& scheduler = world.scheduler();
+    EXPECT_EQ(scheduler.SecondsUntilDue(world.clock()), std::numeric_limits<double>::infinity()) << "nothing waits";
+    auto* game = MakeStepper();
+    game->StartSequence(game->Co_Steps(2.0f, 0));
+    EXPECT_NEAR(scheduler.SecondsUntilDue(world.clock()), 2.0, 1e-6);
+    game->CallAfter(0.75f, [] {});
+    EXPECT_NEAR(scheduler.SecondsUntilDue(world.clock()), 0.75, 1e-6) << "the sooner of a wait and a call";
+    runner.RunSeconds(0.5f);
+    EXPECT_NEAR(scheduler.SecondsUntilDue(world.clock()), 0.25, 1e-3) << "counted from the clock's now";
+    world.clock().timeScale = 0.5f;
+    EXPECT_NEAR(scheduler.SecondsUntilDue(world.clock()), 0.5, 2e-3) << "game seconds pass at the clock's scale";
+    world.clock().timeScale = 0;
+    EXPECT_EQ(scheduler.SecondsUntilDue(world.clock()), std::numeric_limits<double>::infinity())
+        << "a stopped game clock brings nothing due";
+    auto* real = world.CreateObject("real")->AddComponent<Stepper>();
+    real->log = &log;
+    real->StartSequence(real->Co_Steps(0, 0.3f));
+    runner.Step();  // past its zero game wait, into its real one
+    EXPECT_NEAR(scheduler.SecondsUntilDue(world.clock()), 0.3, 2e-2) << "real-time waits run on a stopped game clock";
+    auto* framely = world.CreateObject("framely")->AddComponent<Stepper>();
+    framely->log = &log;
+    framely->StartSequence(framely->Co_Inner());
+    EXPECT_EQ(scheduler.SecondsUntilDue(world.clock()), 0.0) << "a wait for the next frame is due at once";
+}

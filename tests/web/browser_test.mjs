@@ -24,6 +24,7 @@ import { checkManifest, checkServer, checkServiceWorker, failThenRetry, installO
 import { comparePictures, diffPicture } from './compare.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import { fillStorage, freeStorage, parseProgress, savedValues } from './storage.mjs';
+import { restAndHiddenTab } from './rest.mjs';
 
 // The share of compared pixels that may differ: over the whole screen, and inside a region
 // that must show one thing (the card in its slot, the coins). At rest the two renderers
@@ -365,6 +366,7 @@ async function main() {
         reached = false;
       }
     }
+    if (reached) await restAndHiddenTab(page, o.out, checks, waitSeconds);
     if (reached) await twoTabsAndFullStorage(context, page, url, plan, o.out, checks, waitSeconds, errors);
     const cache = await checkServiceWorker(page, checks, waitSeconds);
     if (cache) {

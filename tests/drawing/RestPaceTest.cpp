@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "drawing/RestPace.h"
+
+using engine::draw::PresentGate;
+using engine::draw::RestPace;
+
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// Where the loop goes after a change seen at time 10, asked at `now`.
+struct Case {
+    const char* what;
+    PresentGate::Change change;
+    double now;
+    bool playerActive;
+    double untilDue;
+    double want;
+};
+
+TEST(RestPaceTest, TheLoopSleepsOnlyOnceNothingHasChangedAndWakesForWhatIsDue) {
+    const Case cases[] = {
+        {"the player at it", PresentGate::Change::None, 20, true, kNever, 0},
+        {"just after a fast change", PresentGate::Change::Fast, 10.2, false, kNever, 0},
+        {"a slow idle animation", PresentGate::Change::Slow, 10.2, false, kNever, RestPace::kIdlePeriod},
+        {"a change below a pixel", PresentGate::Change::Slight, 10.2, false, kNever, RestPace::kIdlePeriod},
+        {"settled, nothing waiting", PresentGate::Change::Fast, 11, false, kNever, RestPace::kLongestSleep},
+        {"settled, a wait due soon", PresentGate::Change::Slow, 11, false, 0.3, 0.3},
+        {"settled, a wait long away", PresentGate::Change::Fast, 11, false, 5, RestPace::kLongestSleep},
+        {"settled, a wait for the next frame", PresentGate::Change::Fast, 11, false, 0, RestPace::kLongestSleep},
+        {"settled, a wait due within a frame", PresentGate::Change::Fast, 11, false, 1e-4, RestPace::kFrameSeconds},
+    };
+    for (const Case& c : cases) {
+        RestPace pace;
+        pace.Noted(c.change, 10);
+        for (double t = 10 + 1.0 / 60; t < c.now; t += 1.0 / 60) pace.Noted(PresentGate::Change::None, t);
+        EXPECT_DOUBLE_EQ(pace.SecondsToNextFrame(c.playerActive, c.untilDue, c.now), c.want) << c.what;
+    }
+}
+
+TEST(RestPaceTest, AnyChangeEndsTheRest) {
+    RestPace pace;
+    pace.Noted(PresentGate::Change::None, 0);
+    EXPECT_GT(pace.SecondsToNextFrame(false, kNever, 5), RestPace::kIdlePeriod);
+    pace.Noted(PresentGate::Change::Fast, 5);
+    EXPECT_EQ(pace.SecondsToNextFrame(false, kNever, 5), 0);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The page at rest and hidden: on the pause panel, where nothing moves, no frame is drawn
+// and the game is not run at the display's pace; a hidden page suspends its audio and runs
+// nothing, and on return resumes the audio and draws again.
+import path from 'node:path';
+
+const counts = (page) => page.evaluate(() => ({
+  drawn: window.lexideckFramesDrawn || 0,
+  runs: window.lexideckGameRuns || 0,
+  audio: window.Module && Module.lexideckAudio ? Module.lexideckAudio.context.state : 'none',
+}));
+
+// The page as the browser would have it, hidden or shown (the page cannot tell the difference).
+const setHidden = (page, hidden) => page.evaluate((hide) => {
+  if (hide) {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+  } else {
+    delete document.visibilityState;
+    delete document.hidden;
+  }
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+// Seconds long enough for a loop at the display's pace to run the game dozens of times.
+const WATCH_MS = 1500;
+// More game runs than a loop at rest makes in the watch (it wakes about once a second at
+// most), far fewer than one at sixty a second would.
+const MOST_RUNS_AT_REST = 12;
+
+export async function restAndHiddenTab(page, out, checks, waitSeconds) {
+  const name = 'at rest nothing is drawn, and a hidden page suspends its audio';
+  const audioWas = (await counts(page)).audio;
+  if (audioWas !== 'running') {
+    checks.fail(name, `the audio is ${audioWas} after the player's taps, not running`);
+    return;
+  }
+  await page.keyboard.press('Escape');  // the pause panel: the game clock stops
+  await page.waitForTimeout(WATCH_MS);  // its opening settles
+  await page.screenshot({ path: path.join(out, 'rest-paused.png') });
+  const before = await counts(page);
+  await page.waitForTimeout(WATCH_MS);
+  const rest = await counts(page);
+  const drawnAtRest = rest.drawn - before.drawn, runsAtRest = rest.runs - before.runs;
+
+  await setHidden(page, true);
+  let suspended = true;
+  await page.waitForFunction(() => Module.lexideckAudio.context.state === 'suspended', null, { timeout: 5000 })
+    .catch(() => { suspended = false; });
+  const hiddenFrom = await counts(page);
+  await page.waitForTimeout(WATCH_MS);
+  const hidden = await counts(page);
+
+  await setHidden(page, false);
+  let resumed = true;
+  await page.waitForFunction(() => Module.lexideckAudio.context.state === 'running', null, { timeout: 5000 })
+    .catch(() => { resumed = false; });
+  let redrawn = true;
+  await page.waitForFunction((seen) => window.lexideckFramesDrawn > seen, hidden.drawn, { timeout: waitSeconds * 1000 })
+    .catch(() => { redrawn = false; });
+  await page.keyboard.press('Escape');  // back to the level
+  await page.waitForTimeout(500);
+
+  const faults = [];
+  if (drawnAtRest !== 0) faults.push(`${drawnAtRest} frames drawn at rest on the pause panel (rest-paused.png)`);
+  if (runsAtRest > MOST_RUNS_AT_REST) faults.push(`the game ran ${runsAtRest} times at rest`);
+  if (!suspended) faults.push(`hidden, the audio stayed ${(await counts(page)).audio}`);
+  if (hidden.runs !== hiddenFrom.runs || hidden.drawn !== hiddenFrom.drawn)
+    faults.push(`hidden, the game ran ${hidden.runs - hiddenFrom.runs} times and drew ${hidden.drawn - hiddenFrom.drawn} frames`);
+  if (!resumed) faults.push('shown again, the audio did not resume');
+  if (!redrawn) faults.push('shown again, no frame was drawn');
+  const detail = `${drawnAtRest} frames drawn and ${runsAtRest} game runs at rest in ${WATCH_MS / 1000} s; ` +
+    `hidden: audio ${suspended ? 'suspended' : 'playing'}, ${hidden.runs - hiddenFrom.runs} runs`;
+  if (faults.length === 0) checks.pass(name, detail);
+  else checks.fail(name, faults.join('; '));
+}
