@@ -36,8 +36,3 @@ self.addEventListener('fetch', (event) => {
   if (request.headers.has('range')) return;
   event.respondWith(answer(request));
 });
-
-// The page asks which build this is, to tell the player when a new one took over.
-self.addEventListener('message', (event) => {
-  if (event.data === 'lexideck-build?' && event.source) event.source.postMessage({ lexideckBuild: BUILD });
-});

@@ -184,11 +184,13 @@ export async function offlineStart(context, page, out, checks, load, expectFailu
 // replaced the old one's cache, and the start after says so in one line.
 export async function newBuildTakesOver(page, dist, oldCache, out, checks, load, waitSeconds) {
   const name = 'a new build replaces the old cache at the next start and says so';
+  // A new build changes its worker's id and the page's own: both say the new one.
   const worker = path.join(dist, 'sw.js');
-  const text = fs.readFileSync(worker, 'utf8');
-  const build = /const BUILD = '([^']+)'/.exec(text)[1];
-  fs.writeFileSync(worker, text.replace(build, 'f'.repeat(build.length)));
-  fs.rmSync(worker + '.gz', { force: true });
+  const build = /const BUILD = '([^']+)'/.exec(fs.readFileSync(worker, 'utf8'))[1];
+  for (const file of [worker, path.join(dist, 'lexideck.html')]) {
+    fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split(build).join('f'.repeat(build.length)));
+    fs.rmSync(file + '.gz', { force: true });
+  }
   try {
     await load(() => page.reload());
     await page.waitForFunction(async (old) => {
@@ -202,6 +204,16 @@ export async function newBuildTakesOver(page, dist, oldCache, out, checks, load,
     if (/updated/.test(said)) checks.pass(name, `"${said}"`);
     else checks.fail(name, `said "${said}"`);
   } catch (e) {
-    checks.fail(name, e.message);
+    // What the caches and the worker's registration hold, to tell which step never came.
+    const state = await page.evaluate(async () => {
+      const keys = (await caches.keys()).filter((k) => k.startsWith('lexideck-'));
+      const r = await navigator.serviceWorker.getRegistration();
+      const at = (w) => (w ? w.state : 'none');
+      return `caches ${keys.join(', ')}; worker active ${at(r && r.active)}, waiting ${at(r && r.waiting)}, ` +
+        `installing ${at(r && r.installing)}; controlled ${!!navigator.serviceWorker.controller}, ` +
+        `build kept ${localStorage.getItem('lexideck.build')}`;
+    }).catch((err) => `no state: ${err.message}`);
+    await page.screenshot({ path: path.join(out, 'new-build-failed.png') }).catch(() => {});
+    checks.fail(name, `${e.message} (${state})`);
   }
 }
