@@ -57,13 +57,17 @@ std::string LossExplainer::Board(const LineStep& step) {
                     ? static_cast<char>(std::toupper(static_cast<unsigned char>(row.letters[static_cast<size_t>(i)])))
                     : '.';
         }
-        lines += row.done ? line + "  done" : line;
+        lines.append(line);
+        if (row.done) lines.append("  done");
     }
     return lines;
 }
 
 std::string LossExplainer::Caption(const LineStep& step) {
-    return std::string(1, step.letter) + (step.row == LineStep::kHeld ? " held" : " to " + Place(step.row));
+    // Built by appending: GCC 12's optimiser warns falsely of overlap on string sums here.
+    std::string caption(1, step.letter);
+    if (step.row == LineStep::kHeld) return caption.append(" held");
+    return caption.append(" to ").append(Place(step.row));
 }
 
 void LossExplainer::ShowAnswer() {
