@@ -31,6 +31,7 @@ bool Font::Load(const std::string& path, ErrorLog* log) {
         return false;
     }
     _info = std::move(info);
+    _path = path;
 
     float scale = stbtt_ScaleForMappingEmToPixels(_info.get(), 1.0f);
     int ascent = 0, descent = 0, gap = 0;
@@ -42,6 +43,12 @@ bool Font::Load(const std::string& path, ErrorLog* log) {
     if (stbtt_GetCodepointBox(_info.get(), 'H', &x0, &y0, &x1, &y1)) _capHeight = y1 * scale;
     _unitsPerEm = 1.0f / scale;
     return true;
+}
+
+bool Font::LoadFirst(const std::vector<std::string>& paths, ErrorLog* log) {
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (Load(paths[i], i + 1 == paths.size() ? log : nullptr)) return true;
+    return false;
 }
 
 int Font::GlyphIndex(uint32_t codepoint) const {

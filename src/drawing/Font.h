@@ -33,7 +33,13 @@ public:
     Font& operator=(const Font&) = delete;
 
     bool Load(const std::string& path, ErrorLog* log);
+    // The first of the files that reads as a font; only when none does is an error logged,
+    // naming the last. A copy a distribution installs for the whole system can come first,
+    // with the game's own copy behind it.
+    bool LoadFirst(const std::vector<std::string>& paths, ErrorLog* log);
     bool IsLoaded() const { return _info != nullptr; }
+    // The file the font was read from; empty while none is loaded.
+    const std::string& Path() const { return _path; }
 
     // Metrics per unit of font size (the em): multiply by the size.
     float Ascent() const { return _ascent; }
@@ -62,6 +68,7 @@ private:
 
     TextureStore& _textures;
     std::vector<unsigned char> _data;
+    std::string _path;
     std::unique_ptr<stbtt_fontinfo> _info;
     float _unitsPerEm = 1;
     float _ascent = 0.8f, _descent = -0.2f, _lineGap = 0, _capHeight = 0.7f;

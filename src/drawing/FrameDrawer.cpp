@@ -2,11 +2,24 @@
 
 #include "engine/Engine.h"
 
+#ifndef LEXIDECK_SYSTEM_FONT
+#define LEXIDECK_SYSTEM_FONT ""
+#endif
+
 namespace engine::draw {
+
+const char* const FrameDrawer::kSystemFontFile = LEXIDECK_SYSTEM_FONT;
+
+std::vector<std::string> FrameDrawer::FontFiles(const std::string& assetsDir) {
+    std::vector<std::string> files;
+    if (*kSystemFontFile) files.emplace_back(kSystemFontFile);
+    files.push_back(assetsDir + "/" + kFontFile);
+    return files;
+}
 
 FrameDrawer::FrameDrawer(const std::string& assetsDir, ErrorLog* log)
     : _textures(assetsDir), _font(_textures), _drawer(_textures, _font) {
-    _font.Load(assetsDir + "/" + kFontFile, log);
+    _font.LoadFirst(FontFiles(assetsDir), log);
 }
 
 const DrawList& FrameDrawer::Build(Engine& engine) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "drawing/DrawList.h"
 #include "drawing/Font.h"
@@ -21,6 +22,12 @@ constexpr unsigned kClearColor = 0x2B2D6E;
 class FrameDrawer {
 public:
     static constexpr const char* kFontFile = "fonts/Quicksand-Bold.ttf";
+    // The same font as a distribution installs it for every program, read before the
+    // game's own copy so a package can leave that out; empty where there is none to use.
+    static const char* const kSystemFontFile;
+
+    // Where the font is looked for, in order: the system's copy, then the assets' own.
+    static std::vector<std::string> FontFiles(const std::string& assetsDir);
 
     // Reads the font from the assets folder now; pictures load as frames need them.
     FrameDrawer(const std::string& assetsDir, ErrorLog* log);

@@ -2,6 +2,7 @@
 #include "engine/widgets/TextOutline.h"
 #include "drawing/Font.h"
 #include "drawing/TextLayout.h"
+#include "data/TempDir.h"
 
 namespace drawtest {
 namespace {
@@ -103,6 +104,49 @@ TEST_F(DrawFixture, AnOutlineRingsTheTextInItsColourAndGrowsWithTheText) {
     outline->SetEnabled(false);
     inkBox(Render(), plain);
     EXPECT_NEAR(plain[0] - ringed[0], 6, 1);
+}
+
+// A package may leave the game's own font out for the system's copy; any other system
+// falls back to the game's copy, and so does one whose system copy is damaged.
+TEST(FontFiles, TheFirstReadableFileIsUsedAndOnlyWhenNoneReadsIsItAnError) {
+    const std::string bundled = std::string(LEXIDECK_TEST_ASSETS) + "/" + engine::draw::FrameDrawer::kFontFile;
+    TempDir dir;
+    const std::string system = (dir.path / "Quicksand-Bold.ttf").string();
+    const std::string damaged = (dir.path / "damaged.ttf").string();
+    const std::string missing = (dir.path / "missing.ttf").string();
+    WriteAll(system, ReadAll(bundled));
+    WriteAll(damaged, "not a font");
+    struct Case {
+        std::vector<std::string> files;
+        std::string chosen;  // empty: none loads
+    } cases[] = {
+        {{system, bundled}, system},
+        {{missing, bundled}, bundled},
+        {{damaged, bundled}, bundled},
+        {{bundled}, bundled},
+        {{missing, damaged}, ""},
+    };
+    for (const Case& c : cases) {
+        engine::draw::TextureStore textures(LEXIDECK_TEST_ASSETS);
+        engine::draw::Font font(textures);
+        engine::RecordingLog log;
+        EXPECT_EQ(font.LoadFirst(c.files, &log), !c.chosen.empty()) << c.files.front();
+        EXPECT_EQ(font.Path(), c.chosen);
+        if (c.chosen.empty()) {
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_NE(log.errors[0].find(c.files.back()), std::string::npos) << log.errors[0];
+        } else {
+            EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        }
+    }
+    // The drawer asks for the system's copy first, where the build names one, and always ends
+    // with the assets' own.
+    auto files = engine::draw::FrameDrawer::FontFiles("A");
+    EXPECT_EQ(files.back(), std::string("A/") + engine::draw::FrameDrawer::kFontFile);
+    EXPECT_EQ(files.size(), *engine::draw::FrameDrawer::kSystemFontFile ? 2u : 1u);
+    if (files.size() == 2) {
+        EXPECT_EQ(files.front(), engine::draw::FrameDrawer::kSystemFontFile);
+    }
 }
 
 TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes) {
