@@ -25,7 +25,10 @@ bool Font::Load(const std::string& path, ErrorLog* log) {
     std::ifstream in(path, std::ios::binary);
     _data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     auto info = std::make_unique<stbtt_fontinfo>();
-    if (_data.empty() || !stbtt_InitFont(info.get(), _data.data(), stbtt_GetFontOffsetForIndex(_data.data(), 0))) {
+    // stb reads the tables wherever the file says they are: a file too short for a font's
+    // header, or not a font at all, is refused before it looks.
+    const int offset = _data.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(_data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(info.get(), _data.data(), offset)) {
         _data.clear();
         if (log) log->Error("Cannot read the font " + path + "; text will not be drawn");
         return false;
