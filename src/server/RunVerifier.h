@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "server/DailyDeal.h"
+#include "server/RunResult.h"
+
+// Plays a run's record again headless through the game's own level, with the game's design
+// data and word lists, and says what it came to, or why it is refused: a record that does
+// not read, one of another game or data version, one of another deal than the day's, one
+// larger or longer than a daily run can be, or one whose actions do not do as recorded.
+//
+// The game's data are set up once per process. Replays take turns: the game's level lives in
+// one current world at a time, so a process verifies one run at a time (run more processes
+// for more at once).
+class RunVerifier {
+public:
+    // The most actions and the longest play a daily run may record: far past any level of
+    // the campaign, and short enough that a replay is over in well under a second.
+    static constexpr size_t kMostActions = 4000;
+    static constexpr double kLongestPlaySeconds = 45 * 60.0;
+    static constexpr float kShortestFrame = 1.0f / 240.0f;
+    static constexpr float kLongestFrame = 1.0f / 20.0f;
+
+    // Nothing when the game's data were read, else the fault.
+    static std::optional<std::string> Prepare(const std::string& assetsDir);
+
+    struct Verdict {
+        std::optional<RunResult> result;
+        std::string fault;  // one line, set when result is empty
+    };
+    Verdict Verify(const std::string& recordText, const DailyDeal& deal);
+
+    explicit RunVerifier(std::string assetsDir) : _assets(std::move(assetsDir)) {}
+
+private:
+    std::string _assets;
+    std::mutex _turn;
+};
