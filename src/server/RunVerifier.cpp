@@ -92,7 +92,7 @@ std::optional<std::string> RunVerifier::Prepare(const std::string& assetsDir) {
 
 RunVerifier::Verdict RunVerifier::Verify(const std::string& recordText, const DailyDeal& deal) {
     const RecordText::Read read = RecordText::Parse(recordText);
-    if (!read.record) return {std::nullopt, "the record " + read.fault};
+    if (!read.record) return {std::nullopt, "the record is refused: " + read.fault};
     const LevelRecord& record = *read.record;
     if (record.gameVersion != GameVersion::Current())
         return {std::nullopt, "the record was played on version " + record.gameVersion + ", the server runs " +
