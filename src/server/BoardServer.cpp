@@ -100,6 +100,8 @@ void BoardServer::Route() {
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
     http.set_keep_alive_max_count(100);
+    // Answers go out at once: with Nagle and delayed acknowledgements a small answer waits.
+    http.set_tcp_nodelay(true);
     // The address is used for the rate limit alone and never stored.
     http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (_perAddress.Allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;

@@ -17,8 +17,18 @@
 #include "record/RuleStreams.h"
 #include "support/FileTextResources.h"
 #include "words/GameDictionary.h"
+#include "words/WordLists.h"
 
 namespace {
+
+constexpr size_t kMostDealsKept = 64;
+
+// The word lists, read once: each world's dictionary takes them from here, where it would
+// otherwise read and index both lists again (most of a short replay's time).
+std::shared_ptr<const WordLists>& SharedLists() {
+    static std::shared_ptr<const WordLists> lists;
+    return lists;
+}
 
 void SetUpWorld(engine::Engine& world, const std::string& assets) {
     world.SetScreenSize(1080, 1920);
@@ -27,25 +37,9 @@ void SetUpWorld(engine::Engine& world, const std::string& assets) {
     s.text = std::make_unique<engine::FileTextResources>(std::filesystem::path(assets));
     s.saved = std::make_unique<engine::MemorySavedIntegers>();
     s.audio = std::make_unique<engine::SilentAudioDevice>();
+    GameDictionary::Preload(SharedLists());
     world.CreateObject("GameDictionary")->AddComponent<GameDictionary>();
     world.RegisterScene("Level", [] { content::BuildLevelScene(); });
-}
-
-// The three seeds of the deal's level, as the game draws them from its level seed: the
-// deal's and the joker's come from the rows' stream after the rows are dealt, and the rows
-// follow the turn of first letters the record starts from, so the level is built to see.
-RuleSeeds SeedsOfDeal(const std::string& assets, const DailyDeal& deal, const LevelRecord& r) {
-    engine::Engine world;
-    SetUpWorld(world, assets);
-    engine::Engine::CurrentScope current(world);
-    GameData::SetLevelsFinished(deal.level - 1);
-    GameData::SetTotalPlayerCurrency(r.coins);
-    engine::Saved().Set(GameData::LAST_STARTING_LETTER_USED_KEY, r.letterTurn);
-    LevelRecorder::KeepNextLevelQuiet();
-    RuleStreams::UseLevelSeedForNextLevel(deal.levelSeed);
-    world.LoadSceneNow(0);
-    GameManager* manager = GameManager::Instance().Get();
-    return manager ? manager->Streams().Seeds() : RuleSeeds{};
 }
 
 std::string FaultWithBounds(const LevelRecord& r) {
@@ -54,15 +48,6 @@ std::string FaultWithBounds(const LevelRecord& r) {
         return "the record's frame length is not one the game plays at";
     const double seconds = r.actions.empty() ? 0 : static_cast<double>(r.actions.back().tick) * r.step;
     if (seconds > RunVerifier::kLongestPlaySeconds) return "the record is longer than a daily run can be";
-    return "";
-}
-
-std::string FaultWithDeal(const std::string& assets, const LevelRecord& r, const DailyDeal& deal) {
-    if (r.level != deal.level)
-        return "the record is of level " + std::to_string(r.level) + ", not the day's level " +
-               std::to_string(deal.level);
-    if (r.seeds.rows != deal.levelSeed || r.seeds != SeedsOfDeal(assets, deal, r))
-        return "the record's seeds are not the day's deal";
     return "";
 }
 
@@ -85,9 +70,41 @@ std::optional<std::string> RunVerifier::Prepare(const std::string& assetsDir) {
     content::WireLevelTemplates(design);
     engine::FileTextResources text{std::filesystem::path(assetsDir)};
     engine::RecordingLog log;
-    if (auto error = GameDictionary::Preload(text, &log)) return error;
+    WordLists::LoadResult lists = WordLists::Load(text, &log);
+    if (!lists.lists) return lists.error;
+    SharedLists() = std::make_shared<const WordLists>(std::move(*lists.lists));
     GameDesignData::Install(std::move(design));
     return std::nullopt;
+}
+
+// The three seeds of the deal's level, as the game draws them from its level seed: the
+// deal's and the joker's come from the rows' stream after the rows are dealt, and the rows
+// follow the turn of first letters the record starts from, so the level is built to see.
+RuleSeeds RunVerifier::SeedsOfDeal(const DailyDeal& deal, int letterTurn) {
+    const auto key = std::make_tuple(deal.level, deal.levelSeed, letterTurn);
+    if (auto known = _dealSeeds.find(key); known != _dealSeeds.end()) return known->second;
+    engine::Engine world;
+    SetUpWorld(world, _assets);
+    engine::Engine::CurrentScope current(world);
+    GameData::SetLevelsFinished(deal.level - 1);
+    engine::Saved().Set(GameData::LAST_STARTING_LETTER_USED_KEY, letterTurn);
+    LevelRecorder::KeepNextLevelQuiet();
+    RuleStreams::UseLevelSeedForNextLevel(deal.levelSeed);
+    world.LoadSceneNow(0);
+    GameManager* manager = GameManager::Instance().Get();
+    const RuleSeeds seeds = manager ? manager->Streams().Seeds() : RuleSeeds{};
+    if (_dealSeeds.size() >= kMostDealsKept) _dealSeeds.clear();
+    _dealSeeds.emplace(key, seeds);
+    return seeds;
+}
+
+std::string RunVerifier::FaultWithDeal(const LevelRecord& r, const DailyDeal& deal) {
+    if (r.level != deal.level)
+        return "the record is of level " + std::to_string(r.level) + ", not the day's level " +
+               std::to_string(deal.level);
+    if (r.seeds.rows != deal.levelSeed || r.seeds != SeedsOfDeal(deal, r.letterTurn))
+        return "the record's seeds are not the day's deal";
+    return "";
 }
 
 RunVerifier::Verdict RunVerifier::Verify(const std::string& recordText, const DailyDeal& deal) {
@@ -102,7 +119,7 @@ RunVerifier::Verdict RunVerifier::Verify(const std::string& recordText, const Da
         return {std::nullopt, "the record's level was not played to its end"};
 
     std::lock_guard turn(_turn);
-    if (std::string fault = FaultWithDeal(_assets, record, deal); !fault.empty()) return {std::nullopt, fault};
+    if (std::string fault = FaultWithDeal(record, deal); !fault.empty()) return {std::nullopt, fault};
     engine::Engine world;
     SetUpWorld(world, _assets);
     engine::Engine::CurrentScope current(world);

@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "server/DailyDeal.h"
+#include "record/RuleStreams.h"
 #include "server/RunResult.h"
+
+struct LevelRecord;
 
 // Plays a run's record again headless through the game's own level, with the game's design
 // data and word lists, and says what it came to, or why it is refused: a record that does
@@ -36,6 +41,13 @@ public:
     explicit RunVerifier(std::string assetsDir) : _assets(std::move(assetsDir)) {}
 
 private:
+    std::string FaultWithDeal(const LevelRecord& record, const DailyDeal& deal);
+    RuleSeeds SeedsOfDeal(const DailyDeal& deal, int letterTurn);
+
     std::string _assets;
     std::mutex _turn;
+    // The seeds of each deal the level builds from, by level, level seed and turn of first
+    // letters: a day's runs share one or a few, and building a level to see costs as much
+    // as a short replay.
+    std::map<std::tuple<int, uint32_t, int>, RuleSeeds> _dealSeeds;
 };
