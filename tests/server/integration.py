@@ -5,7 +5,8 @@ temporary folder, listening on a Unix socket in that folder only, stopped at the
 
   integration.py sqlite|postgresql SERVER TUNER ASSETS ROTATION RECORDED
 
-Exits 77 (skipped) for postgresql only where PostgreSQL is not installed.
+Exits 77 (skipped) for postgresql only where PostgreSQL is not installed, and fails there
+instead when LEXIDECK_REQUIRE_POSTGRESQL is set (.ci/run sets it).
 """
 import glob
 import json
@@ -244,6 +245,8 @@ def test_two_servers_agree(a, b, records):
 def start_postgresql(folder):
     initdbs = sorted(glob.glob("/usr/lib/postgresql/*/bin/initdb"))
     if not initdbs:
+        if os.environ.get("LEXIDECK_REQUIRE_POSTGRESQL"):
+            raise SystemExit("PostgreSQL is not installed, and LEXIDECK_REQUIRE_POSTGRESQL asks for it")
         print("PostgreSQL is not installed: skipped")
         sys.exit(77)
     bin_dir = os.path.dirname(initdbs[-1])
