@@ -6,6 +6,15 @@
 
 namespace {
 
+// A name from the body as it may be said back: its first 40 bytes, anything but plain
+// printable ASCII shown as '?', so a reason stays one line of text.
+std::string Plain(const std::string& text) {
+    std::string plain = text.substr(0, 40);
+    for (char& c : plain)
+        if (c < ' ' || c > '~') c = '?';
+    return plain;
+}
+
 bool Fill(const nlohmann::json& body, RunSubmission& s, std::string& fault) {
     for (const auto& [key, value] : body.items()) {
         std::string* field = key == "record"    ? &s.record
@@ -15,7 +24,7 @@ bool Fill(const nlohmann::json& body, RunSubmission& s, std::string& fault) {
                              : key == "date"    ? &s.date
                                                 : nullptr;
         if (!field) {
-            fault = "the body has a field the server does not take: \"" + key.substr(0, 40) + "\"";
+            fault = "the body has a field the server does not take: \"" + Plain(key) + "\"";
             return false;
         }
         if (!value.is_string()) {

@@ -71,6 +71,8 @@ TEST(RunSubmission, ReadsOnlyTheFiveStringsItTakes) {
         {std::string(good).replace(good.find("lexideck record 1\\n"), 19, ""), "the body has no \"record\""},
         {std::string(RunSubmission::kMostBodyBytes + 1, ' '), "the body is too large"},
         {"{\"name\":\"\xff\"}", "the body is not JSON"},
+        // A field's name is said back only as far as it is plain text: the reason stays one line.
+        {"{\"a\\nb\\u0000c\":\"x\"}", "the body has a field the server does not take: \"a?b?c\""},
     };
     for (const auto& c : cases) {
         const RunSubmission::Parsed p = RunSubmission::Parse(c.body);
