@@ -9,6 +9,7 @@
 #include "data/GameDesignData.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
+#include "engine/FixedStep.h"
 #include "flow/GameManager.h"
 #include "record/GameVersion.h"
 #include "record/LevelRecorder.h"
@@ -44,8 +45,7 @@ void SetUpWorld(engine::Engine& world, const std::string& assets) {
 
 std::string FaultWithBounds(const LevelRecord& r) {
     if (r.actions.size() > RunVerifier::kMostActions) return "the record holds more actions than a daily run can";
-    if (!(r.step >= RunVerifier::kShortestFrame && r.step <= RunVerifier::kLongestFrame))
-        return "the record's frame length is not one the game plays at";
+    if (r.step != engine::FixedStep::kSeconds) return "the record's frame length is not the one the game plays at";
     const double seconds = r.actions.empty() ? 0 : static_cast<double>(r.actions.back().tick) * r.step;
     if (seconds > RunVerifier::kLongestPlaySeconds) return "the record is longer than a daily run can be";
     return "";

@@ -23,11 +23,10 @@ struct LevelRecord;
 class RunVerifier {
 public:
     // The most actions and the longest play a daily run may record: far past any level of
-    // the campaign, and short enough that a replay is over in well under a second.
+    // the campaign, and short enough that a replay is over in well under a second (the
+    // game plays every level at one frame length, so this bounds the frames played too).
     static constexpr size_t kMostActions = 4000;
     static constexpr double kLongestPlaySeconds = 45 * 60.0;
-    static constexpr float kShortestFrame = 1.0f / 240.0f;
-    static constexpr float kLongestFrame = 1.0f / 20.0f;
 
     // Nothing when the game's data were read, else the fault.
     static std::optional<std::string> Prepare(const std::string& assetsDir);

@@ -134,22 +134,34 @@ def test_win_accepted_and_ranked(server, records):
 
 def test_forgeries_rejected(server, records, lost_other_deal):
     won = records["careful"]
-    forged = {
-        "a changed end (a better score claimed)": resealed(re.sub(r"\nend [0-9a-f]{16}\n", "\nend 0123456789abcdef\n", won)),
-        "a loss claimed as a win": resealed(records["random"].replace("outcome lost", "outcome won")),
-        "impossible letters (a row that is not there)": resealed(won.replace("input tap 0 1", "input tap 7 1", 1)),
-        "a card placed before it was dealt": resealed(won.replace("\n62 input tap 0 1", "\n1 input tap 0 1", 1)),
-        "other seeds than the day's": resealed(won.replace("\nseeds 1 ", "\nseeds 2 ", 1)),
-        "another level than the day's": lost_other_deal,
-        "another game version": resealed(won.replace("\ngame 0.1\n", "\ngame 0.0\n", 1)),
-        "other word lists": resealed(re.sub(r"\nwords [0-9a-f]{16}\n", "\nwords ffffffffffffffff\n", won)),
-        "an edit without its check": won.replace("input tap 0 1", "input tap 1 1", 1),
-        "text that is not a record": "hello",
-    }
-    for n, (what, record) in enumerate(forged.items()):
+    lost = records["random"]
+    longer = re.sub(r"(?m)^(\d+) (input|keys|release|held) ",
+                    lambda m: "%d %s " % (int(m.group(1)) + 200000, m.group(2)), won)
+    forged = [  # what is forged, its record, what the refusal says
+        ("a changed end (a better score claimed)",
+         resealed(re.sub(r"\nend [0-9a-f]{16}\n", "\nend 0123456789abcdef\n", won)), "ends in another state"),
+        ("a loss claimed as a win", resealed(lost.replace("outcome lost", "outcome won")), "played again it was lost"),
+        ("impossible letters (a row that is not there)", resealed(won.replace("input tap 0 1", "input tap 7 1", 1)),
+         "is not possible then"),
+        ("a card placed before it was dealt", resealed(won.replace("\n62 input tap 0 1", "\n1 input tap 0 1", 1)),
+         "is not possible then"),
+        ("other seeds than the day's", resealed(won.replace("\nseeds 1 ", "\nseeds 2 ", 1)), "not the day's deal"),
+        ("the day's level seed with other later seeds", resealed(re.sub(r"\nseeds 1 \d+ ", "\nseeds 1 7 ", won)),
+         "not the day's deal"),
+        ("another level than the day's", lost_other_deal, "not the day's level 3"),
+        ("another game version", resealed(won.replace("\ngame 0.1\n", "\ngame 0.0\n", 1)), "version 0.0"),
+        ("other word lists", resealed(re.sub(r"\nwords [0-9a-f]{16}\n", "\nwords ffffffffffffffff\n", won)),
+         "other word lists"),
+        ("another frame length", resealed(won.replace("\nstep 3c888889\n", "\nstep 3c088889\n", 1)), "frame length"),
+        ("a record longer than a daily run can be", resealed(longer), "longer than a daily run"),
+        ("an edit without its check", won.replace("input tap 0 1", "input tap 1 1", 1), "check does not match"),
+        ("text that is not a record", "hello", "not a Lexideck level record"),
+    ]
+    for n, (what, record, reason) in enumerate(forged):
         status, answer = server.post_run(record, install_id(100 + n), "Forger")
-        check(status == 422 and "\n" not in answer.get("error", "\n"),
-              "%s is rejected with one line: %s %s" % (what, status, answer))
+        error = answer.get("error", "")
+        check(status == 422 and reason in error and "\n" not in error,
+              "%s is refused, saying \"%s\": %s %s" % (what, reason, status, answer))
     status, answer = server.call("POST", "/v1/runs", {"record": won, "ticket": server.call("GET", "/v1/daily")[1]["ticket"],
                                                       "install": install_id(150), "name": "Forger", "date": DAY,
                                                       "score": 99999})
