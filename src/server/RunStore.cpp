@@ -57,7 +57,10 @@ void RunStore::MakeSchema() {
                    ", day TEXT NOT NULL, install TEXT NOT NULL, name TEXT NOT NULL, "
                    "won INTEGER NOT NULL, words INTEGER NOT NULL, cards_left INTEGER NOT NULL, "
                    "jokers INTEGER NOT NULL, score BIGINT NOT NULL, rank_key BIGINT NOT NULL, UNIQUE (day, install))");
-        _db->Query("CREATE INDEX IF NOT EXISTS runs_board ON runs (day, rank_key, id)");
+        // The board's order is rank key down and id up, a mixed order; so are its neighbours'
+        // reads (the next keys up with the latest ids first). This one index walked either
+        // way serves them all without a sort.
+        _db->Query("CREATE INDEX IF NOT EXISTS runs_board ON runs (day, rank_key, id DESC)");
         _db->Query("CREATE INDEX IF NOT EXISTS runs_name ON runs (day, name, rank_key)");
         _db->Query("CREATE INDEX IF NOT EXISTS runs_install ON runs (install)");
         _db->Query("CREATE TABLE IF NOT EXISTS board_counts (day TEXT NOT NULL, rank_key BIGINT NOT NULL, "
