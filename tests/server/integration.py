@@ -192,11 +192,19 @@ def test_deletion(server):
     check(server.call("DELETE", "/v1/players/" + install_id(2))[1]["deleted"] == 0, "deleting again deletes nothing")
 
 
-def half_sent(port):
-    with socket.create_connection(("127.0.0.1", port)) as s:
-        s.sendall(b"POST /v1/runs HTTP/1.1\r\nHost: x\r\nContent-Length: 5000\r\n\r\n{\"record\":")
+HALF_SENT = b"POST /v1/runs HTTP/1.1\r\nHost: x\r\nContent-Length: 5000\r\n\r\n{\"record\":"
+
+
+def half_sent(port, hang_up):
+    """A body cut short: by a client that hangs up, and by one that stays and says no more
+    (opened first, and read at the end of the bad input's checks, past the server's wait)."""
+    s = socket.create_connection(("127.0.0.1", port))
+    s.sendall(HALF_SENT)
+    if hang_up:
         s.shutdown(socket.SHUT_WR)
-        return s.recv(4096)
+        s.recv(4096)
+        s.close()
+    return s
 
 
 def garbage_line(port):
@@ -205,7 +213,7 @@ def garbage_line(port):
         return s.recv(4096)
 
 
-def test_bad_input(server):
+def test_bad_input(server, waiting):
     cases = [
         ("POST", "/v1/runs", b"", 400), ("POST", "/v1/runs", b"\x00\xff garbage", 400),
         ("POST", "/v1/runs", b"[" * 100000, 400), ("POST", "/v1/runs", b"{\"record\": 5}", 400),
@@ -221,8 +229,18 @@ def test_bad_input(server):
         check(status == expected and "error" in answer,
               "%s %s (%s bytes) gets %d with a reason: %s %s" % (method, path[:40], len(raw or b""), expected,
                                                                  status, answer))
-    half_sent(server.port)
-    garbage_line(server.port)
+    half_sent(server.port, hang_up=True)
+    check(garbage_line(server.port).startswith(b"HTTP/1.1 400"), "a request line of garbage gets 400")
+    waiting.settimeout(15)
+    answer = b""
+    while b"}" not in answer:
+        more = waiting.recv(4096)
+        if not more:
+            break
+        answer += more
+    waiting.close()
+    check(answer.startswith(b"HTTP/1.1 400") and b'"error"' in answer,
+          "a body that stops coming gets 400 with a reason: %r" % answer[:120])
     check(server.alive(), "the server keeps serving after bad input")
 
 
@@ -295,11 +313,12 @@ def main():
         a = Server(args.server, store, args)
         b = Server(args.server, store, args)
         try:
+            waiting = half_sent(a.port, hang_up=False)
             test_daily(a)
             test_win_accepted_and_ranked(a, records)
             test_forgeries_rejected(a, records, lost_other_deal)
             test_deletion(a)
-            test_bad_input(a)
+            test_bad_input(a, waiting)
             test_rate_limits(a)
             test_two_servers_agree(a, b, records)
             check(a.alive() and b.alive(), "both servers are up at the end")
