@@ -1,5 +1,6 @@
 #include "server/RunStore.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -122,14 +123,22 @@ int64_t RunStore::RunsOn(const std::string& date) {
     return Integer(_db->Query("SELECT SUM(runs) FROM board_counts WHERE day = $1", {date}));
 }
 
+// The ranks of the lines' keys from one read of the day's counts, from the top key down to
+// the lowest key among them: each key's rank is one more than the runs of the keys above it.
 std::vector<BoardLine> RunStore::Lines(const Database::Rows& rows, const std::string& date) {
-    std::map<std::string, int64_t> rankOfKey;
-    std::vector<BoardLine> lines;
-    for (const Database::Row& row : rows) {
-        auto [at, fresh] = rankOfKey.try_emplace(row[6], 0);
-        if (fresh) at->second = RankOfKey(date, row[6]);
-        lines.push_back({at->second, row[0], ResultOf(row)});
+    if (rows.empty()) return {};
+    long long lowest = std::stoll(rows[0][6]);
+    for (const Database::Row& row : rows) lowest = std::min(lowest, std::stoll(row[6]));
+    std::map<long long, int64_t> rankOfKey;
+    int64_t above = 0;
+    for (const Database::Row& count : _db->Query(
+             "SELECT rank_key, runs FROM board_counts WHERE day = $1 AND rank_key >= $2 ORDER BY rank_key DESC",
+             {date, std::to_string(lowest)})) {
+        rankOfKey[std::stoll(count[0])] = above + 1;
+        above += std::stoll(count[1]);
     }
+    std::vector<BoardLine> lines;
+    for (const Database::Row& row : rows) lines.push_back({rankOfKey[std::stoll(row[6])], row[0], ResultOf(row)});
     return lines;
 }
 
