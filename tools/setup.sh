@@ -9,6 +9,9 @@ PACKAGES=(
   fonts-quicksand
   appstream dpkg-dev file clang
 )
+# The leaderboard server (lexideck-server): HTTP from cpp-httplib, PostgreSQL's client
+# library; its tests start a PostgreSQL server of their own, so CI never skips them.
+PACKAGES+=(libcpp-httplib-dev libpq-dev postgresql)
 # The long runs of .ci/run: the kill soak reads saves with the sqlite3 shell, the fuzz
 # targets are built with clang's libFuzzer.
 PACKAGES+=(sqlite3 clang libclang-rt-14-dev)

@@ -1,5 +1,5 @@
 # Every include under src/ follows the layers: a folder names only the folders below it,
-# and SDL, emscripten and SQLite stay in the one folder each that may use them.
+# and SDL, emscripten and SQLite stay in the folders that may use them.
 #   cmake -DSOURCE_DIR=<checkout> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 set(game effects data words cards wordrow flow ui tutorials record)
@@ -16,10 +16,11 @@ set(allowed_content engine ${game} content)
 set(below_front_ends engine support saves sound drawing ${game} content)
 set(allowed_desktop ${below_front_ends} saves_sqlite desktop)
 set(allowed_browser ${below_front_ends} browser)
+set(allowed_server ${below_front_ends} saves_sqlite server)
 # System headers that only one folder may include, as regular expressions.
 set(system_SDL "^<SDL[^>]*>$" desktop)
 set(system_emscripten "^<(emscripten[^>]*|GLES3/[^>]*)>$" browser)
-set(system_SQLite "^<sqlite3\\.h>$" saves_sqlite)
+set(system_SQLite "^<sqlite3\\.h>$" "saves_sqlite|server")
 
 file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*)
 set(faults "")
@@ -48,7 +49,7 @@ foreach(folder ${folders})
         foreach(library SDL emscripten SQLite)
           list(GET system_${library} 0 pattern)
           list(GET system_${library} 1 owner)
-          if(target MATCHES "${pattern}" AND NOT folder STREQUAL owner)
+          if(target MATCHES "${pattern}" AND NOT folder MATCHES "^(${owner})$")
             string(APPEND faults "\n  ${file}: includes ${target}; only ${owner}/ may use ${library}")
           endif()
         endforeach()

@@ -1,0 +1,72 @@
+#include "server/ServerOptions.h"
+
+#include <cstdlib>
+
+#include "server/CivilDate.h"
+
+namespace {
+
+bool ParseListen(const std::string& text, ServerOptions& o) {
+    const size_t colon = text.rfind(':');
+    std::string host = colon == std::string::npos ? text : text.substr(0, colon);
+    const std::string port = colon == std::string::npos ? "" : text.substr(colon + 1);
+    if (!port.empty()) {
+        char* end = nullptr;
+        const long p = std::strtol(port.c_str(), &end, 10);
+        if (*end || p < 0 || p > 65535) return false;
+        o.port = static_cast<int>(p);
+    }
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    if (!host.empty()) o.address = host;
+    return true;
+}
+
+bool ParseRate(const std::string& text, double& rate) {
+    char* end = nullptr;
+    rate = std::strtod(text.c_str(), &end);
+    return !text.empty() && !*end && rate > 0;
+}
+
+}  // namespace
+
+const char* ServerOptions::Usage() {
+    return "usage: lexideck-server [--listen ADDRESS:PORT] [--store sqlite:PATH|postgresql://...]\n"
+           "                       [--assets DIR] [--rotation FILE] [--deny-list FILE] [--date YYYY-MM-DD]\n"
+           "                       [--address-rate N] [--install-rate N] [--threads N]\n"
+           "  --listen        where to take requests (default 127.0.0.1:8080; port 0 picks a free one)\n"
+           "  --store         the runs' database (default sqlite:lexideck-server.db)\n"
+           "  --assets        the game's assets: design data and word lists\n"
+           "  --rotation      the daily deals (default ASSETS/daily/rotation.txt)\n"
+           "  --deny-list     the words no player's name may hold\n"
+           "  --date          a fixed day for the server instead of today in UTC (for tests)\n"
+           "  --address-rate  requests a minute from one address (default 120)\n"
+           "  --install-rate  runs a minute from one install id (default 10)\n"
+           "  --threads       requests served at once (default 8)\n";
+}
+
+ServerOptions::Parsed ServerOptions::Parse(const std::vector<std::string>& args, const std::string& defaultAssets,
+                                           const std::string& defaultDenyList) {
+    ServerOptions o;
+    o.assets = defaultAssets;
+    o.denyList = defaultDenyList;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") return {std::nullopt, ""};
+        if (i + 1 >= args.size()) return {std::nullopt, "unknown or incomplete option " + flag + " (see --help)"};
+        const std::string& value = args[++i];
+        bool ok = true;
+        if (flag == "--listen") ok = ParseListen(value, o);
+        else if (flag == "--store") o.store = value;
+        else if (flag == "--assets") o.assets = value;
+        else if (flag == "--rotation") o.rotation = value;
+        else if (flag == "--deny-list") o.denyList = value;
+        else if (flag == "--date") { o.date = value; ok = CivilDate::DayNumber(value).has_value(); }
+        else if (flag == "--address-rate") ok = ParseRate(value, o.addressPerMinute);
+        else if (flag == "--install-rate") ok = ParseRate(value, o.installPerMinute);
+        else if (flag == "--threads") { o.threads = std::atoi(value.c_str()); ok = o.threads > 0 && o.threads <= 256; }
+        else return {std::nullopt, "unknown option " + flag + " (see --help)"};
+        if (!ok) return {std::nullopt, "bad value for " + flag + ": " + value + " (see --help)"};
+    }
+    if (o.rotation.empty()) o.rotation = o.assets + "/daily/rotation.txt";
+    return {o, ""};
+}

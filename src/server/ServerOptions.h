@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// lexideck-server's command line.
+struct ServerOptions {
+    std::string address = "127.0.0.1";
+    int port = 8080;
+    std::string store = "sqlite:lexideck-server.db";
+    std::string assets;    // the game's assets: design data and word lists
+    std::string rotation;  // the daily deals; default <assets>/daily/rotation.txt
+    std::string denyList;  // the words no name may hold
+    std::string date;      // the server's day, fixed; empty: today in UTC
+    double addressPerMinute = 120;
+    double installPerMinute = 10;
+    int threads = 8;
+
+    struct Parsed;
+    static Parsed Parse(const std::vector<std::string>& args, const std::string& defaultAssets,
+                        const std::string& defaultDenyList);
+    static const char* Usage();
+};
+
+struct ServerOptions::Parsed {
+    std::optional<ServerOptions> options;
+    std::string fault;  // empty with no options: --help was asked for
+};
