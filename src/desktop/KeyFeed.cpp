@@ -26,6 +26,7 @@ std::optional<Key> FromSdl(SDL_Keycode code) {
         case SDLK_j: return Key::J;
         case SDLK_u: return Key::U;
         case SDLK_F11: return Key::F11;
+        case SDLK_BACKSPACE: return Key::Backspace;
         default: break;
     }
     if (code >= SDLK_1 && code <= SDLK_8) return DigitKey(static_cast<int>(code - SDLK_1) + 1);
@@ -37,6 +38,10 @@ std::optional<Key> FromSdl(SDL_Keycode code) {
 
 void KeyFeed::Handle(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN) {
+        const SDL_Keycode code = e.key.keysym.sym;
+        const bool plain = (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
+        if (plain && ((code >= SDLK_a && code <= SDLK_z) || code == SDLK_SPACE))
+            _input.FeedTypedCharacter(static_cast<char>(code));
         if (auto key = FromSdl(e.key.keysym.sym))
             _input.FeedKey(*key, (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_ALT) != 0);
         return;
