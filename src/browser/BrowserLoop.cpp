@@ -60,7 +60,7 @@ std::optional<Key> KeyOf(const char* key) {
         {"Escape", Key::Escape}, {"GoBack", Key::Escape}, {"Enter", Key::Enter},  {" ", Key::Space},
         {"Tab", Key::Tab},       {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left},
         {"ArrowRight", Key::Right}, {"d", Key::D},        {"D", Key::D},          {"j", Key::J},
-        {"J", Key::J},           {"u", Key::U},           {"U", Key::U},           {"Backspace", Key::Backspace},
+        {"J", Key::J},           {"u", Key::U},           {"U", Key::U},
     };
     for (const Named& n : kNamed)
         if (std::strcmp(key, n.name) == 0) return n.key;
@@ -305,8 +305,9 @@ int BrowserLoop::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
     auto key = KeyOf(e->key);
     if (e->ctrlKey || e->metaKey) return false;  // the browser's own shortcuts stay its own
-    const char c = e->key[0];
-    const bool typed = e->key[1] == '\0' && !e->altKey && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ');
+    const bool backspace = std::strcmp(e->key, "Backspace") == 0;
+    const char c = backspace ? Input::kBackspace : e->key[0];
+    const bool typed = !e->altKey && (backspace || (e->key[1] == '\0' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ')));
     if (!key && !typed) return false;
     loop.CatchUpBeforeInput();
     if (typed) loop._engine.input().FeedTypedCharacter(c);

@@ -26,7 +26,6 @@ std::optional<Key> FromSdl(SDL_Keycode code) {
         case SDLK_j: return Key::J;
         case SDLK_u: return Key::U;
         case SDLK_F11: return Key::F11;
-        case SDLK_BACKSPACE: return Key::Backspace;
         default: break;
     }
     if (code >= SDLK_1 && code <= SDLK_8) return DigitKey(static_cast<int>(code - SDLK_1) + 1);
@@ -42,6 +41,7 @@ void KeyFeed::Handle(const SDL_Event& e) {
         const bool plain = (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
         if (plain && ((code >= SDLK_a && code <= SDLK_z) || code == SDLK_SPACE))
             _input.FeedTypedCharacter(static_cast<char>(code));
+        if (plain && code == SDLK_BACKSPACE) _input.FeedTypedCharacter(Input::kBackspace);
         if (auto key = FromSdl(e.key.keysym.sym))
             _input.FeedKey(*key, (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_ALT) != 0);
         return;

@@ -54,7 +54,7 @@ public:
 enum class Key {
     Escape, Enter, Space, Tab, Up, Down, Left, Right,
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8,
-    D, J, U, F11, Backspace,
+    D, J, U, F11,
 };
 // The digit key 1 to 8.
 constexpr Key DigitKey(int n) { return static_cast<Key>(static_cast<int>(Key::Digit1) + n - 1); }
@@ -78,8 +78,10 @@ public:
     // mid-press): neither a button nor a tap target fires at its release. A drag goes on.
     void FeedCancelTap() { _queue.push_back({Raw::CancelTap, {}}); }
     void FeedKey(Key key, bool shift = false, bool alt = false) { _keyQueue.push_back({key, shift, alt}); }
-    // A letter a to z (either case) or a space typed, for text the player enters; fed
-    // besides the key itself when the key is one the game also listens to.
+    // A letter a to z (either case), a space or a backspace ('\b') typed, in the order typed,
+    // for text the player enters; fed besides the key itself when the key is one the game
+    // also listens to.
+    static constexpr char kBackspace = '\b';
     void FeedTypedCharacter(char c) { _typedQueue.push_back(c); }
     // The window gained or lost the player's attention (another window, a minimised one).
     void FeedFocus(bool focused) { _focusQueue.push_back(focused); }

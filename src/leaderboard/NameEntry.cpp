@@ -44,8 +44,11 @@ bool NameEntry::Submit() {
 
 void NameEntry::OnUpdate() {
     const engine::Input& input = engine::World().input();
-    for (char c : input.TypedThisFrame()) Type(c);
-    if (input.WasKeyPressed(engine::Key::Backspace)) Erase();
+    // In the order typed: a fast typist's keys can land in one frame.
+    for (char c : input.TypedThisFrame()) {
+        if (c == engine::Input::kBackspace) Erase();
+        else Type(c);
+    }
     if (input.WasKeyPressed(engine::Key::Enter)) Submit();
 }
 

@@ -89,8 +89,8 @@ TEST_F(BoardScreenTest, TheNameIsAskedForOnceAndARefusedOneIsNotSaved) {
     EXPECT_FALSE(LeaderboardSave::Name());
     EXPECT_EQ(entry->messageText->text, "That name cannot be used. Try another.");
     for (int i = 0; i < 4; ++i) entry->Erase();
-    world.input().FeedTypedCharacter('b');
-    world.input().FeedTypedCharacter('O');
+    // Keys typed within one frame count in their order, a backspace among them.
+    for (char c : {'b', 'x', engine::Input::kBackspace, 'O'}) world.input().FeedTypedCharacter(c);
     world.input().FeedKey(engine::Key::Enter);
     runner.Step();
     EXPECT_EQ(LeaderboardSave::Name(), "Bo");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,24 @@ TEST(RankTableFile, ADamagedFileIsRefusedWithAMessage) {
         EXPECT_NE(read.fault, "") << d.what;
         EXPECT_TRUE(read.tables.empty()) << d.what;
         EXPECT_EQ(read.fault.rfind("rank tables, line ", 0), 0u) << d.what << ": " << read.fault;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped tables read whole: every level of the campaign ranked among 10,000 players.
+TEST(ShippedRankTables, EveryCampaignLevelHasAWholeTable) {
+    std::ifstream in(std::string(LEXIDECK_TEST_ASSETS) + "/ranks/levels.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto read = RankTableFile::Parse(text.str());
+    ASSERT_EQ(read.fault, "");
+    for (int level = 1; level <= 60; ++level) {
+        const auto table = read.tables.find(RankTableFile::LevelKey(level));
+        ASSERT_NE(table, read.tables.end()) << level;
+        EXPECT_EQ(table->second.Players(), 10000) << level;
     }
 }
 
