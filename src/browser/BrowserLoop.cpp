@@ -304,9 +304,14 @@ int BrowserLoop::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 int BrowserLoop::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
     auto& loop = *static_cast<BrowserLoop*>(self);
     auto key = KeyOf(e->key);
-    if (!key || e->ctrlKey || e->metaKey) return false;  // the browser's own shortcuts stay its own
+    if (e->ctrlKey || e->metaKey) return false;  // the browser's own shortcuts stay its own
+    const bool backspace = std::strcmp(e->key, "Backspace") == 0;
+    const char c = backspace ? Input::kBackspace : e->key[0];
+    const bool typed = !e->altKey && (backspace || (e->key[1] == '\0' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ')));
+    if (!key && !typed) return false;
     loop.CatchUpBeforeInput();
-    loop._engine.input().FeedKey(*key, e->shiftKey, e->altKey);
+    if (typed) loop._engine.input().FeedTypedCharacter(c);
+    if (key) loop._engine.input().FeedKey(*key, e->shiftKey, e->altKey);
     return loop.Noted(true);
 }
 

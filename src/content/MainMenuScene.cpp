@@ -7,6 +7,7 @@
 
 #include "content/CreditsScreen.h"
 #include "content/HowToPlayTemplates.h"
+#include "content/LeaderboardTemplates.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/PanelTemplates.h"
@@ -38,14 +39,16 @@ constexpr const char* kCreditsMissing = "Lexideck\nThe credits file is missing f
 constexpr const char* kStatistics = "Statistics";
 constexpr const char* kHowToPlay = "How to play";
 constexpr const char* kSettings = "Settings";
+constexpr const char* kLeaderboard = "Leaderboard";
 
-// Under the play control, two rows of two smaller controls (canvas centres), made by
-// MenuControl: Statistics | How to play, then Settings | Credits.
-constexpr Vec2 kControlSize{440, 130};
-constexpr Vec2 kStatisticsAt{300, 390};
-constexpr Vec2 kHowToPlayAt{780, 390};
-constexpr Vec2 kSettingsAt{300, 230};
-constexpr Vec2 kCreditsAt{780, 230};
+// Under the play control, three rows of smaller controls (canvas centres), made by
+// MenuControl: Leaderboard | Statistics, How to play | Settings, then Credits.
+constexpr Vec2 kControlSize{440, 116};
+constexpr Vec2 kLeaderboardAt{300, 420};
+constexpr Vec2 kStatisticsAt{780, 420};
+constexpr Vec2 kHowToPlayAt{300, 290};
+constexpr Vec2 kSettingsAt{780, 290};
+constexpr Vec2 kCreditsAt{540, 160};
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
@@ -131,6 +134,9 @@ Object* MenuControl(Object* frame, const std::string& name, Vec2 at, const std::
 }
 
 void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu) {
+    MenuControl(frame, "LeaderboardButton", kLeaderboardAt, kLeaderboard, [menu] {
+        if (menu) menu->LeaderboardPressed();
+    });
     MenuControl(frame, "StatisticsButton", kStatisticsAt, kStatistics, [menu] {
         if (menu) menu->StatisticsPressed();
     });
@@ -161,6 +167,7 @@ void BuildMainMenuScene() {
     engine::Ref<MainMenu> menu = root->AddComponent<MainMenu>();
     menu->statisticsScreenPrefab = MakeStatisticsScreenTemplate();
     menu->howToPlayScreenPrefab = MakeHowToPlayScreenTemplate();
+    menu->leaderboardScreenPrefab = MakeLevelLeaderboardTemplate();
     Object* frame = kit::Frame(root);
 
     TitleTiles(frame);

@@ -37,6 +37,11 @@ std::optional<Key> FromSdl(SDL_Keycode code) {
 
 void KeyFeed::Handle(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN) {
+        const SDL_Keycode code = e.key.keysym.sym;
+        const bool plain = (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
+        if (plain && ((code >= SDLK_a && code <= SDLK_z) || code == SDLK_SPACE))
+            _input.FeedTypedCharacter(static_cast<char>(code));
+        if (plain && code == SDLK_BACKSPACE) _input.FeedTypedCharacter(Input::kBackspace);
         if (auto key = FromSdl(e.key.keysym.sym))
             _input.FeedKey(*key, (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_ALT) != 0);
         return;

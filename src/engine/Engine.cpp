@@ -734,6 +734,8 @@ void Engine::ProcessKeysAndFocus() {
     _input._focusQueue.clear();
     _input._keys = std::move(_input._keyQueue);
     _input._keyQueue.clear();
+    _input._typed = std::move(_input._typedQueue);
+    _input._typedQueue.clear();
     if (_input._pressedThisFrame) _keyboardFocus.HideRing();
     _keyboardFocus.HandleKeys(*this, _input._keys);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -77,6 +78,11 @@ public:
     // mid-press): neither a button nor a tap target fires at its release. A drag goes on.
     void FeedCancelTap() { _queue.push_back({Raw::CancelTap, {}}); }
     void FeedKey(Key key, bool shift = false, bool alt = false) { _keyQueue.push_back({key, shift, alt}); }
+    // A letter a to z (either case), a space or a backspace ('\b') typed, in the order typed,
+    // for text the player enters; fed besides the key itself when the key is one the game
+    // also listens to.
+    static constexpr char kBackspace = '\b';
+    void FeedTypedCharacter(char c) { _typedQueue.push_back(c); }
     // The window gained or lost the player's attention (another window, a minimised one).
     void FeedFocus(bool focused) { _focusQueue.push_back(focused); }
 
@@ -84,6 +90,7 @@ public:
     bool WasKeyPressed(Key key) const;
     bool WasKeyPressedWithAlt(Key key) const;
     const std::vector<KeyPress>& KeysThisFrame() const { return _keys; }
+    const std::string& TypedThisFrame() const { return _typed; }
     bool HasFocus() const { return _focused; }
     bool LostFocusThisFrame() const { return _lostFocusThisFrame; }
 
@@ -102,6 +109,8 @@ private:
     std::vector<RawEvent> _queue;
     std::vector<KeyPress> _keyQueue;
     std::vector<KeyPress> _keys;
+    std::string _typedQueue;
+    std::string _typed;
     std::vector<bool> _focusQueue;
     bool _focused = true;
     bool _lostFocusThisFrame = false;

@@ -16,6 +16,7 @@
 #include "engine/widgets/Animator.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameClockHolds.h"
+#include "leaderboard/LeaderboardSave.h"
 #include "ui/FinishCanvas.h"
 #include "ui/UI_FloatingText.h"
 #include "wordrow/IncompleteWord.h"
@@ -114,7 +115,15 @@ void GameManager::SaveWin(int64_t points) {
     GameData::SetTotalPlayerScore(GameData::SaturatingAdd(GameData::TotalPlayerScore(), points));
     GameData::SetTotalPlayerCurrency(GameData::SaturatingAdd(GameData::TotalPlayerCurrency(), points));
     PlayerStatistics::RecordWin(_allGameElements->AllCollectedWords(), points);
+    LeaderboardSave::RecordFinished(_currentLevelAsInt, FinishedOutcome(true));
     transaction.Commit();
+}
+
+LevelOutcome GameManager::FinishedOutcome(bool won) const {
+    const GameElements* elements = AllGameElements();
+    const PlayerCardPack* pack = elements ? elements->playerCardPack.Get() : nullptr;
+    return {won, elements ? elements->CollectedWordsCount() : 0, pack ? std::max(0, pack->RemainingCardsAmount()) : 0,
+            pack ? pack->JokersBoughtAmount() : 0};
 }
 
 engine::Sequence GameManager::Co_StartEffectSequence() {

@@ -5,6 +5,7 @@
 
 #include "flow/GameElements.h"
 #include "engine/Component.h"
+#include "leaderboard/LevelOutcome.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "flow/CurrentLevel.h"
@@ -45,6 +46,9 @@ public:
 
     // The number of words the level needs; the sum of the rows' targets.
     int32_t TotalWordsRequiredAmount() const { return _totalWordsRequiredAmount; }
+    // How the level stands, as the leaderboard ranks a finished one: won or lost, its words,
+    // the cards still to come and the jokers bought.
+    LevelOutcome FinishedOutcome(bool won) const;
 
     // What the level's rules draw from (its rows, deals and jokers), settled as it is built.
     RuleStreams& Streams() { return _ruleStreams; }

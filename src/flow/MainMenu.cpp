@@ -25,3 +25,5 @@ void MainMenu::ShowOnly(engine::Object* panel) {
 void MainMenu::StatisticsPressed() { statisticsScreenPrefab.Instantiate(nullptr); }
 
 void MainMenu::HowToPlayPressed() { howToPlayScreenPrefab.Instantiate(nullptr); }
+
+void MainMenu::LeaderboardPressed() { leaderboardScreenPrefab.Instantiate(nullptr); }

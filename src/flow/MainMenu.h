@@ -14,11 +14,13 @@ public:
     engine::Ref<engine::Object> quitQuestion;
     engine::Template statisticsScreenPrefab;
     engine::Template howToPlayScreenPrefab;
+    engine::Template leaderboardScreenPrefab;
 
     void PlayPressed();
     void SettingsPressed();
     void StatisticsPressed();
     void HowToPlayPressed();
+    void LeaderboardPressed();
     void AskToQuit();
     void Quit();
     // Closes whichever panel is open.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "leaderboard/LeaderboardSave.h"
 #include "ui/PlusSign.h"
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
@@ -56,6 +57,7 @@ void GameOverUI::RetryPressed() {
     // Giving the level up is what loses it: bought cards go on with the same level, so a
     // level that ends in a win after a purchase counts as won only.
     PlayerStatistics::RecordLoss(elements ? elements->AllCollectedWords() : std::vector<std::string>{});
+    if (manager) LeaderboardSave::RecordFinished(manager->CurrentLevelAsInt(), manager->FinishedOutcome(false));
     if (manager) {
         const int32_t score = designData->scorePerWord * collected;
         engine::World().services().analytics->LevelFinished(false, static_cast<double>(score),

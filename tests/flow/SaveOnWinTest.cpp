@@ -4,6 +4,7 @@
 
 #include "content/MainMenuScene.h"
 #include "data/PlayerStatistics.h"
+#include "leaderboard/LeaderboardSave.h"
 #include "e2e/LevelPlay.h"
 
 using levelplay::Play;
@@ -69,13 +70,14 @@ TEST(SaveOnWinTest, TheThreeSavesOfAWinAndItsStatisticsAreOneTransaction) {
                                                std::string("set ") + GameData::TOTAL_PLAYER_CURRENCY};
     ASSERT_GT(disk->journal.size(), progress.size());
     EXPECT_EQ(std::vector<std::string>(disk->journal.begin(), disk->journal.begin() + 4), progress);
-    // After them only the statistics, inside the same outermost transaction.
+    // After them only the statistics and the level's result for the leaderboard, inside the
+    // same outermost transaction.
     int depth = 1;
     for (size_t i = progress.size(); i < disk->journal.size(); ++i) {
         const std::string& entry = disk->journal[i];
         if (entry == "begin") ++depth;
         else if (entry == "commit") --depth;
-        else EXPECT_EQ(entry.rfind("set stats", 0), 0u) << entry;
+        else EXPECT_TRUE(entry.rfind("set stats", 0) == 0 || entry.rfind("set board", 0) == 0) << entry;
         EXPECT_TRUE(depth > 0 || i + 1 == disk->journal.size()) << "a write after the win's commit: " << entry;
     }
     EXPECT_EQ(depth, 0);
@@ -83,6 +85,8 @@ TEST(SaveOnWinTest, TheThreeSavesOfAWinAndItsStatisticsAreOneTransaction) {
     EXPECT_EQ(disk->durable[GameData::TOTAL_PLAYER_SCORE_KEY], 50);
     EXPECT_EQ(disk->durable[GameData::TOTAL_PLAYER_CURRENCY], 90);
     EXPECT_EQ(disk->durable[PlayerStatistics::LEVELS_WON_KEY], 1);
+    EXPECT_EQ(disk->durable[LeaderboardSave::LAST_LEVEL_KEY], 2);
+    EXPECT_EQ(disk->durable[LeaderboardSave::LAST_WON_KEY], 1);
 }
 
 TEST(SaveOnWinTest, ACrashBetweenTheSavesLeavesTheLevelUnfinishedAndUnpaid) {

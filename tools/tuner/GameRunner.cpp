@@ -53,11 +53,19 @@ void GameRunner::NoteDeal(const TableView& table, GameRecord& record) {
 }
 
 GameRecord GameRunner::Play(Player& player, int level, uint32_t seed, std::ostream* log) {
+    return PlaySeeded(player, level, seed, seed, log);
+}
+
+GameRecord GameRunner::Play(Player& player, int level, uint32_t seed, uint32_t playerSeed) {
+    return PlaySeeded(player, level, seed, playerSeed, nullptr);
+}
+
+GameRecord GameRunner::PlaySeeded(Player& player, int level, uint32_t seed, uint32_t playerSeed, std::ostream* log) {
     GameRecord record;
     record.level = level;
     record.seed = seed;
     _play.Start(level, seed, player.BringsJokerMoney() ? _jokerPrice + _undoPrice : 0);
-    player.NewGame(seed);
+    player.NewGame(playerSeed);
     _lastDeck = INT_MAX;
     _deadRun = 0;
     for (int turn = 0; turn < kMaxTurns && _play.Playing(); ++turn) {

@@ -18,8 +18,12 @@ public:
         : _play(play), _odds(odds), _jokerPrice(jokerPrice), _undoPrice(undoPrice) {}
 
     GameRecord Play(Player& player, int level, uint32_t seed, std::ostream* log = nullptr);
+    // The same, with the player's own choices seeded apart from the deal: many players on
+    // one deal, each playing in a way of its own.
+    GameRecord Play(Player& player, int level, uint32_t seed, uint32_t playerSeed);
 
 private:
+    GameRecord PlaySeeded(Player& player, int level, uint32_t seed, uint32_t playerSeed, std::ostream* log);
     void NoteDeal(const TableView& table, GameRecord& record);
     bool FitsSomeRow(const TableView& table) const;
 

@@ -23,6 +23,11 @@ struct TunerOptions {
     std::string replayFile;
     // --record-games DIR plays the recipes of DIR/games.txt and writes their records.
     std::string recordGamesDir;
+    // --rank-tables DIR makes the leaderboard's rank tables there: DIR/levels.txt for the
+    // levels, or with --rotation FILE DIR/daily.txt for the deals the rotation names.
+    std::string rankTablesDir;
+    std::string rotationFile;
+    int fieldSize = 10000;
     bool help = false;
 
     static constexpr const char* kUsage =
@@ -45,6 +50,11 @@ struct TunerOptions {
         "                     or the record was made with other data\n"
         "  --record-games DIR play every recipe of DIR/games.txt (the recorded games of the\n"
         "                     tests) and write each game's record and end state there\n"
+        "  --rank-tables DIR  play the leaderboard's field of simulated players on every level\n"
+        "                     chosen and write their rank tables to DIR/levels.txt\n"
+        "  --rotation FILE    with --rank-tables: play the field on each deal of the daily's\n"
+        "                     rotation instead and write DIR/daily.txt\n"
+        "  --field N          simulated players in the field (default 10000)\n"
         "  --help             show this help\n";
 
     // Fills the options; on a fault returns a message naming it.

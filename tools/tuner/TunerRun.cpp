@@ -13,10 +13,14 @@
 #include "HeadlessLevel.h"
 #include "PatientPlayer.h"
 #include "RandomPlayer.h"
+#include "SlippingPlayer.h"
 #include "WordOdds.h"
 #include "data/GameDesignData.h"
 
 std::unique_ptr<Player> MakePlayer(const std::string& name, const WordOdds& odds) {
+    // "careful~30": the careful player slipping on three cards in ten (the rank tables' field).
+    if (const size_t tilde = name.find('~'); tilde != std::string::npos)
+        return std::make_unique<SlippingPlayer>(MakePlayer(name.substr(0, tilde), odds), std::stoi(name.substr(tilde + 1)));
     if (name == "random") return std::make_unique<RandomPlayer>();
     if (name == "greedy") return std::make_unique<GreedyPlayer>(odds);
     if (name == "careful") return std::make_unique<CarefulPlayer>(odds, false);
@@ -71,7 +75,9 @@ std::vector<GameRecord> PlayJobs(const std::vector<TunerJob>& jobs, const std::v
     std::vector<GameRecord> out;
     out.reserve(jobs.size());
     for (const TunerJob& job : jobs) {
-        GameRecord r = table.runner.Play(*table.players.at(static_cast<size_t>(job.player)), job.level, job.seed);
+        Player& player = *table.players.at(static_cast<size_t>(job.player));
+        GameRecord r = job.ownPlayerSeed ? table.runner.Play(player, job.level, job.seed, job.playerSeed)
+                                         : table.runner.Play(player, job.level, job.seed);
         r.player = job.player;
         out.push_back(r);
     }

@@ -15,6 +15,9 @@ struct TunerJob {
     int32_t level = 0;
     int32_t player = 0;
     uint32_t seed = 0;
+    // The player's own seed, when it is not the deal's (a field playing one deal).
+    uint32_t playerSeed = 0;
+    bool ownPlayerSeed = false;
 };
 
 std::unique_ptr<Player> MakePlayer(const std::string& name, const WordOdds& odds);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "LevelStats.h"
+#include "RankTables.h"
 #include "RecordReplay.h"
 #include "RecordedGames.h"
 #include "SteadyWinner.h"
@@ -87,6 +88,32 @@ std::vector<SteadyWinnerLevel> WalkSteadyWinner(const TunerOptions& o, const std
         .Walk(kSteadyWalks, kSteadySeed);
 }
 
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int MakeRankTables(const TunerOptions& o, const TunerPlace& place) {
+    const std::filesystem::path dir = o.rankTablesDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (o.rotationFile.empty())
+        return RankTables::MakeLevelTables(o.levels, o.fieldSize, place, o.workers, (dir / "levels.txt").string(),
+                                           std::cout, std::cerr);
+    const auto text = ReadFile(o.rotationFile);
+    std::string fault = "cannot read " + o.rotationFile;
+    const auto deals = text ? RankTables::ReadRotation(*text, fault) : std::nullopt;
+    if (!deals) {
+        std::fprintf(stderr, "lexideck-tuner: %s\n", fault.c_str());
+        return 2;
+    }
+    return RankTables::MakeDailyTables(*deals, o.fieldSize, place, o.workers, (dir / "daily.txt").string(), std::cout,
+                                       std::cerr);
+}
+
 int Unsettled(const std::vector<GameRecord>& records) {
     int n = 0;
     for (const GameRecord& r : records) n += !r.settled;
@@ -125,6 +152,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.workers <= 0) o.workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (!o.rankTablesDir.empty()) return MakeRankTables(o, place);
 
     const std::vector<TunerJob> jobs = MakeJobs(o);
     const auto start = std::chrono::steady_clock::now();

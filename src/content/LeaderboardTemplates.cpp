@@ -1,0 +1,141 @@
+#include "content/LeaderboardTemplates.h"
+
+#include <string>
+
+#include "content/LevelUiKit.h"
+#include "content/Look.h"
+#include "content/MenuPanelKit.h"
+#include "content/NameEntryTemplate.h"
+#include "engine/Object.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "leaderboard/LeaderboardAssets.h"
+#include "leaderboard/LeaderboardSave.h"
+#include "leaderboard/LeaderboardScreen.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using engine::TextAnchor;
+using engine::Vec2;
+
+constexpr Vec2 kCardSize{940, 1720};
+constexpr Vec2 kRowSize{860, 84};
+constexpr float kRowStep = 90;
+constexpr float kHeadingY = 600;
+constexpr float kRankY = 530;
+constexpr float kFirstTopY = 440;
+constexpr float kGapY = 200;
+constexpr float kWindowTop = 130;
+constexpr int kWindowSlots = 7;
+constexpr int kNearPool = 11;
+constexpr float kNameButtonY = -548;
+constexpr const char* kNoLevelYet = "Finish a level to see where you rank among the simulated players.";
+constexpr const char* kSimulatedTag = "SIM";
+constexpr const char* kYouTag = "YOU";
+
+BoardRow MakeRow(Object* card, const std::string& name, float y, bool player) {
+    BoardRow row;
+    Object* line = kit::Node(name, card, {0, y}, kRowSize);
+    row.row = line;
+    row.fade = line->AddComponent<engine::CanvasGroup>();
+    kit::Picture(line, look::kArtPanel, player ? look::kBarFill : look::kPanelInset, true);
+    const float left = -kRowSize.x / 2;
+    row.rank = kit::Label(kit::Node("Rank", line, {left + 80, 0}, {140, 70}), "", 46, look::kTextDark, TextAnchor::MiddleRight);
+    row.rank->bestFit = true;
+    row.rank->minFontSize = 30;
+    row.name = kit::Label(kit::Node("Name", line, {left + 390, 16}, {420, 46}), "", 40, look::kTextDark, TextAnchor::MiddleLeft);
+    row.detail = kit::Label(kit::Node("Detail", line, {left + 390, -22}, {420, 34}), "", 30,
+                            player ? look::kTextDark : look::kTextOnPanelDim, TextAnchor::MiddleLeft);
+    Object* tag = kit::Node("Tag", line, {kRowSize.x / 2 - 70, 0}, {100, 50});
+    kit::Picture(tag, look::kArtPanel, player ? look::kPanel : look::kTextOnPanelDim, true);
+    kit::Label(kit::Node("Text", tag, {0, 0}, {96, 44}), player ? kYouTag : kSimulatedTag, 28,
+               player ? look::kTextDark : look::kText);
+    if (!player) row.simulatedTag = tag;
+    return row;
+}
+
+LeaderboardScreen* BuildBoard(Object* root) {
+    auto* screen = root->AddComponent<LeaderboardScreen>();
+    Object* card = menupanel::Card(root, kCardSize, "Leaderboard");
+    screen->headingText = kit::Label(kit::Node("Heading", card, {0, kHeadingY}, {860, 56}), "", 36, look::kTextOnPanelDim);
+    screen->rankText = kit::Label(kit::Node("Rank", card, {0, kRankY}, {860, 70}), "", 56, look::kTextDark);
+    for (int i = 0; i < LeaderboardScreen::kTopPlaces; ++i)
+        screen->topRows.push_back(MakeRow(card, "Top_" + std::to_string(i), kFirstTopY - static_cast<float>(i) * kRowStep, false));
+    Object* gap = kit::Node("Gap", card, {0, kGapY}, {860, 50});
+    kit::Label(gap, ". . .", 40, look::kTextOnPanelDim);
+    screen->gap = gap;
+    for (int i = 0; i < kNearPool; ++i) screen->nearRows.push_back(MakeRow(card, "Near_" + std::to_string(i), kWindowTop, false));
+    screen->playerRow = MakeRow(card, "Player", kWindowTop, true);  // made last: drawn over the lines it passes
+    screen->windowTop = kWindowTop;
+    screen->rowStep = kRowStep;
+    screen->windowSlots = kWindowSlots;
+    screen->restingSlot = kWindowSlots / 2;
+    engine::Ref<LeaderboardScreen> board = screen;
+    Object* rename = kit::MakeButton("ChangeNameButton", card, {0, kNameButtonY}, {520, 100}, look::kArtSecondaryButton,
+                                     look::kPanelInset, "Change name", 44, [board] {
+                                         OpenNameEntry(LeaderboardSave::Name().value_or(""), [board](const std::string& n) {
+                                             if (board) board->SetPlayerName(n);
+                                         });
+                                     });
+    if (auto* caption = rename->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
+    return screen;
+}
+
+// A board with no table to rank in says why, and shows no rank.
+Object* BuildMessage(Object* parent, const std::string& message) {
+    Object* root = menupanel::Root("LeaderboardScreen", parent);
+    Object* card = menupanel::Card(root, kCardSize, "Leaderboard");
+    auto* text = kit::Label(kit::Node("Message", card, {0, 100}, {800, 600}), message, 44, look::kTextOnPanelDim);
+    text->wrap = true;
+    return root;
+}
+
+Object* BuildLevelBoard(Object* parent) {
+    const auto finished = LeaderboardSave::LastFinished();
+    if (!finished) return BuildMessage(parent, kNoLevelYet);
+    const RankTableFile::Read read = LeaderboardAssets::Tables(LeaderboardAssets::kLevelTables);
+    if (!read.fault.empty()) return BuildMessage(parent, "No ranks can be shown: " + read.fault + ".");
+    const auto table = read.tables.find(RankTableFile::LevelKey(finished->level));
+    if (table == read.tables.end())
+        return BuildMessage(parent, "No simulated players have played level " + std::to_string(finished->level) + " yet.");
+    const int level = finished->level;
+    const int rank = table->second.RankOf(finished->outcome);
+    const int best = LeaderboardSave::KeepBestRank(level, rank);
+    const int before = LeaderboardSave::ShownRank(level);
+    LeaderboardSave::SetShownRank(level, rank);
+    Object* root = menupanel::Root("LeaderboardScreen", parent);
+    LeaderboardScreen* screen = BuildBoard(root);
+    const std::string heading = "Level " + std::to_string(level) + ": " + std::to_string(table->second.Players()) +
+                                " simulated players" +
+                                (best < rank ? ", your best rank " + std::to_string(best) : "");
+    screen->Show(table->second, finished->outcome, LeaderboardSave::Name().value_or("You"), before, heading);
+    if (!LeaderboardSave::Name()) {
+        engine::Ref<LeaderboardScreen> board = screen;
+        screen->climbWaitsFor = OpenNameEntry("", [board](const std::string& n) {
+            if (board) board->SetPlayerName(n);
+        });
+    }
+    return root;
+}
+
+}  // namespace
+
+engine::Template MakeLevelLeaderboardTemplate() { return {"LeaderboardScreen", &BuildLevelBoard}; }
+
+LeaderboardScreen* OpenLeaderboard(const LevelOutcome& outcome, const RankTable& table, const std::string& heading,
+                                   int shownBefore) {
+    Object* root = menupanel::Root("LeaderboardScreen", nullptr);
+    LeaderboardScreen* screen = BuildBoard(root);
+    screen->Show(table, outcome, LeaderboardSave::Name().value_or("You"), shownBefore, heading);
+    if (!LeaderboardSave::Name()) {
+        engine::Ref<LeaderboardScreen> board = screen;
+        screen->climbWaitsFor = OpenNameEntry("", [board](const std::string& n) {
+            if (board) board->SetPlayerName(n);
+        });
+    }
+    return screen;
+}
+
+}  // namespace content
