@@ -7,6 +7,7 @@
 
 #include "content/CreditsScreen.h"
 #include "content/HowToPlayTemplates.h"
+#include "content/LandscapeFrame.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/PanelTemplates.h"
@@ -146,6 +147,22 @@ void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu)
     });
 }
 
+// On a wide screen: the title and the rank on the left, the next level, the play control
+// and the smaller controls on the right.
+void ArrangeForLandscape(Object* frame) {
+    const Vec2 centre = look::kLandscapeReference / 2.0f;
+    auto& layout = kit::Landscape(frame).Widen();
+    layout.Move(frame->FindChild("Title"), {500, 800});
+    layout.Move(frame->FindChild("Tagline"), {500, 650});
+    layout.Move(frame->FindChild("RankPanel"), Vec2{500, 400} - centre);
+    layout.Move(frame->FindChild("NextLevel"), {1350, 830});
+    layout.Move(frame->FindChild("PlayButton"), Vec2{1350, 640} - centre);
+    layout.Move(frame->FindChild("StatisticsButton"), Vec2{1120, 430} - centre);
+    layout.Move(frame->FindChild("HowToPlayButton"), Vec2{1580, 430} - centre);
+    layout.Move(frame->FindChild("SettingsButton"), Vec2{1120, 270} - centre);
+    layout.Move(frame->FindChild("CreditsButton"), Vec2{1580, 270} - centre);
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -169,6 +186,7 @@ void BuildMainMenuScene() {
     rank->rect().anchoredPosition = {0, 180};
     PlayArea(frame, menu);
     MenuControls(frame, root, menu);
+    ArrangeForLandscape(frame);
     MenuPanels(menu);
     MakeSaveBanner(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "content/PanelTemplates.h"
 
+#include "content/LandscapeFrame.h"
+#include "content/LandscapeFold.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/TutorialTemplates.h"
@@ -27,6 +29,7 @@ Object* Card(const std::string& name, Object* frame, Vec2 size) {
     kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>()->duration = 0.18f;
+    kit::Landscape(frame).FitWhile(card);
     return card;
 }
 
@@ -61,6 +64,7 @@ Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question
 
 Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     Object* card = Card("Settings", frame, {960, 1400});
+    card->AddComponent<LandscapeFold>();
     auto* panel = card->AddComponent<SettingsPanel>();
     panel->back = std::move(back);
     engine::Ref<SettingsPanel> p = panel;

@@ -4,6 +4,7 @@
 #include "content/FinishLayout.h"
 #include "content/WordEntryTint.h"
 #include "content/LevelScene.h"
+#include "content/LandscapeFrame.h"
 #include "content/LevelUiKit.h"
 #include "content/MeaningCardTemplate.h"
 #include "content/Look.h"
@@ -35,6 +36,7 @@ Object* Card(Object* frame, Vec2 centre, Vec2 size) {
     kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>();
+    kit::Landscape(frame).FitWhile(card);
     return card;
 }
 
@@ -98,6 +100,7 @@ Object* BuildFinishCanvas(Object* parent) {
                       {coins, 80, 40},
                       {rank, RankPanelSize().y, 44, rank->FindChild("Description"), RankDescriptionDrop()},
                       {next, look::kPrimaryButtonSize.y, 60}};
+    layout->secondColumnFrom = 4;  // the coins, the rank and the way on beside the words
     finish->meaningCard = MakeMeaningCard(root);
     return root;
 }
