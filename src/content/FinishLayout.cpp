@@ -4,7 +4,7 @@
 
 #include "content/WrapLayout.h"
 #include "engine/Engine.h"
-#include "engine/widgets/Canvas.h"
+#include "content/WideScreen.h"
 
 namespace {
 constexpr float kGlideRate = 10;
@@ -46,9 +46,16 @@ float FinishLayout::HeightOf(const Piece& piece) const {
     return piece.object && piece.object.Get() == wordList.Get() ? WordListHeight() : piece.height;
 }
 
+void FinishLayout::SetCells(bool wide) {
+    engine::Object* list = wordList.Get();
+    auto* wrap = list ? list->GetComponent<WrapLayout>() : nullptr;
+    if (!wrap) return;
+    if (_builtCell.x <= 0) _builtCell = wrap->cell;
+    wrap->cell = wide ? wideCell : _builtCell;
+}
+
 bool FinishLayout::TwoColumns() const {
-    const engine::Canvas* canvas = object().FindInAncestors<engine::Canvas>();
-    return secondColumnFrom > 0 && secondColumnFrom < pieces.size() && canvas && canvas->Landscape();
+    return secondColumnFrom > 0 && secondColumnFrom < pieces.size() && content::OnWideScreen(object());
 }
 
 float FinishLayout::ColumnHeight(size_t from, size_t to) const {
@@ -75,6 +82,7 @@ void FinishLayout::Stack(size_t from, size_t to, float total, float x) {
 void FinishLayout::Arrange() {
     _opened.resize(pieces.size(), 0.0f);
     if (_width <= 0) _width = rect().sizeDelta.x;
+    SetCells(TwoColumns());
     if (!TwoColumns()) {
         const float total = ColumnHeight(0, pieces.size());
         rect().sizeDelta = {_width, total};

@@ -27,6 +27,8 @@ public:
     // right of the first, so the card is wide and short; 0 keeps one column everywhere.
     size_t secondColumnFrom = 0;
     float columnGap = 60;
+    // The word list's cells while in two columns: taller, so that each word takes a finger.
+    engine::Vec2 wideCell{250, 120};
 
     void Arrange();
 
@@ -44,5 +46,7 @@ private:
     float ColumnHeight(size_t from, size_t to) const;
     void GlideOpenings(float t);
     std::vector<float> _opened;
-    float _width = 0;  // the card's one-column width, as built  // per piece, 0 to 1: how far what opens below it is open
+    float _width = 0;  // the card's one-column width, as built
+    engine::Vec2 _builtCell;
+    void SetCells(bool wide);  // per piece, 0 to 1: how far what opens below it is open
 };

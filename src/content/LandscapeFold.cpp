@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/widgets/Canvas.h"
+#include "content/WideScreen.h"
+#include "engine/widgets/Button.h"
 
 void LandscapeFold::Follow() {
-    const engine::Canvas* canvas = object().FindInAncestors<engine::Canvas>();
-    if (!canvas) return;
-    const bool landscape = canvas->Landscape();
+    if (!content::OutermostCanvas(object())) return;
+    const bool landscape = content::OnWideScreen(object());
     if (_laidOut && landscape == _folded) return;
     if (!_laidOut) _builtSize = rect().sizeDelta;
     _laidOut = true;
@@ -21,26 +21,39 @@ void LandscapeFold::Fold() {
     _folded = true;
     _built.clear();
     const engine::Vec2 size = _builtSize;
-    const float leftHeight = size.y / 2 - foldY, rightHeight = size.y / 2 + foldY;
-    const float folded = std::max(leftHeight, rightHeight);
-    const float shiftX = (size.x + gap) / 2;
+    const float column = columnWidth > 0 ? columnWidth : size.x;
+    // Each column keeps its end of the card; the folded card is as tall as the column that
+    // reaches furthest from its end, overhangs included.
+    float leftLow = size.y / 2, rightHigh = -size.y / 2;
+    for (engine::Object* child : object().Children()) {
+        if (child->rect().anchorMin != child->rect().anchorMax) continue;
+        const engine::Vec2 at = child->rect().anchoredPosition;
+        const float half = child->rect().sizeDelta.y / 2;
+        if (at.y >= foldY)
+            leftLow = std::min(leftLow, at.y - half);
+        else
+            rightHigh = std::max(rightHigh, at.y + half);
+    }
+    const float folded = std::max(size.y / 2 - leftLow, rightHigh + size.y / 2) + inset;
+    const float shiftX = (column + gap) / 2;
     const float shiftY = (size.y - folded) / 2;
     for (engine::Object* child : object().Children()) {
         // What stretches over the card stretches over the folded one.
         if (child->rect().anchorMin != child->rect().anchorMax) continue;
-        const engine::Vec2 at = child->rect().anchoredPosition;
-        _built.push_back({child, at});
-        const bool left = at.y >= foldY;
-        child->rect().anchoredPosition = left ? engine::Vec2{at.x - shiftX, at.y - shiftY}
-                                              : engine::Vec2{at.x + shiftX, at.y + shiftY};
+        auto& r = child->rect();
+        _built.push_back({child, r.anchoredPosition, r.sizeDelta});
+        const engine::Vec2 at = r.anchoredPosition;
+        r.anchoredPosition = at.y >= foldY ? engine::Vec2{at.x - shiftX, at.y - shiftY}
+                                           : engine::Vec2{at.x + shiftX, at.y + shiftY};
+        if (child->GetComponent<engine::Button>()) r.sizeDelta.y = std::max(r.sizeDelta.y, leastButtonHeight);
     }
-    rect().sizeDelta = {2 * size.x + gap, folded};
+    rect().sizeDelta = {2 * column + gap, folded};
 }
 
 void LandscapeFold::Unfold() {
     _folded = false;
     for (const Built& b : _built)
-        if (b.child) b.child->rect().anchoredPosition = b.position;
+        if (b.child) b.child->rect().anchoredPosition = b.position, b.child->rect().sizeDelta = b.size;
     _built.clear();
     rect().sizeDelta = _builtSize;
 }

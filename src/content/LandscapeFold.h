@@ -14,6 +14,14 @@ class LandscapeFold : public engine::Component {
 public:
     float foldY = 0;  // card units from its centre; a child whose centre lies above goes left
     float gap = 40;   // between the columns
+    // Kept clear at the end of each column that meets the fold (the card's own ends keep theirs).
+    float inset = 50;
+    // How wide a column is (0: the card's width): a card whose content leaves wide edges
+    // folds narrower.
+    float columnWidth = 0;
+    // Buttons lower than this (card units) are made this tall while folded, so they still
+    // take a finger on the short screen.
+    float leastButtonHeight = 0;
 
     // Lays the card out now if the orientation changed; children added since are taken in.
     void Follow();
@@ -26,7 +34,7 @@ protected:
 private:
     struct Built {
         engine::Ref<engine::Object> child;
-        engine::Vec2 position;
+        engine::Vec2 position, size;
     };
     void Fold();
     void Unfold();

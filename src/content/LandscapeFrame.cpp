@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/widgets/Canvas.h"
+#include "content/WideScreen.h"
 
 using engine::Vec2;
 
@@ -16,7 +16,7 @@ LandscapeFrame& LandscapeFrame::FitWhile(engine::Object* card, Vec2 margin) {
 }
 
 void LandscapeFrame::Follow() {
-    const engine::Canvas* canvas = object().FindInAncestors<engine::Canvas>();
+    const engine::Canvas* canvas = content::OutermostCanvas(object());
     if (!canvas) return;
     const bool landscape = canvas->Landscape();
     const Box box = landscape ? ShownBox() : Box{};

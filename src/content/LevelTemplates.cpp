@@ -149,20 +149,22 @@ void BuildTargetIntro(Object* frame) {
 // number and the round controls; the rows take the left and centre, the deck, the hand and
 // their buttons the right. The rows choose their scale again for the new room.
 void ArrangeForLandscape(Object* frame, RowStack* stack) {
+    // A little larger than in portrait, so they still take a finger where notches shrink the screen.
+    constexpr Vec2 kRoundControl{124, 124};
     const Vec2 size = look::kLandscapeReference;
-    const float barY = size.y - 75;
+    const float barY = size.y - 70;
     const Vec2 centre = size / 2.0f;
     auto& layout = kit::Landscape(frame).Widen();
     layout.Move(frame->FindChild("LevelPill"), {230, barY});
     layout.Move(frame->FindChild("ProgressBar"), {815, barY}, {700, look::kProgressBarHeight});
     layout.Move(frame->FindChild("ProgressDisplayer"), {815, barY}, {700, 120});
-    layout.Move(frame->FindChild("Pause"), Vec2{1240, barY} - centre);
-    layout.Move(frame->FindChild("Restart"), Vec2{1360, barY} - centre);
+    layout.Move(frame->FindChild("Pause"), Vec2{1235, barY} - centre, kRoundControl);
+    layout.Move(frame->FindChild("Restart"), Vec2{1365, barY} - centre, kRoundControl);
     layout.Move(frame->FindChild("CurrencyPill"), {size.x - 190, barY});
-    layout.Move(frame->FindChild("Rows"), {530, 425}, {1020, 730});
-    layout.Move(frame->FindChild("Deck"), {1410, 380}, {760, look::kDeckBand.Height()});
+    layout.Move(frame->FindChild("Rows"), {530, 400}, {1020, 700});
+    layout.Move(frame->FindChild("Deck"), {1410, 350}, {760, look::kDeckBand.Height()});
     if (Object* intro = frame->FindChild("TargetIntro"))
-        if (Object* overlay = intro->FindChild("Overlay")) layout.Move(overlay->FindChild("Banner"), {530, 520});
+        if (Object* overlay = intro->FindChild("Overlay")) layout.Move(overlay->FindChild("Banner"), {530, 480});
     layout.onTurned = [stack = engine::Ref<RowStack>(stack)](bool) {
         if (stack) stack->Refit();
     };

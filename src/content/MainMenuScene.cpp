@@ -152,15 +152,15 @@ void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu)
 void ArrangeForLandscape(Object* frame) {
     const Vec2 centre = look::kLandscapeReference / 2.0f;
     auto& layout = kit::Landscape(frame).Widen();
-    layout.Move(frame->FindChild("Title"), {500, 800});
-    layout.Move(frame->FindChild("Tagline"), {500, 650});
-    layout.Move(frame->FindChild("RankPanel"), Vec2{500, 400} - centre);
-    layout.Move(frame->FindChild("NextLevel"), {1350, 830});
-    layout.Move(frame->FindChild("PlayButton"), Vec2{1350, 640} - centre);
-    layout.Move(frame->FindChild("StatisticsButton"), Vec2{1120, 430} - centre);
-    layout.Move(frame->FindChild("HowToPlayButton"), Vec2{1580, 430} - centre);
-    layout.Move(frame->FindChild("SettingsButton"), Vec2{1120, 270} - centre);
-    layout.Move(frame->FindChild("CreditsButton"), Vec2{1580, 270} - centre);
+    layout.Move(frame->FindChild("Title"), {500, 750});
+    layout.Move(frame->FindChild("Tagline"), {500, 610});
+    layout.Move(frame->FindChild("RankPanel"), Vec2{500, 370} - centre);
+    layout.Move(frame->FindChild("NextLevel"), {1350, 780});
+    layout.Move(frame->FindChild("PlayButton"), Vec2{1350, 600} - centre);
+    layout.Move(frame->FindChild("StatisticsButton"), Vec2{1120, 400} - centre);
+    layout.Move(frame->FindChild("HowToPlayButton"), Vec2{1580, 400} - centre);
+    layout.Move(frame->FindChild("SettingsButton"), Vec2{1120, 245} - centre);
+    layout.Move(frame->FindChild("CreditsButton"), Vec2{1580, 245} - centre);
 }
 
 }  // namespace
