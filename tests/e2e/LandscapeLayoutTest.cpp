@@ -238,3 +238,78 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, LandscapeLayoutTest, ::testing::ValuesIn(k
                          });
 
 }  // namespace
+
+namespace {
+
+struct Placement {
+    std::string what;
+    ScreenBox box;
+};
+
+// Where the level's parts and every card lie on the screen, from the screen's size.
+std::vector<Placement> LevelPlacements(Play& play) {
+    play.world.RefreshLayout();
+    const engine::Vec2 screen = play.world.ScreenSize();
+    std::vector<Placement> out;
+    auto add = [&](const engine::Object& o, const std::string& what) {
+        ScreenBox box{what};
+        box.Add(o);
+        box.left /= screen.x, box.right /= screen.x, box.bottom /= screen.y, box.top /= screen.y;
+        out.push_back({what, box});
+    };
+    GameElements& level = play.Level();
+    for (size_t i = 0; i < level.incompleteWords.size(); ++i) add(play.Row(i).object(), "row " + std::to_string(i));
+    add(play.Pack().object(), "deck");
+    for (engine::Object* root : play.world.Roots())
+        for (auto* card : root->FindAllInDescendants<PlayerCard>()) add(card->object(), "card");
+    return out;
+}
+
+}  // namespace
+
+// Turning the phone mid-level lays the level out again without losing it: the cards placed
+// stay placed, the rows move to the left of the deck, and turning back puts every part
+// where it was.
+TEST(LandscapeTurnTest, TurningMidLevelKeepsTheLevelAndTurningBackRestoresThePortraitLayout) {
+    Play play(kRecords, 0, 900, u"ET");
+    play.world.SetScreenSize(kScreen.y, kScreen.x);
+    play.QueueFirstLetters(kRecords, 0, u"ET");
+    play.world.LoadScene(play.world.ActiveSceneBuildIndex());
+    play.runner.Step(2);
+    const auto letters = [&] {
+        size_t n = 0;
+        for (size_t i = 0; i < play.Level().incompleteWords.size(); ++i) n += play.Row(i).CurrentWordAsString().size();
+        return n;
+    };
+    const size_t before = letters();
+    ASSERT_TRUE(play.PlayCards(true, 2));
+    play.runner.RunSeconds(1.0f);
+    const auto portrait = LevelPlacements(play);
+    const size_t placed = letters();
+    ASSERT_GT(placed, before) << "the cards tapped in";
+
+    play.world.SetScreenSize(kScreen.x, kScreen.y);
+    play.runner.RunSeconds(0.5f);
+    EXPECT_EQ(play.Manager().state, State::Playing);
+    EXPECT_EQ(letters(), placed);
+    const auto wide = LevelPlacements(play);
+    const ScreenBox& deck = std::find_if(wide.begin(), wide.end(), [](auto& p) { return p.what == "deck"; })->box;
+    for (const Placement& p : wide) {
+        if (p.what.rfind("row", 0) != 0) continue;
+        EXPECT_LT(p.box.left, deck.left) << p.what << " lies left of the deck";
+        EXPECT_GE(p.box.left, 0.0f) << p.what;
+        EXPECT_LE(p.box.top, 1.0f) << p.what;
+    }
+
+    play.world.SetScreenSize(kScreen.y, kScreen.x);
+    play.runner.RunSeconds(0.5f);
+    const auto back = LevelPlacements(play);
+    ASSERT_EQ(back.size(), portrait.size());
+    for (size_t i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(portrait[i].what);
+        EXPECT_NEAR(back[i].box.left, portrait[i].box.left, 1e-4);
+        EXPECT_NEAR(back[i].box.right, portrait[i].box.right, 1e-4);
+        EXPECT_NEAR(back[i].box.bottom, portrait[i].box.bottom, 1e-4);
+        EXPECT_NEAR(back[i].box.top, portrait[i].box.top, 1e-4);
+    }
+}

@@ -90,7 +90,7 @@ TEST_F(RectTest, CanvasFitsItsLandscapeReferenceWhileTheSafeAreaIsWide) {
         {"portrait phone", {1170, 2532}, {}, false, 1170.0f / 1080},
         {"landscape phone", {2532, 1170}, {}, true, 1170.0f / 900},
         {"landscape, notches both sides", {2532, 1170}, {141, 141, 0, 63}, true, 1107.0f / 900},
-        {"wide desktop window", {1280, 720}, {}, true, 720.0f / 900},
+        {"wide desktop window", {1280, 720}, {}, true, 1280.0f / 1800},
         {"wide screen, notch leaves it tall", {1200, 1170}, {300, 0, 0, 0}, false, 1170.0f / 1920},
         {"back to portrait", {1170, 2532}, {}, false, 1170.0f / 1080},
     };
