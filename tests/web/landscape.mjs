@@ -12,12 +12,17 @@ function readPlan(dir) {
   return JSON.parse(fs.readFileSync(path.join(dir, 'plan.json'), 'utf8'));
 }
 
-// Sets the insets before the page's own scripts read them.
+// Sets the insets before the game first reads them (it reads them at every frame); the
+// script runs before the document has its root element.
 function insetScript(insets) {
   return `(() => {
-    const style = document.documentElement.style;
-    for (const [side, px] of Object.entries(${JSON.stringify(insets)}))
-      style.setProperty('--lexideck-inset-' + side, px + 'px');
+    const set = () => {
+      const style = document.documentElement.style;
+      for (const [side, px] of Object.entries(${JSON.stringify(insets)}))
+        style.setProperty('--lexideck-inset-' + side, px + 'px');
+    };
+    if (document.documentElement) set();
+    else document.addEventListener('DOMContentLoaded', set);
   })()`;
 }
 
