@@ -38,6 +38,8 @@ struct Screen {
     std::vector<std::string> parts;
     std::function<void(Play&)> open;
     engine::Insets safe{};
+    // A text that must be among those checked, so the screen is the one meant.
+    const char* reads = "";
 };
 
 void OpenMenu(Play& play) {
@@ -73,7 +75,7 @@ void Win(Play& play) {
 constexpr engine::Insets kNotch{47 * kPixelsPerPoint, 47 * kPixelsPerPoint, 0, 21 * kPixelsPerPoint};
 
 const Screen kScreens[] = {
-    {"level", {"GameCanvas"}, [](Play& p) { p.runner.RunSeconds(1.0f); }},
+    {"level", {"GameCanvas"}, [](Play& p) { p.runner.RunSeconds(1.0f); }, {}, "Level 1"},
     {"level, notched", {"GameCanvas"}, [](Play& p) { p.runner.RunSeconds(1.0f); }, kNotch},
     {"pause", {"PauseCanvas"}, [](Play& p) { TapNamed(p, "Pause"); }},
     {"pause, notched", {"PauseCanvas"}, [](Play& p) { TapNamed(p, "Pause"); }, kNotch},
@@ -82,11 +84,11 @@ const Screen kScreens[] = {
          p.PlayToLose();
          p.runner.RunSeconds(1.0f);
      }},
-    {"finish", {"FinishCanvas"}, [](Play& p) { Win(p); }},
+    {"finish", {"FinishCanvas"}, [](Play& p) { Win(p); }, {}, "CROSSING"},
     {"meaning", {"MeaningCard"}, [](Play& p) { Win(p), TapNamed(p, "WordFound"); }},
     {"main menu", {"MainMenuCanvas"}, [](Play& p) { OpenMenu(p); }},
     {"main menu, notched", {"MainMenuCanvas"}, [](Play& p) { OpenMenu(p); }, kNotch},
-    {"menu settings", {"MenuPanels"}, [](Play& p) { OpenMenu(p), Tap(p, "Settings"); }},
+    {"menu settings", {"MenuPanels"}, [](Play& p) { OpenMenu(p), Tap(p, "Settings"); }, {}, "100%"},
     {"statistics", {"StatisticsScreen"}, [](Play& p) { OpenMenu(p), Tap(p, "Statistics"); }},
     {"how to play", {"HowToPlayScreen"}, [](Play& p) { OpenMenu(p), Tap(p, "How to play"); }},
     {"credits", {"CreditsScreen"}, [](Play& p) { OpenMenu(p), Tap(p, "Credits"); }},
@@ -207,6 +209,9 @@ TEST_P(LandscapeLayoutTest, TextsReadTargetsTakeAFingerAndAllStayOnTheScreen) {
     const auto texts = Texts();
     const auto targets = Targets();
     EXPECT_FALSE(texts.empty());
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](auto* l) { return l->text.find(GetParam().reads) != std::string::npos; }))
+        << "no text reads " << GetParam().reads;
     for (auto* l : texts) {
         const ScreenBox box = BoxOf(l->object(), PathOf(l->object()) + " \"" + l->text + "\"");
         EXPECT_GE(Points(*l), kLeastTextPoints) << box.what;
