@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "content/LandscapeFold.h"
+#include "content/LandscapeFrame.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "effects/EnableLerpScale.h"
@@ -76,6 +78,8 @@ Object* BuildCreditsScreen(Object* parent, const std::string& text) {
     kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>();
+    card->AddComponent<LandscapeFold>();
+    kit::Landscape(frame).FitWhile(card);
 
     kit::Label(kit::Node("Title", card, {0, 790}, {840, 120}), "Credits", look::kTitleSize, look::kTextDark);
     float top = 690;

@@ -4,6 +4,7 @@
 
 #include "content/WrapLayout.h"
 #include "engine/Engine.h"
+#include "content/WideScreen.h"
 
 namespace {
 constexpr float kGlideRate = 10;
@@ -45,21 +46,53 @@ float FinishLayout::HeightOf(const Piece& piece) const {
     return piece.object && piece.object.Get() == wordList.Get() ? WordListHeight() : piece.height;
 }
 
-void FinishLayout::Arrange() {
-    _opened.resize(pieces.size(), 0.0f);
+void FinishLayout::SetCells(bool wide) {
+    engine::Object* list = wordList.Get();
+    auto* wrap = list ? list->GetComponent<WrapLayout>() : nullptr;
+    if (!wrap) return;
+    if (_builtCell.x <= 0) _builtCell = wrap->cell;
+    wrap->cell = wide ? wideCell : _builtCell;
+}
+
+bool FinishLayout::TwoColumns() const {
+    return secondColumnFrom > 0 && secondColumnFrom < pieces.size() && content::OnWideScreen(object());
+}
+
+float FinishLayout::ColumnHeight(size_t from, size_t to) const {
     // Pieces with no height (an empty word list) take no gap either.
     float total = 2 * padding;
-    for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t i = from; i < to; ++i)
         if (const float h = HeightOf(pieces[i]); h > 0) total += pieces[i].gapAbove + h + pieces[i].openedHeight * _opened[i];
-    rect().sizeDelta.y = total;
+    return total;
+}
+
+void FinishLayout::Stack(size_t from, size_t to, float total, float x) {
     float top = total / 2 - padding;
-    for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t i = from; i < to; ++i) {
         const float h = HeightOf(pieces[i]);
         engine::Object* o = pieces[i].object.Get();
         if (o && o == wordList.Get()) o->rect().sizeDelta.y = h;
         if (h <= 0) continue;
         top -= pieces[i].gapAbove;
-        if (o) o->rect().anchoredPosition.y = top - h / 2;
+        if (o) o->rect().anchoredPosition = {x, top - h / 2};
         top -= h + pieces[i].openedHeight * _opened[i];
     }
+}
+
+void FinishLayout::Arrange() {
+    _opened.resize(pieces.size(), 0.0f);
+    if (_width <= 0) _width = rect().sizeDelta.x;
+    SetCells(TwoColumns());
+    if (!TwoColumns()) {
+        const float total = ColumnHeight(0, pieces.size());
+        rect().sizeDelta = {_width, total};
+        Stack(0, pieces.size(), total, 0);
+        return;
+    }
+    const size_t split = secondColumnFrom;
+    const float total = std::max(ColumnHeight(0, split), ColumnHeight(split, pieces.size()));
+    const float shift = (_width + columnGap) / 2;
+    rect().sizeDelta = {2 * _width + columnGap, total};
+    Stack(0, split, total, -shift);
+    Stack(split, pieces.size(), total, shift);
 }

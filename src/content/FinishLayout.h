@@ -23,6 +23,12 @@ public:
     engine::Ref<engine::Object> wordList;
     float padding = 70;
     float maxWordListHeight = 390;
+    // On a screen wider than tall, the pieces from this one on make a second column to the
+    // right of the first, so the card is wide and short; 0 keeps one column everywhere.
+    size_t secondColumnFrom = 0;
+    float columnGap = 60;
+    // The word list's cells while in two columns: taller, so that each word takes a finger.
+    engine::Vec2 wideCell{250, 120};
 
     void Arrange();
 
@@ -33,6 +39,14 @@ protected:
 private:
     float WordListHeight() const;
     float HeightOf(const Piece& piece) const;
+    bool TwoColumns() const;
+    // Stacks pieces [from, to) from the top of a card this tall, at x; returns nothing.
+    void Stack(size_t from, size_t to, float total, float x);
+    // The height pieces [from, to) take with their gaps and the padding.
+    float ColumnHeight(size_t from, size_t to) const;
     void GlideOpenings(float t);
-    std::vector<float> _opened;  // per piece, 0 to 1: how far what opens below it is open
+    std::vector<float> _opened;
+    float _width = 0;  // the card's one-column width, as built
+    engine::Vec2 _builtCell;
+    void SetCells(bool wide);  // per piece, 0 to 1: how far what opens below it is open
 };

@@ -6,6 +6,7 @@
 #include "content/PauseTemplates.h"
 #include "content/PlaySoundOnStart.h"
 #include "content/TargetIntroText.h"
+#include "content/LandscapeFrame.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/RowStack.h"
@@ -144,6 +145,31 @@ void BuildTargetIntro(Object* frame) {
     intros->cardsAmountTextMesh = cardsLabel;
 }
 
+// On a wide screen: the top bar keeps the top, with the progress bar between the level
+// number and the round controls; the rows take the left and centre, the deck, the hand and
+// their buttons the right. The rows choose their scale again for the new room.
+void ArrangeForLandscape(Object* frame, RowStack* stack) {
+    // A little larger than in portrait, so they still take a finger where notches shrink the screen.
+    constexpr Vec2 kRoundControl{124, 124};
+    const Vec2 size = look::kLandscapeReference;
+    const float barY = size.y - 70;
+    const Vec2 centre = size / 2.0f;
+    auto& layout = kit::Landscape(frame).Widen();
+    layout.Move(frame->FindChild("LevelPill"), {230, barY});
+    layout.Move(frame->FindChild("ProgressBar"), {815, barY}, {700, look::kProgressBarHeight});
+    layout.Move(frame->FindChild("ProgressDisplayer"), {815, barY}, {700, 120});
+    layout.Move(frame->FindChild("Pause"), Vec2{1235, barY} - centre, kRoundControl);
+    layout.Move(frame->FindChild("Restart"), Vec2{1365, barY} - centre, kRoundControl);
+    layout.Move(frame->FindChild("CurrencyPill"), {size.x - 190, barY});
+    layout.Move(frame->FindChild("Rows"), {530, 400}, {1020, 700});
+    layout.Move(frame->FindChild("Deck"), {1410, 350}, {760, look::kDeckBand.Height()});
+    if (Object* intro = frame->FindChild("TargetIntro"))
+        if (Object* overlay = intro->FindChild("Overlay")) layout.Move(overlay->FindChild("Banner"), {530, 480});
+    layout.onTurned = [stack = engine::Ref<RowStack>(stack)](bool) {
+        if (stack) stack->Refit();
+    };
+}
+
 Object* BuildLevel(Object* parent) {
     Object* root = engine::World().CreateObject("Level", parent);
     auto* level = root->AddComponent<CurrentLevel>();
@@ -175,6 +201,7 @@ Object* BuildLevel(Object* parent) {
     // Feedback texts hang under the displayer; drawn after the rows and the deck.
     displayer->SetSiblingIndex(static_cast<int>(frame->ChildCount()) - 1);
     BuildTargetIntro(frame);
+    ArrangeForLandscape(frame, stack);
     return root;
 }
 
@@ -199,8 +226,11 @@ Object* BuildWinParticles(Object* parent) {
     root->AddComponent<ConfettiBurst>();
     root->AddComponent<engine::AudioSource>()->clip = look::kClipLevelWon;
     root->AddComponent<PlaySoundOnStart>();
-    // Between the rows and the deck, so the last word stays in sight.
-    Object* banner = kit::Node("Banner", root, {0, -435}, {900, 200});
+    // Between the rows and the deck, so the last word stays in sight; on a wide screen over
+    // the deck, beside the rows.
+    Object* frame = kit::Frame(root);
+    Object* banner = kit::Node("Banner", frame, {0, -435}, {900, 200});
+    kit::Landscape(frame).Widen().Move(banner, {450, -100});
     kit::Picture(banner, look::kArtRibbon, look::kBarFill, true);
     banner->AddComponent<EnableLerpScale>()->duration = 0.3f;
     Object* text = kit::Node("Text", banner, {0, 10}, {740, 124});

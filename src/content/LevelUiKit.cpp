@@ -1,5 +1,6 @@
 #include "content/LevelUiKit.h"
 
+#include "content/LandscapeFrame.h"
 #include "content/Look.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -62,10 +63,17 @@ Object* CanvasRoot(const std::string& name, Object* parent, int sortOrder) {
     Object* root = engine::World().CreateObject(name, parent);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortOrder = sortOrder;
+    canvas->landscapeReference = look::kLandscapeReference;
     return root;
 }
 
-Object* Frame(Object* canvasRoot) { return Node("Frame", canvasRoot, {0, 0}, look::kReference); }
+Object* Frame(Object* canvasRoot) {
+    Object* frame = Node("Frame", canvasRoot, {0, 0}, look::kReference);
+    frame->AddComponent<LandscapeFrame>();
+    return frame;
+}
+
+LandscapeFrame& Landscape(Object* frame) { return *frame->GetComponent<LandscapeFrame>(); }
 
 Object* MakeButton(const std::string& name, Object* parent, Vec2 pos, Vec2 size, const std::string& sprite,
                    engine::Color color, const std::string& text, float textSize, std::function<void()> onClick) {

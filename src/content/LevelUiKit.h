@@ -15,6 +15,8 @@ class Image;
 class Button;
 }  // namespace engine
 
+class LandscapeFrame;
+
 namespace content::kit {
 
 // A rectangle centred on its parent's centre, offset by pos.
@@ -30,7 +32,10 @@ engine::TextLabel* Label(engine::Object* o, const std::string& text, float size,
 // A root with its own canvas above the level (higher sort orders draw on top).
 engine::Object* CanvasRoot(const std::string& name, engine::Object* parent, int sortOrder);
 // The 1080 x 1920 frame centred on a canvas; taller or wider screens gain room around it.
+// On a screen wider than tall it is scaled to fit, unless its LandscapeFrame says otherwise.
 engine::Object* Frame(engine::Object* canvasRoot);
+// A frame's landscape layout.
+LandscapeFrame& Landscape(engine::Object* frame);
 // A rounded button with a label; returns the button object.
 engine::Object* MakeButton(const std::string& name, engine::Object* parent, engine::Vec2 pos, engine::Vec2 size,
                            const std::string& sprite, engine::Color color, const std::string& text, float textSize,

@@ -58,6 +58,9 @@ inline constexpr Color kCaptionPill{0.08f, 0.06f, 0.22f, 0.94f};
 
 // --- Sizes ---------------------------------------------------------------------------------
 inline constexpr Vec2 kReference{1080, 1920};
+// What a canvas fits on a screen wider than tall: short enough that the portrait sizes read
+// at 12 CSS px and the 110-unit round controls take a 44 px finger on a 390 px tall phone.
+inline constexpr Vec2 kLandscapeReference{1800, 900};
 inline constexpr Vec2 kCardSize{150, 190};
 inline constexpr float kCardLetterSize = 110;
 inline constexpr Vec2 kSlotSize = kCardSize;

@@ -7,6 +7,7 @@
 
 #include "content/CreditsScreen.h"
 #include "content/HowToPlayTemplates.h"
+#include "content/LandscapeFrame.h"
 #include "content/LeaderboardTemplates.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
@@ -152,6 +153,22 @@ void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu)
     });
 }
 
+// On a wide screen: the title and the rank on the left, the next level, the play control
+// and the smaller controls on the right.
+void ArrangeForLandscape(Object* frame) {
+    const Vec2 centre = look::kLandscapeReference / 2.0f;
+    auto& layout = kit::Landscape(frame).Widen();
+    layout.Move(frame->FindChild("Title"), {500, 750});
+    layout.Move(frame->FindChild("Tagline"), {500, 610});
+    layout.Move(frame->FindChild("RankPanel"), Vec2{500, 370} - centre);
+    layout.Move(frame->FindChild("NextLevel"), {1350, 780});
+    layout.Move(frame->FindChild("PlayButton"), Vec2{1350, 600} - centre);
+    layout.Move(frame->FindChild("StatisticsButton"), Vec2{1120, 400} - centre);
+    layout.Move(frame->FindChild("HowToPlayButton"), Vec2{1580, 400} - centre);
+    layout.Move(frame->FindChild("SettingsButton"), Vec2{1120, 245} - centre);
+    layout.Move(frame->FindChild("CreditsButton"), Vec2{1580, 245} - centre);
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -176,6 +193,7 @@ void BuildMainMenuScene() {
     rank->rect().anchoredPosition = {0, 180};
     PlayArea(frame, menu);
     MenuControls(frame, root, menu);
+    ArrangeForLandscape(frame);
     MenuPanels(menu);
     MakeSaveBanner(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "content/MeaningCardTemplate.h"
 
+#include "content/LandscapeFrame.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "engine/Object.h"
@@ -36,6 +37,7 @@ MeaningCard* MakeMeaningCard(Object* root) {
     kit::Picture(panel, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(panel, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     panel->AddComponent<engine::Button>();  // a tap on the card itself keeps it open
+    kit::Landscape(frame).FitWhile(panel);
     const float top = kCardSize.y / 2;
     meaning->wordLabel =
         kit::Label(kit::Node("Word", panel, {0, top - 85}, {800, 96}), "", look::kHeadingSize, look::kTextDark);

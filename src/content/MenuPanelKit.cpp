@@ -1,5 +1,7 @@
 #include "content/MenuPanelKit.h"
 
+#include "content/LandscapeFrame.h"
+#include "content/LandscapeFold.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "effects/EnableLerpScale.h"
@@ -31,6 +33,12 @@ Object* Card(Object* root, Vec2 size, const std::string& title) {
     kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>();
+    auto* fold = card->AddComponent<LandscapeFold>();
+    fold->columnWidth = size.x - 80;
+    fold->gap = 20;
+    fold->leastButtonHeight = 120;
+    fold->inset = 20;
+    kit::Landscape(frame).FitWhile(card, {40, 40});
 
     const float top = size.y / 2 - kEdge - kTitleBand / 2;
     kit::Label(kit::Node("Title", card, {0, top}, {size.x - 2 * kEdge, kTitleBand}), title, look::kTitleSize,

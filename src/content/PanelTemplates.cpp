@@ -1,5 +1,7 @@
 #include "content/PanelTemplates.h"
 
+#include "content/LandscapeFrame.h"
+#include "content/LandscapeFold.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/TutorialTemplates.h"
@@ -22,11 +24,12 @@ constexpr Vec2 kSwitchSize{230, 110};
 constexpr float kRowLabelX = -180;
 constexpr float kControlX = 240;
 
-Object* Card(const std::string& name, Object* frame, Vec2 size) {
+Object* Card(const std::string& name, Object* frame, Vec2 size, Vec2 landscapeMargin = {80, 80}) {
     Object* card = kit::At(name, frame, {540, 960}, size);
     kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>()->duration = 0.18f;
+    kit::Landscape(frame).FitWhile(card, landscapeMargin);
     return card;
 }
 
@@ -60,7 +63,11 @@ Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question
 }
 
 Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
-    Object* card = Card("Settings", frame, {960, 1400});
+    Object* card = Card("Settings", frame, {960, 1400}, {20, 40});
+    // Folded narrower than the card, so the switches keep their size on the short screen.
+    auto* fold = card->AddComponent<LandscapeFold>();
+    fold->columnWidth = 900;
+    fold->gap = 20;
     auto* panel = card->AddComponent<SettingsPanel>();
     panel->back = std::move(back);
     engine::Ref<SettingsPanel> p = panel;

@@ -1,6 +1,7 @@
 #include "content/PauseTemplates.h"
 
 #include "content/TutorialTemplates.h"
+#include "content/LandscapeFrame.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "content/PanelTemplates.h"
@@ -34,6 +35,7 @@ Object* BuildPausePanel(Object* frame, engine::Ref<PauseMenu> pause) {
     kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>()->duration = 0.18f;
+    kit::Landscape(frame).FitWhile(card);
     kit::Label(kit::Node("Title", card, {0, 410}, {760, 120}), "Paused", look::kTitleSize, look::kTextDark);
     Object* resume = kit::MakeButton("Resume", card, {0, 210}, kPanelButton, look::kArtPrimaryButton,
                                      look::kPrimaryButton, "Resume", look::kHeadingSize, Call(pause, &PauseMenu::Resume));

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Object> matchScale;
 
     void Arrange();
+    // Chooses the scale again at the next arrangement: the rectangle changed (the screen turned).
+    void Refit() { _scale = 0; }
 
 protected:
     void OnStart() override { Arrange(); }

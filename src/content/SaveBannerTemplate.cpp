@@ -1,5 +1,6 @@
 #include "content/SaveBannerTemplate.h"
 
+#include "content/LandscapeFrame.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
 #include "engine/Object.h"
@@ -16,7 +17,10 @@ constexpr int kSortOrder = 90;            // above the screens, below the fade
 
 engine::Object* MakeSaveBanner(engine::Object* parent) {
     engine::Object* root = kit::CanvasRoot("SaveBanner", parent, kSortOrder);
-    engine::Object* strip = kit::At("Strip", kit::Frame(root), kCentre, kSize);
+    engine::Object* frame = kit::Frame(root);
+    engine::Object* strip = kit::At("Strip", frame, kCentre, kSize);
+    // On a wide screen, under the deck: clear of the rows.
+    kit::Landscape(frame).Widen().Move(strip, {1350, kCentre.y});
     kit::Picture(strip, look::kArtPanel, look::kSecondaryButton, true);  // never takes a tap
     kit::Shadow(strip, {0, -6});
     kit::Label(kit::Node("Text", strip, {0, 0}, {kSize.x - 60, kSize.y - 16}), kNotSaved, look::kSmallSize - 8,

@@ -2,8 +2,10 @@
 
 #include "content/FinishCoins.h"
 #include "content/FinishLayout.h"
+#include "content/LandscapeFold.h"
 #include "content/WordEntryTint.h"
 #include "content/LevelScene.h"
+#include "content/LandscapeFrame.h"
 #include "content/LevelUiKit.h"
 #include "content/MeaningCardTemplate.h"
 #include "content/Look.h"
@@ -35,6 +37,7 @@ Object* Card(Object* frame, Vec2 centre, Vec2 size) {
     kit::Picture(card, look::kArtPopup, look::kPanel, true)->raycastTarget = true;
     kit::Shadow(card, {0, -16}, {0.02f, 0.01f, 0.1f, 0.45f});
     card->AddComponent<EnableLerpScale>();
+    kit::Landscape(frame).FitWhile(card, {40, 40});
     return card;
 }
 
@@ -98,6 +101,7 @@ Object* BuildFinishCanvas(Object* parent) {
                       {coins, 80, 40},
                       {rank, RankPanelSize().y, 44, rank->FindChild("Description"), RankDescriptionDrop()},
                       {next, look::kPrimaryButtonSize.y, 60}};
+    layout->secondColumnFrom = 4;  // the coins, the rank and the way on beside the words
     finish->meaningCard = MakeMeaningCard(root);
     return root;
 }
@@ -184,6 +188,7 @@ Object* BuildGameOverCanvas(Object* parent) {
     Object* frame = kit::Frame(root);
     Object* card = Card(frame, {540, 960}, {920, 1080});
     gameOver->offerCard = card;
+    card->AddComponent<LandscapeFold>()->leastButtonHeight = 120;
 
     kit::Label(kit::Node("Title", card, {0, 420}, {820, 120}), GameOverUI::kOutOfCards, look::kTitleSize,
                look::kTextDark);

@@ -74,6 +74,38 @@ TEST_F(RectTest, CanvasFitsTheReferenceAreaInsideTheSafeInsets) {
     }
 }
 
+// A canvas with a landscape reference fits it while its safe area is wider than tall, and
+// the portrait one otherwise: turning the screen (a resize) switches between them.
+TEST_F(RectTest, CanvasFitsItsLandscapeReferenceWhileTheSafeAreaIsWide) {
+    auto* c = canvas->GetComponent<Canvas>();
+    c->landscapeReference = {1800, 900};
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        Insets safe;
+        bool landscape;
+        float scale;
+    };
+    const Case cases[] = {
+        {"portrait phone", {1170, 2532}, {}, false, 1170.0f / 1080},
+        {"landscape phone", {2532, 1170}, {}, true, 1170.0f / 900},
+        {"landscape, notches both sides", {2532, 1170}, {141, 141, 0, 63}, true, 1107.0f / 900},
+        {"wide desktop window", {1280, 720}, {}, true, 1280.0f / 1800},
+        {"wide screen, notch leaves it tall", {1200, 1170}, {300, 0, 0, 0}, false, 1170.0f / 1920},
+        {"back to portrait", {1170, 2532}, {}, false, 1170.0f / 1080},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        world.SetScreenSize(k.screen.x, k.screen.y);
+        world.SetSafeInsets(k.safe);
+        world.RefreshLayout();
+        EXPECT_EQ(c->Landscape(), k.landscape);
+        EXPECT_NEAR(c->ScaleFactor(), k.scale, 1e-4);
+        const Vec2 reference = k.landscape ? Vec2{1800, 900} : Vec2{1080, 1920};
+        EXPECT_EQ(c->FittedReference(), reference);
+    }
+}
+
 TEST_F(RectTest, WorldPositionsFromAnchorsAndPivot) {
     struct Case {
         const char* what;

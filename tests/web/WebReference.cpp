@@ -2,6 +2,9 @@
 // phone's screen, the way the browser test will play the web build, and writes where each
 // touch goes and what the desktop draws after it.
 //   web_reference --assets DIR --out DIR [--seed N] [--width PX --height PX --scale DPR]
+//                 [--insets L,R,T,B] [--last-step NAME]
+// --insets are the safe-area insets in CSS pixels, as the page reads them from the browser;
+// --last-step ends the plan after the step of that name (a shorter plan for another screen).
 // It writes DIR/plan.json and, for every step, the settled picture (NN-name.png) and the
 // pixels that still move while the scene rests (NN-name-moving.png, white where they do).
 // Points and boxes in the plan are in CSS pixels of the page: y down, screen pixels divided
@@ -49,7 +52,16 @@ struct Options {
     uint32_t seed = 7;
     int width = 1170, height = 2532;
     float scale = 3;
+    engine::Insets insets;  // CSS pixels
+    std::string lastStep;
 };
+
+bool ParseInsets(const std::string& text, engine::Insets& insets) {
+    float l = 0, r = 0, t = 0, b = 0;
+    if (std::sscanf(text.c_str(), "%f,%f,%f,%f", &l, &r, &t, &b) != 4) return false;
+    insets = {l, r, t, b};
+    return l >= 0 && r >= 0 && t >= 0 && b >= 0;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -66,6 +78,10 @@ bool Parse(int argc, char** argv, Options& o) {
             o.height = std::atoi(value.c_str());
         else if (flag == "--scale")
             o.scale = static_cast<float>(std::atof(value.c_str()));
+        else if (flag == "--insets") {
+            if (!ParseInsets(value, o.insets)) return false;
+        } else if (flag == "--last-step")
+            o.lastStep = value;
         else
             return false;
     }
@@ -127,6 +143,8 @@ struct Run {
 
     Run(const Options& o, engine::SavedIntegers* store) {
         world.SetScreenSize(static_cast<float>(o.width), static_cast<float>(o.height));
+        world.SetSafeInsets({o.insets.left * o.scale, o.insets.right * o.scale, o.insets.top * o.scale,
+                             o.insets.bottom * o.scale});
         auto& s = world.services();
         s.random = std::make_unique<engine::RandomSource>(o.seed);
         s.log = std::make_unique<engine::StderrLog>();
@@ -268,6 +286,8 @@ class Planner {
         _plan = {{"seed", o.seed},
                  {"viewport", {{"width", o.width / o.scale}, {"height", o.height / o.scale}}},
                  {"deviceScaleFactor", o.scale},
+                 {"insets", {{"left", o.insets.left}, {"right", o.insets.right}, {"top", o.insets.top},
+                             {"bottom", o.insets.bottom}}},
                  {"tolerance", {{"radius", kTolerance.radius}, {"threshold", kTolerance.threshold}}},
                  {"steps", json::array()}};
     }
@@ -390,7 +410,8 @@ int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fputs(
-            "usage: web_reference --assets DIR --out DIR [--seed N] [--width PX --height PX --scale DPR]\n",
+            "usage: web_reference --assets DIR --out DIR [--seed N] [--width PX --height PX --scale DPR]\n"
+            "                     [--insets L,R,T,B] [--last-step NAME]\n",
             stderr);
         return 2;
     }
@@ -435,6 +456,11 @@ int main(int argc, char** argv) {
                 step["regions"] = {
                     {{"name", "the row, its word collected"}, {"box", page.Box(row->object())}}};
             plan.Record(run, camera, step, 0);
+            if (o.lastStep == kind) {
+                plan.Save();
+                SDL_Quit();
+                return 0;
+            }
         }
     }
     {

@@ -11,7 +11,10 @@
 // README says, by tools/serve_web.py from a copy of web-dist; its first download fails and
 // is retried, its manifest and service worker are checked, it starts again offline, and a
 // new build takes over (app.mjs). Persistent storage is asked for after the win, not before.
+// With --landscape and --notched (the desktop's plans of a phone held sideways, without and
+// with safe-area insets), the game's opening is played on that screen too (landscape.mjs).
 //   node browser_test.mjs --site WEB_DIST_DIR --plan DIR --out DIR [--chromium PATH]
+//                         [--landscape DIR --notched DIR]
 // Chromium is --chromium, else $LEXIDECK_CHROMIUM, else chromium on PATH. Waiting for a
 // picture gives up after $LEXIDECK_WEB_WAIT_SECONDS (default 45) seconds.
 import fs from 'node:fs';
@@ -25,6 +28,7 @@ import { comparePictures, diffPicture } from './compare.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import { fillStorage, freeStorage, parseProgress, savedValues } from './storage.mjs';
 import { restAndHiddenTab } from './rest.mjs';
+import { landscapeScreens } from './landscape.mjs';
 
 // The share of compared pixels that may differ: over the whole screen, and inside a region
 // that must show one thing (the card in its slot, the coins). At rest the two renderers
@@ -39,7 +43,7 @@ function parseArguments(argv) {
   const o = { chromium: process.env.LEXIDECK_CHROMIUM };
   for (let i = 2; i < argv.length; i += 2) {
     const flag = argv[i].replace(/^--/, ''), value = argv[i + 1];
-    if (!['site', 'plan', 'out', 'chromium'].includes(flag) || value === undefined) {
+    if (!['site', 'plan', 'out', 'chromium', 'landscape', 'notched'].includes(flag) || value === undefined) {
       console.error(`browser_test: bad argument ${argv[i]}`);
       process.exit(2);
     }
@@ -74,6 +78,39 @@ function copySite(site) {
 
 function readPicture(file) {
   return decodePng(fs.readFileSync(file));
+}
+
+// Waits until the page shows a step's picture of the plan in planDir; false (with the
+// pictures saved in out) if it never does.
+function pictureMatcher(page, planDir, plan, out, waitSeconds) {
+  const scale = plan.deviceScaleFactor;
+  return async (step) => {
+    const want = readPicture(path.join(planDir, step.picture));
+    const moving = readPicture(path.join(planDir, step.moving));
+    const regions = (step.regions || []).map((r) => ({
+      name: r.name, x: r.box.x * scale, y: r.box.y * scale, w: r.box.w * scale, h: r.box.h * scale,
+    }));
+    const deadline = Date.now() + waitSeconds * 1000;
+    let shot, result, agree, shots = 0;
+    do {
+      shot = decodePng(await page.screenshot({ type: 'png' }));
+      shots++;
+      result = comparePictures(shot, want, moving, plan.tolerance, regions);
+      agree = result.share <= SCREEN_SHARE &&
+        result.regions.every((r) => r.comparedShare >= REGION_COMPARED && r.share <= REGION_SHARE);
+    } while (!agree && Date.now() <= deadline);
+    // The web's picture is kept to look at; on a failure with the desktop's and a diff.
+    const base = path.join(out, step.picture.replace(/\.png$/, ''));
+    fs.writeFileSync(`${base}-web.png`, encodePng(shot.width, shot.height, shot.rgba));
+    const where = result.regions.map((r, i) =>
+      `${regions[i].name} ${(100 * r.share).toFixed(2)}% of ${(100 * r.comparedShare).toFixed(0)}% compared`);
+    const summary = `${(100 * result.share).toFixed(3)}% of the screen differs${where.length ? `, ${where.join(', ')}` : ''}`;
+    if (agree) return { ok: true, detail: `${summary}, ${shots} shot${shots > 1 ? 's' : ''}`, shot };
+    fs.copyFileSync(path.join(planDir, step.picture), `${base}-desktop.png`);
+    const diff = diffPicture(want, moving, result.marks);
+    fs.writeFileSync(`${base}-diff.png`, encodePng(diff.width, diff.height, diff.rgba));
+    return { ok: false, why: `${summary}; pictures in ${base}-{web,desktop,diff}.png`, shot };
+  };
 }
 
 class Checks {
@@ -215,12 +252,15 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lexideck-chromium-'));
   // Root may not use Chromium's sandbox; playwright then passes --no-sandbox.
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
-  const context = await chromium.launchPersistentContext(profile, {
+  const launch = {
     executablePath: findChromium(o.chromium),
     headless: true,
     chromiumSandbox: !asRoot,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--no-first-run'],
+  };
+  const context = await chromium.launchPersistentContext(profile, {
+    ...launch,
     viewport: plan.viewport,
     deviceScaleFactor: scale,
     hasTouch: true,
@@ -285,34 +325,7 @@ async function main() {
       throw new Error(`unknown action ${action.kind}`);
     };
 
-    // Waits until the page shows the step's picture; false (with the pictures saved) if not.
-    const matches = async (step) => {
-      const want = readPicture(path.join(o.plan, step.picture));
-      const moving = readPicture(path.join(o.plan, step.moving));
-      const regions = (step.regions || []).map((r) => ({
-        name: r.name, x: r.box.x * scale, y: r.box.y * scale, w: r.box.w * scale, h: r.box.h * scale,
-      }));
-      const deadline = Date.now() + waitSeconds * 1000;
-      let shot, result, agree, shots = 0;
-      do {
-        shot = decodePng(await page.screenshot({ type: 'png' }));
-        shots++;
-        result = comparePictures(shot, want, moving, plan.tolerance, regions);
-        agree = result.share <= SCREEN_SHARE &&
-          result.regions.every((r) => r.comparedShare >= REGION_COMPARED && r.share <= REGION_SHARE);
-      } while (!agree && Date.now() <= deadline);
-      // The web's picture is kept to look at; on a failure with the desktop's and a diff.
-      const base = path.join(o.out, step.picture.replace(/\.png$/, ''));
-      fs.writeFileSync(`${base}-web.png`, encodePng(shot.width, shot.height, shot.rgba));
-      const where = result.regions.map((r, i) =>
-        `${regions[i].name} ${(100 * r.share).toFixed(2)}% of ${(100 * r.comparedShare).toFixed(0)}% compared`);
-      const summary = `${(100 * result.share).toFixed(3)}% of the screen differs${where.length ? `, ${where.join(', ')}` : ''}`;
-      if (agree) return { ok: true, detail: `${summary}, ${shots} shot${shots > 1 ? 's' : ''}` };
-      fs.copyFileSync(path.join(o.plan, step.picture), `${base}-desktop.png`);
-      const diff = diffPicture(want, moving, result.marks);
-      fs.writeFileSync(`${base}-diff.png`, encodePng(diff.width, diff.height, diff.rgba));
-      return { ok: false, why: `${summary}; pictures in ${base}-{web,desktop,diff}.png` };
-    };
+    const matches = pictureMatcher(page, o.plan, plan, o.out, waitSeconds);
 
     // A finger that lands where the step's tap goes, slides well away and lifts places
     // nothing: the page still shows the step before, and the tap then plays as planned.
@@ -364,6 +377,15 @@ async function main() {
       else {
         checks.fail(name, `${did}; ${seen.why}; ${took}`);
         reached = false;
+      }
+    }
+    if (o.landscape && o.notched) {
+      const browser = await chromium.launch(launch);
+      try {
+        await landscapeScreens(browser, url, { landscape: o.landscape, notched: o.notched }, o.out, checks,
+          waitSeconds, errors, pictureMatcher);
+      } finally {
+        await browser.close();
       }
     }
     if (reached) await restAndHiddenTab(page, o.out, checks, waitSeconds);

@@ -26,7 +26,13 @@ cmake --build --preset default --target web_reference -j 8 >/dev/null
 rm -rf "$work"
 "$root/build/default/tests/web/web_reference" --assets "$root/assets" --out "$work/reference" --seed "$seed" \
   --width 1170 --height 2532 --scale 3
+# The same phone held sideways, then with a notch on each side and a home bar (CSS pixels).
+"$root/build/default/tests/web/web_reference" --assets "$root/assets" --out "$work/reference-landscape" \
+  --seed "$seed" --width 2532 --height 1170 --scale 3 --last-step tap
+"$root/build/default/tests/web/web_reference" --assets "$root/assets" --out "$work/reference-notched" \
+  --seed "$seed" --width 2532 --height 1170 --scale 3 --insets 47,47,0,21 --last-step tap
 status=0
-node tests/web/browser_test.mjs --site "$site/web-dist" --plan "$work/reference" --out "$work/out" || status=$?
+node tests/web/browser_test.mjs --site "$site/web-dist" --plan "$work/reference" --out "$work/out" \
+  --landscape "$work/reference-landscape" --notched "$work/reference-notched" || status=$?
 echo "run.sh: browser test took $(( $(date +%s) - start )) s"
 exit $status

@@ -10,7 +10,9 @@ void Canvas::FitToScreen(Vec2 screen, Insets safe) {
     // The whole reference area stays visible inside the safe area; the longer side gains room.
     const Vec2 inside{std::max(1.0f, screen.x - safe.left - safe.right),
                       std::max(1.0f, screen.y - safe.top - safe.bottom)};
-    _scaleFactor = std::max(0.0001f, std::min(inside.x / referenceResolution.x, inside.y / referenceResolution.y));
+    _landscape = landscapeReference.x > 0 && landscapeReference.y > 0 && inside.x > inside.y;
+    const Vec2 reference = FittedReference();
+    _scaleFactor = std::max(0.0001f, std::min(inside.x / reference.x, inside.y / reference.y));
     // Centred on the safe area, and still covering the whole screen: the rectangle reaches
     // as far past the screen's nearer edge as the insets differ, so what fills it (a
     // backdrop, a dimming layer) still fills the screen.

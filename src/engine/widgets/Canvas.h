@@ -11,15 +11,22 @@ namespace engine {
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1080, 1920};
+    // Fitted instead of referenceResolution while the safe area is wider than tall; zero
+    // keeps the one reference for both orientations.
+    Vec2 landscapeReference{0, 0};
     int sortOrder = 0;
 
     float ScaleFactor() const { return _scaleFactor; }
+    // True while the landscape reference is the one fitted.
+    bool Landscape() const { return _landscape; }
+    Vec2 FittedReference() const { return _landscape ? landscapeReference : referenceResolution; }
     // Sets the rectangle and scale factor for a screen size and its safe insets; the engine
     // calls it when either changes.
     void FitToScreen(Vec2 screen, Insets safe = {});
 
 private:
     float _scaleFactor = 1.0f;
+    bool _landscape = false;
 };
 
 // Multiplies the alpha of everything below it; can keep its subtree from taking pointer events.
