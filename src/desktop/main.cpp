@@ -279,6 +279,7 @@ int main(int argc, char** argv) {
         engine::sdl::PlayerNotice::Error(std::string("cannot start SDL: ") + SDL_GetError());
         return 1;
     }
+    engine::sdl::SetWindowClass(LEXIDECK_APP_ID);
     // Without a display, stop before anything is opened rather than run unseen.
     if (!screenshot && !engine::sdl::OpenDisplay()) {
         SDL_Quit();
