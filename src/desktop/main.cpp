@@ -83,8 +83,8 @@ bool ParseSeconds(const std::string& s, double& out) {
     return !s.empty() && end == s.c_str() + s.size() && out >= 0 && out <= 3600;
 }
 
-// Fills the options; on a bad flag says what is wrong and returns false.
-bool ParseArguments(int argc, char** argv, Options& o) {
+// Fills the options; on a bad flag returns what is wrong, in a few words.
+std::optional<std::string> ParseArguments(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i], value;
         bool inlineValue = false;
@@ -107,15 +107,9 @@ bool ParseArguments(int argc, char** argv, Options& o) {
         }
         bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
                           flag == "--screenshot" || flag == "--after" || flag == "--export-record";
-        if (!takesValue) {
-            std::fprintf(stderr, "lexideck: unknown option %s\n", argv[i]);
-            return false;
-        }
+        if (!takesValue) return std::string("unknown option ") + argv[i];
         if (!inlineValue) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "lexideck: %s needs a value\n", flag.c_str());
-                return false;
-            }
+            if (i + 1 >= argc) return flag + " needs a value";
             value = argv[++i];
         }
         bool ok = !value.empty();
@@ -134,16 +128,10 @@ bool ParseArguments(int argc, char** argv, Options& o) {
             ok = ParseSeconds(value, s);
             o.after = s;
         }
-        if (!ok) {
-            std::fprintf(stderr, "lexideck: bad value for %s: \"%s\"\n", flag.c_str(), value.c_str());
-            return false;
-        }
+        if (!ok) return "bad value for " + flag + ": \"" + value + "\"";
     }
-    if (o.after && !o.screenshot) {
-        std::fprintf(stderr, "lexideck: --after goes with --screenshot\n");
-        return false;
-    }
-    return true;
+    if (o.after && !o.screenshot) return std::string("--after goes with --screenshot");
+    return std::nullopt;
 }
 
 // --- Finding the assets: from the program's own folder, never from where it was built ---
@@ -240,8 +228,9 @@ int ExportRecord(const fs::path& dataDir, const std::string& path) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (!ParseArguments(argc, argv, o)) {
-        std::fputs(kUsage, stderr);
+    // One line for a mistyped flag: the whole usage would push the mistake off the screen.
+    if (auto fault = ParseArguments(argc, argv, o)) {
+        std::fprintf(stderr, "lexideck: %s (lexideck --help lists the options)\n", fault->c_str());
         return 2;
     }
     if (o.help) {
