@@ -208,7 +208,8 @@ void InstallPlayerFiles(engine::Engine& engine, const engine::PlayerFolders& fol
     auto& s = engine.services();
     const std::string analytics = engine::JsonLinesAnalytics::kFileName;
     engine::FilesMove::Outcome moved = engine::FilesMove::Run(
-        folders, *s.saved, GameSettings::Keys(), {analytics + engine::JsonLinesAnalytics::kOldSuffix, analytics});
+        folders, *s.saved, GameSettings::Keys(), {analytics + engine::JsonLinesAnalytics::kOldSuffix, analytics},
+        s.log.get());
     for (const std::string& warning : moved.warnings) s.log->Warning(warning);
     s.settings = std::move(moved.settings);
     s.analytics = std::make_unique<engine::JsonLinesAnalytics>(moved.analyticsFolder, s.log.get());

@@ -94,14 +94,14 @@ bool FilesMove::MoveFile(const fs::path& from, const fs::path& to, std::string& 
 
 FilesMove::Outcome FilesMove::Run(const PlayerFolders& folders, SavedIntegers& progress,
                                   const std::vector<std::string>& settingKeys,
-                                  const std::vector<std::string>& stateFiles) {
+                                  const std::vector<std::string>& stateFiles, ErrorLog* log) {
     Outcome out;
     out.analyticsFolder = folders.data;
     std::string error;
     if (MakeFolder(folders.config, error)) {
         SetAsideUnreadable(folders.config / SettingsFile::kFileName, out.warnings);
         if (MoveKeys(progress, folders.config, settingKeys, error))
-            out.settings = std::make_unique<SettingsFile>(folders.config);
+            out.settings = std::make_unique<SettingsFile>(folders.config, log);
     }
     if (!out.settings)
         out.warnings.push_back("the settings stay with the saved progress in " + folders.data.string() + " (" + error +

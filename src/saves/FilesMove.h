@@ -27,8 +27,9 @@ public:
 
     // `settingKeys` are the progress keys that are settings; `stateFiles` the names of the
     // analytics files in the data folder, oldest first.
+    // The settings file says through `log` when a later write fails.
     static Outcome Run(const PlayerFolders& folders, SavedIntegers& progress, const std::vector<std::string>& settingKeys,
-                       const std::vector<std::string>& stateFiles);
+                       const std::vector<std::string>& stateFiles, ErrorLog* log = nullptr);
 
     // The keys' values into the settings file in the folder (over the values it holds:
     // those in the progress were written last), then out of the progress once the file

@@ -1,6 +1,5 @@
 #include "saves/SettingsFile.h"
 
-#include <memory>
 #include <utility>
 
 #include "saves/WholeFile.h"
@@ -9,17 +8,30 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-SettingsFile::SettingsFile(const fs::path& folder)
-    : SettingsFile(folder / kFileName, std::make_shared<std::string>()) {}
+namespace {
+bool WriteAndSayFailure(const fs::path& file, const std::string& text, ErrorLog* log, bool& failureSaid) {
+    std::string error;
+    if (WholeFile::Write(file, text, error)) {
+        failureSaid = false;
+        return true;
+    }
+    if (log && !failureSaid)
+        log->Warning("cannot save the settings (" + error + "); they stay in effect until they can be");
+    failureSaid = true;
+    return false;
+}
+}  // namespace
 
-SettingsFile::SettingsFile(fs::path file, std::shared_ptr<std::string> writeError)
+SettingsFile::SettingsFile(const fs::path& folder, ErrorLog* log)
+    : SettingsFile(folder / kFileName, std::make_shared<Writes>(Writes{log})) {}
+
+SettingsFile::SettingsFile(fs::path file, std::shared_ptr<Writes> writes)
     : TextSavedIntegers([file] { return WholeFile::Read(file); },
-                        [file, writeError](const std::string& text) {
-                            writeError->clear();
-                            return WholeFile::Write(file, text, *writeError);
+                        [file, writes](const std::string& text) {
+                            return WriteAndSayFailure(file, text, writes->log, writes->failureSaid);
                         }),
       _file(std::move(file)),
-      _writeError(std::move(writeError)) {}
+      _writes(std::move(writes)) {}
 
 std::optional<std::map<std::string, int64_t>> SettingsFile::ReadBack() const {
     const std::optional<std::string> text = WholeFile::Read(_file);

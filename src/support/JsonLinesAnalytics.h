@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// Analytics events appended to <dataDir>/analytics.jsonl, one JSON object per line:
+// Analytics events appended to <folder>/analytics.jsonl (the state folder on the desktop),
+// one JSON object per line:
 //   {"event":"level_started","level":"3","time":"2024-05-01T12:00:00Z"}
 //   {"event":"level_finished","completed":true,"score":300,"level":"3","time":"..."}
 // Each event is one whole line of JSON made by nlohmann-json (bytes that are not UTF-8

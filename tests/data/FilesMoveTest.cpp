@@ -180,3 +180,29 @@ TEST(FilesMove, AnUnreadableSettingsFileIsSetAside) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings file whose folder stops taking writes: the change stays in effect, the log
+// hears of it once, and the next change that lands writes it too.
+TEST(SettingsFile, AFailedWriteIsSaidOnceAndWrittenWithTheNextChangeThatLands) {
+    TempDir dir;
+    engine::RecordingLog log;
+    engine::SettingsFile settings(dir.path, &log);
+    settings.Set("settingsvolumekey", 4);
+    {
+        ReadOnlyFolder readOnly(dir.path);
+        settings.Set("settingsvolumekey", 2);
+        settings.Set("settingshapticskey", 0);
+    }
+    EXPECT_EQ(settings.Get("settingsvolumekey", -1), 2);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("cannot save the settings"), std::string::npos) << log.warnings[0];
+    EXPECT_EQ(settings.ReadBack(), (Values{{"settingsvolumekey", 4}}));
+    settings.Set("settingsfullscreenkey", 1);
+    EXPECT_EQ(settings.ReadBack(),
+              (Values{{"settingsvolumekey", 2}, {"settingshapticskey", 0}, {"settingsfullscreenkey", 1}}));
+    EXPECT_EQ(engine::SettingsFile(dir.path).Get("settingsvolumekey", -1), 2) << "read back by a new start";
+}
+
+}  // namespace
