@@ -7,8 +7,8 @@
 
 namespace {
 
-bool ReadFlag(const char* key, bool fallback) { return engine::Saved().Get(key, fallback ? 1 : 0) != 0; }
-void WriteFlag(const char* key, bool value) { engine::Saved().Set(key, value ? 1 : 0); }
+bool ReadFlag(const char* key, bool fallback) { return engine::SavedSettings().Get(key, fallback ? 1 : 0) != 0; }
+void WriteFlag(const char* key, bool value) { engine::SavedSettings().Set(key, value ? 1 : 0); }
 
 void ApplyVolume() {
     const float share = static_cast<float>(GameSettings::Volume()) / GameSettings::kVolumeSteps;
@@ -22,11 +22,11 @@ void ApplyFullscreen() { engine::World().SetFullscreen(GameSettings::Fullscreen(
 
 // A hand-edited value out of range reads as the nearest step rather than a wild gain.
 int32_t GameSettings::Volume() {
-    const int64_t v = engine::Saved().Get(VOLUME_KEY, kVolumeSteps);
+    const int64_t v = engine::SavedSettings().Get(VOLUME_KEY, kVolumeSteps);
     return static_cast<int32_t>(std::clamp<int64_t>(v, 0, kVolumeSteps));
 }
 void GameSettings::SetVolume(int32_t steps) {
-    engine::Saved().Set(VOLUME_KEY, std::clamp(steps, 0, kVolumeSteps));
+    engine::SavedSettings().Set(VOLUME_KEY, std::clamp(steps, 0, kVolumeSteps));
     ApplyVolume();
 }
 

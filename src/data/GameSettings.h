@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
-// The player's settings, saved in the same store as the progress under keys of their own
-// (the progress keys are never touched). Every setter saves at once and applies the change
+// The player's settings, saved under keys of their own: in the settings store where the
+// front end has one (the desktop's config folder), else with the progress (the browser's
+// storage), whose keys they never touch. Every setter saves at once and applies the change
 // to the running game.
 class GameSettings {
 public:
@@ -28,6 +31,11 @@ public:
     static void SetColourSafeRows(bool on);
     static bool Fullscreen();
     static void SetFullscreen(bool on);
+
+    // Every key above: what a front end keeps in its settings store.
+    static std::vector<std::string> Keys() {
+        return {VOLUME_KEY, HAPTICS_KEY, REDUCE_MOTION_KEY, COLOUR_SAFE_KEY, FULLSCREEN_KEY};
+    }
 
     // Hands the saved settings to the sound, haptics and window; at start-up.
     static void ApplyAll();

@@ -77,6 +77,13 @@ void FollowWindowRequests(Engine& engine, SDL_Window* window, bool& running) {
 
 }  // namespace
 
+void SetWindowClass(const std::string& windowClass) {
+    // SDL 2.26 reads these from the environment (not as hints) when the video starts;
+    // one the user set already is left as it is.
+    setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+}
+
 bool OpenDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         PlayerNotice::Error(std::string("cannot start the display: ") + SDL_GetError() +

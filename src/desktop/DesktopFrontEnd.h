@@ -16,6 +16,11 @@ struct WindowOptions {
     std::string iconPath;  // a PNG for the window's icon; none when empty or unreadable
 };
 
+// Names the window's class (X11's WM_CLASS, Wayland's app id) so that docks and launchers
+// match the window to the desktop entry whose StartupWMClass says the same. Before
+// OpenDisplay: SDL reads it when the video starts.
+void SetWindowClass(const std::string& windowClass);
+
 // Starts SDL's video. With no display a person can see (SDL would fall back to an off-screen
 // window nobody sees) it tells the player and returns false, unless SDL_VIDEODRIVER asks for
 // such a driver by name. The program calls it before opening anything, to stop early.

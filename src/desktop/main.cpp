@@ -15,6 +15,9 @@
 #include "content/GameSetup.h"
 #include "support/AssetsLocation.h"
 #include "saves/DataFolder.h"
+#include "saves/FilesMove.h"
+#include "saves/PlayerFolders.h"
+#include "data/GameSettings.h"
 #include "engine/Engine.h"
 #include "support/FileTextResources.h"
 #include "support/JsonLinesAnalytics.h"
@@ -39,8 +42,9 @@ constexpr const char* kUsage =
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n"
     "  --verbose              also print informational messages on stderr\n"
-    "  --data-dir DIR         where saved progress and analytics go\n"
-    "                         (default: $XDG_DATA_HOME/lexideck or ~/.local/share/lexideck)\n"
+    "  --data-dir DIR         keep saved progress, settings and analytics all in DIR\n"
+    "                         (default: progress in $XDG_DATA_HOME/lexideck, settings in\n"
+    "                         $XDG_CONFIG_HOME/lexideck, analytics in $XDG_STATE_HOME/lexideck)\n"
     "  --assets DIR           the game's assets folder (default: ../share/lexideck from the\n"
     "                         program's folder, else assets beside the program)\n"
     "  --seed N               seed the random numbers, for a game that plays out the same\n"
@@ -83,8 +87,8 @@ bool ParseSeconds(const std::string& s, double& out) {
     return !s.empty() && end == s.c_str() + s.size() && out >= 0 && out <= 3600;
 }
 
-// Fills the options; on a bad flag says what is wrong and returns false.
-bool ParseArguments(int argc, char** argv, Options& o) {
+// Fills the options; on a bad flag returns what is wrong, in a few words.
+std::optional<std::string> ParseArguments(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i], value;
         bool inlineValue = false;
@@ -107,15 +111,9 @@ bool ParseArguments(int argc, char** argv, Options& o) {
         }
         bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
                           flag == "--screenshot" || flag == "--after" || flag == "--export-record";
-        if (!takesValue) {
-            std::fprintf(stderr, "lexideck: unknown option %s\n", argv[i]);
-            return false;
-        }
+        if (!takesValue) return std::string("unknown option ") + argv[i];
         if (!inlineValue) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "lexideck: %s needs a value\n", flag.c_str());
-                return false;
-            }
+            if (i + 1 >= argc) return flag + " needs a value";
             value = argv[++i];
         }
         bool ok = !value.empty();
@@ -134,16 +132,10 @@ bool ParseArguments(int argc, char** argv, Options& o) {
             ok = ParseSeconds(value, s);
             o.after = s;
         }
-        if (!ok) {
-            std::fprintf(stderr, "lexideck: bad value for %s: \"%s\"\n", flag.c_str(), value.c_str());
-            return false;
-        }
+        if (!ok) return "bad value for " + flag + ": \"" + value + "\"";
     }
-    if (o.after && !o.screenshot) {
-        std::fprintf(stderr, "lexideck: --after goes with --screenshot\n");
-        return false;
-    }
-    return true;
+    if (o.after && !o.screenshot) return std::string("--after goes with --screenshot");
+    return std::nullopt;
 }
 
 // --- Finding the assets: from the program's own folder, never from where it was built ---
@@ -177,8 +169,7 @@ std::optional<fs::path> ChooseAssetsDir(const Options& o) {
 // --- end of finding the assets --------------------------------------------------------
 
 // The real services but the saved progress, which opens once the game's data is known good.
-void InstallServices(engine::Engine& engine, const Options& o, const fs::path& dataDir, const fs::path& assetsDir,
-                     bool withSound) {
+void InstallServices(engine::Engine& engine, const Options& o, const fs::path& assetsDir, bool withSound) {
     auto& s = engine.services();
     if (o.seed) s.random = std::make_unique<engine::RandomSource>(*o.seed);
     auto stderrLog = std::make_unique<engine::StderrLog>();
@@ -186,7 +177,6 @@ void InstallServices(engine::Engine& engine, const Options& o, const fs::path& d
     s.log = std::move(stderrLog);
     engine::ErrorLog* log = s.log.get();
     s.text = std::make_unique<engine::FileTextResources>(assetsDir);
-    s.analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir, log);
     s.haptics = std::make_unique<engine::LogHaptics>(log);
 
     s.audio = std::make_unique<engine::sdl::SilentAudioDevice>();
@@ -209,6 +199,20 @@ void OpenSavedProgress(engine::Engine& engine, const fs::path& dataDir) {
                                            "Your saved progress was damaged. It was moved to " + aside->string() +
                                                " and the game starts with fresh progress.");
     s.saved = std::move(saved);
+}
+
+// Settings and analytics in the folders where this version keeps them, moved there from
+// the data folder where older versions kept them (once; see FilesMove). With the progress
+// open, so that a second copy of the game, refused by its lock, never moves anything.
+void InstallPlayerFiles(engine::Engine& engine, const engine::PlayerFolders& folders) {
+    auto& s = engine.services();
+    const std::string analytics = engine::JsonLinesAnalytics::kFileName;
+    engine::FilesMove::Outcome moved = engine::FilesMove::Run(
+        folders, *s.saved, GameSettings::Keys(), {analytics + engine::JsonLinesAnalytics::kOldSuffix, analytics},
+        s.log.get());
+    for (const std::string& warning : moved.warnings) s.log->Warning(warning);
+    s.settings = std::move(moved.settings);
+    s.analytics = std::make_unique<engine::JsonLinesAnalytics>(moved.analyticsFolder, s.log.get());
 }
 
 // The newest level record in the saved progress, written as text; 0, or 1 with a message.
@@ -240,8 +244,9 @@ int ExportRecord(const fs::path& dataDir, const std::string& path) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (!ParseArguments(argc, argv, o)) {
-        std::fputs(kUsage, stderr);
+    // One line for a mistyped flag: the whole usage would push the mistake off the screen.
+    if (auto fault = ParseArguments(argc, argv, o)) {
+        std::fprintf(stderr, "lexideck: %s (lexideck --help lists the options)\n", fault->c_str());
         return 2;
     }
     if (o.help) {
@@ -256,13 +261,15 @@ int main(int argc, char** argv) {
     engine::sdl::PlayerNotice::SetBoxesShown(!o.screenshot);
 
     std::string noHome;
-    std::optional<fs::path> chosen =
-        o.dataDir ? o.dataDir : engine::DataFolder::Default(engine::DataFolder::Environment::OfThisProcess(), noHome);
+    std::optional<engine::PlayerFolders> chosen =
+        o.dataDir ? engine::PlayerFolders::AllIn(*o.dataDir)
+                  : engine::PlayerFolders::Defaults(engine::DataFolder::Environment::OfThisProcess(), noHome);
     if (!chosen) {
         engine::sdl::PlayerNotice::Error(noHome);
         return 2;
     }
-    const fs::path dataDir = *chosen;
+    const engine::PlayerFolders folders = *chosen;
+    const fs::path dataDir = folders.data;
     if (o.exportRecord) return ExportRecord(dataDir, *o.exportRecord);
     std::error_code ec;
     if (!engine::DataFolder::Create(dataDir, ec)) {
@@ -279,6 +286,7 @@ int main(int argc, char** argv) {
         engine::sdl::PlayerNotice::Error(std::string("cannot start SDL: ") + SDL_GetError());
         return 1;
     }
+    engine::sdl::SetWindowClass(LEXIDECK_APP_ID);
     // Without a display, stop before anything is opened rather than run unseen.
     if (!screenshot && !engine::sdl::OpenDisplay()) {
         SDL_Quit();
@@ -288,7 +296,7 @@ int main(int argc, char** argv) {
     {
         engine::Engine engine;
         engine.SetScreenSize(float(o.width), float(o.height));
-        InstallServices(engine, o, dataDir, assetsDir, !screenshot);
+        InstallServices(engine, o, assetsDir, !screenshot);
         std::string fault;
         code = content::PrepareGame(engine, assetsDir.string(), &fault);
         if (code != 0)
@@ -296,6 +304,7 @@ int main(int argc, char** argv) {
         if (code == 0) {
             try {
                 OpenSavedProgress(engine, dataDir);
+                InstallPlayerFiles(engine, folders);
             } catch (const engine::SavedProgressError& e) {
                 engine::sdl::PlayerNotice::Error(e.what());
                 code = 1;

@@ -30,6 +30,9 @@ struct ServiceSet {
     std::unique_ptr<ErrorLog> log;
     std::unique_ptr<TextResources> text;
     std::unique_ptr<SavedIntegers> saved;
+    // The player's settings, where a front end keeps them apart from the progress (the
+    // desktop's config folder); when unset they are kept with the progress in `saved`.
+    std::unique_ptr<SavedIntegers> settings;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<AudioDevice> audio;
@@ -314,6 +317,10 @@ inline RandomSource& Random() { return *Engine::Current().services().random; }
 inline RandomSource& LooksRandom() { return *Engine::Current().services().looks; }
 inline ErrorLog& Log() { return *Engine::Current().services().log; }
 inline SavedIntegers& Saved() { return *Engine::Current().services().saved; }
+inline SavedIntegers& SavedSettings() {
+    auto& s = Engine::Current().services();
+    return s.settings ? *s.settings : *s.saved;
+}
 inline void Destroy(Object* o) { Engine::Current().Destroy(o); }
 inline void Destroy(Component* c) { Engine::Current().Destroy(c); }
 

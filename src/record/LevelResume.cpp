@@ -52,6 +52,13 @@ public:
         auto overlay = std::make_unique<SavedOverlay>(*_saved);
         _overlay = overlay.get();
         s.saved = std::move(overlay);
+        // The replay sets the motion setting as the record says; that lands with the rest.
+        if (s.settings) {
+            _settings = std::move(s.settings);
+            auto settingsOverlay = std::make_unique<SavedOverlay>(*_settings);
+            _settingsOverlay = settingsOverlay.get();
+            s.settings = std::move(settingsOverlay);
+        }
         for (engine::Object* root : world.Roots())
             if (root->ActiveSelf() && IsHint(*root)) {
                 root->SetActive(false);
@@ -64,12 +71,17 @@ public:
         s.haptics = std::move(_haptics);
         s.analytics = std::move(_analytics);
         s.saved = std::move(_saved);
+        if (_settings) s.settings = std::move(_settings);
         for (engine::Object* hint : _hints) hint->SetActive(true);
     }
     QuietReplay(const QuietReplay&) = delete;
     QuietReplay& operator=(const QuietReplay&) = delete;
 
-    SavedOverlay& Overlay() { return *_overlay; }
+    // The replay's writes, to the progress and the settings.
+    void WriteThrough() {
+        _overlay->WriteThrough();
+        if (_settingsOverlay) _settingsOverlay->WriteThrough();
+    }
 
 private:
     engine::Engine& _world;
@@ -78,6 +90,8 @@ private:
     std::unique_ptr<engine::Analytics> _analytics;
     std::unique_ptr<engine::SavedIntegers> _saved;
     SavedOverlay* _overlay = nullptr;
+    std::unique_ptr<engine::SavedIntegers> _settings;
+    SavedOverlay* _settingsOverlay = nullptr;
     std::vector<engine::Object*> _hints;
 };
 
@@ -117,7 +131,7 @@ LevelResume::Result LevelResume::ResumeUnfinished(engine::Engine& world, int lev
         QuietReplay quiet(world);
         ShowTheSamePicture();
         fault = LevelReplay::Play(world, record, levelScene).fault;
-        if (fault.empty()) quiet.Overlay().WriteThrough();
+        if (fault.empty()) quiet.WriteThrough();
     }
     // The overlay is gone with whatever the half-played level wrote into it.
     if (!fault.empty()) return Afresh(world, levelScene, "it does not play as it was recorded (" + fault + ")");

@@ -29,16 +29,29 @@ std::string PasswordHome() {
 }  // namespace
 
 DataFolder::Environment DataFolder::Environment::OfThisProcess() {
-    return {EnvOrEmpty("XDG_DATA_HOME"), EnvOrEmpty("HOME"), PasswordHome()};
+    return {EnvOrEmpty("XDG_DATA_HOME"), EnvOrEmpty("HOME"), PasswordHome(), EnvOrEmpty("XDG_CONFIG_HOME"),
+            EnvOrEmpty("XDG_STATE_HOME")};
 }
 
 std::optional<fs::path> DataFolder::Default(const Environment& env, std::string& error) {
-    if (!env.xdgDataHome.empty() && fs::path(env.xdgDataHome).is_absolute()) return fs::path(env.xdgDataHome) / kAppName;
-    // A relative home would put progress wherever the game happened to be started.
+    return Default(env, Kind::Data, error);
+}
+
+std::optional<fs::path> DataFolder::Default(const Environment& env, Kind kind, std::string& error) {
+    struct Place {
+        const std::string& xdg;
+        const char* variable;
+        fs::path underHome;
+    };
+    const Place place = kind == Kind::Config  ? Place{env.xdgConfigHome, "XDG_CONFIG_HOME", ".config"}
+                        : kind == Kind::State ? Place{env.xdgStateHome, "XDG_STATE_HOME", fs::path(".local") / "state"}
+                                              : Place{env.xdgDataHome, "XDG_DATA_HOME", fs::path(".local") / "share"};
+    if (!place.xdg.empty() && fs::path(place.xdg).is_absolute()) return fs::path(place.xdg) / kAppName;
+    // A relative home would put the files wherever the game happened to be started.
     for (const std::string* home : {&env.home, &env.passwordHome})
-        if (!home->empty() && fs::path(*home).is_absolute()) return fs::path(*home) / ".local" / "share" / kAppName;
-    error = "no home folder to keep progress in (neither XDG_DATA_HOME nor HOME is set, and the user has no home in "
-            "the password database); name one with --data-dir DIR";
+        if (!home->empty() && fs::path(*home).is_absolute()) return fs::path(*home) / place.underHome / kAppName;
+    error = std::string("no home folder to keep progress in (neither ") + place.variable +
+            " nor HOME is set, and the user has no home in the password database); name one with --data-dir DIR";
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <cstring>
+#include <utility>
 
 #include "support/StderrLog.h"
 
@@ -23,51 +24,31 @@ std::string UtcNow() {
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
     return buf;
 }
-std::string Number(double v) {
-    if (!std::isfinite(v)) return "null";  // JSON has no infinities
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
-}
 }  // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path dataDir, ErrorLog* log, std::uintmax_t maxBytes)
     : _file(std::move(dataDir) / kFileName), _log(log), _maxBytes(maxBytes) {}
 
-std::string JsonLinesAnalytics::Quote(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
-
 void JsonLinesAnalytics::LevelStarted(const std::string& level) {
-    Append("\"event\":\"level_started\",\"level\":" + Quote(level));
+    Append({{"event", "level_started"}, {"level", level}});
 }
 
 void JsonLinesAnalytics::LevelFinished(bool completed, double score, const std::string& level) {
-    Append(std::string("\"event\":\"level_finished\",\"completed\":") + (completed ? "true" : "false") +
-           ",\"score\":" + Number(score) + ",\"level\":" + Quote(level));
+    // JSON has no infinities or NaN.
+    Append({{"event", "level_finished"},
+            {"completed", completed},
+            {"score", std::isfinite(score) ? nlohmann::ordered_json(score) : nlohmann::ordered_json(nullptr)},
+            {"level", level}});
 }
 
-void JsonLinesAnalytics::Append(const std::string& fields) {
+// Written by the JSON library, which escapes what JSON needs escaped and replaces bytes
+// that are not UTF-8 (a level name is the data file's text, any bytes at all) with U+FFFD,
+// so every line is one a strict reader takes.
+void JsonLinesAnalytics::Append(nlohmann::ordered_json event) {
+    event["time"] = UtcNow();
+    const std::string line = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::string error;
-    if (WriteLine("{" + fields + ",\"time\":\"" + UtcNow() + "\"}\n", error)) {
+    if (WriteLine(line, error)) {
         _failureReported = false;
         return;
     }

@@ -5,14 +5,18 @@
 
 #include <sys/types.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Services.h"
 
 namespace engine {
 
-// Analytics events appended to <dataDir>/analytics.jsonl, one JSON object per line:
+// Analytics events appended to <folder>/analytics.jsonl (the state folder on the desktop),
+// one JSON object per line:
 //   {"event":"level_started","level":"3","time":"2024-05-01T12:00:00Z"}
 //   {"event":"level_finished","completed":true,"score":300,"level":"3","time":"..."}
-// Each event is one whole line written in a single write: a write the disk cuts short is
+// Each event is one whole line of JSON made by nlohmann-json (bytes that are not UTF-8
+// become U+FFFD), written written in a single write: a write the disk cuts short is
 // taken back, and a file that does not end in a line feed (cut by an earlier crash) gets one
 // before the next event. The file is private to the user (0600) and kept small: once an
 // event would take it past maxBytes it is renamed to analytics.jsonl.1 (replacing the one
@@ -31,10 +35,9 @@ public:
     void LevelFinished(bool completed, double score, const std::string& level) override;
 
     const std::filesystem::path& FilePath() const { return _file; }
-    static std::string Quote(const std::string& text);  // a JSON string literal
 
 private:
-    void Append(const std::string& fields);
+    void Append(nlohmann::ordered_json event);
     bool WriteLine(const std::string& line, std::string& error);
     int OpenFile(std::string& error) const;
     int RotateIfFull(int fd, off_t size, std::uintmax_t adding, std::string& error);

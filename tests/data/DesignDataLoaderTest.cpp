@@ -67,6 +67,9 @@ struct Fault {
     const char* message;  // the whole message, after the file label
 };
 
+// The test's listing shows the case's name rather than the bytes of the struct.
+void PrintTo(const Fault& f, std::ostream* out) { *out << f.name; }
+
 class DesignFaults : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(DesignFaults, AreNamedWithTheirField) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 
+#include "ReadOnlyFolder.h"
 #include "TempDir.h"
 #include "engine/Doubles.h"
 #include "saves_sqlite/SqliteSavedIntegers.h"
@@ -52,28 +53,6 @@ public:
 private:
     rlimit _saved{};
     void (*_handler)(int) = nullptr;
-};
-
-// The folder cannot be written while this lives, even when the tests run as root (whose
-// permission override is set aside meanwhile).
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
-        chmod(_folder.c_str(), 0500);
-        syscall(SYS_capget, &_header, _caps);
-        __user_cap_data_struct reduced[2] = {_caps[0], _caps[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        syscall(SYS_capset, &_header, reduced);
-    }
-    ~ReadOnlyFolder() {
-        syscall(SYS_capset, &_header, _caps);
-        chmod(_folder.c_str(), 0700);
-    }
-
-private:
-    fs::path _folder;
-    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct _caps[2]{};
 };
 
 int64_t ReopenAndGet(const fs::path& dir, const char* key) {

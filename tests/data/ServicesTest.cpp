@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,30 @@ TEST(JsonLinesAnalytics, AppendsOneJsonObjectPerEvent) {
     EXPECT_EQ(events[2]["score"], 150.5);
     EXPECT_EQ(events[2]["level"], "say \"hi\"\n");
     EXPECT_TRUE(events[2]["time"].is_string());
+}
+
+// A level name is the player's data file's text and may hold any bytes; every line must
+// still be JSON a strict reader takes, with the bad bytes replaced, never passed through.
+TEST(JsonLinesAnalytics, BytesThatAreNotUtf8NeverReachTheFile) {
+    TempDir dir;
+    const std::string bad[] = {"\xff\xfe", "caf\xc3", "\xc0\xaf", "\xed\xa0\x80", std::string("a\0b", 3)};
+    {
+        engine::JsonLinesAnalytics analytics(dir.path);
+        for (const std::string& level : bad) analytics.LevelStarted(level);
+        analytics.LevelFinished(true, std::numeric_limits<double>::quiet_NaN(), "caf\xc3\xa9");
+    }
+    std::ifstream in(dir.path / "analytics.jsonl", std::ios::binary);
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(in, line);) {
+        SCOPED_TRACE(line);
+        ASSERT_NO_THROW(events.push_back(nlohmann::json::parse(line)));
+    }
+    ASSERT_EQ(events.size(), std::size(bad) + 1);
+    for (size_t i = 0; i + 1 < std::size(bad); ++i)
+        EXPECT_NE(events[i]["level"].get<std::string>().find("\xef\xbf\xbd"), std::string::npos) << i;
+    EXPECT_EQ(events[std::size(bad) - 1]["level"], std::string("a\0b", 3));
+    EXPECT_EQ(events.back()["level"], "caf\xc3\xa9");  // good UTF-8 stays as it is
+    EXPECT_TRUE(events.back()["score"].is_null());
 }
 
 std::vector<std::string> LinesOf(const std::filesystem::path& file) {

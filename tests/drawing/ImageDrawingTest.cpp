@@ -1,4 +1,7 @@
+#include <cctype>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "DrawFixture.h"
 #include "engine/widgets/Button.h"
@@ -17,6 +20,21 @@ struct PlacementCase {
     Vec2 anchor, pivot, position, size;
     int x0, y0, x1, y1;  // expected box: columns [x0, x1), rows [y0, y1)
 };
+
+// The test's listing shows what the case is about rather than the bytes of the struct.
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.what; }
+
+// "top-right anchor, top-right pivot" becomes TopRightAnchorTopRightPivot.
+std::string CaseName(const ::testing::TestParamInfo<PlacementCase>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char* p = info.param.what; *p; ++p) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(*p)) != 0;
+        if (letter) name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+        upper = !letter;
+    }
+    return name;
+}
 
 class ImagePlacement : public DrawFixture, public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -48,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         // so a right anchor follows the true right edge.
         PlacementCase{"wide screen, right anchor", 800, 960, {1, 0}, {1, 0}, {0, 0}, {100, 100}, 750, 910, 800, 960},
         // Full size: one pixel per unit.
-        PlacementCase{"reference size", 1080, 1920, {0, 1}, {0, 1}, {10, -10}, {30, 20}, 10, 10, 40, 30}));
+        PlacementCase{"reference size", 1080, 1920, {0, 1}, {0, 1}, {10, -10}, {30, 20}, 10, 10, 40, 30}),
+    CaseName);
 
 TEST_F(DrawFixture, ScaleAndRotationMoveTheCorners) {
     auto* wide = AddCentred(kRed, {100, 40}, {-200, 0});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,4 +185,26 @@ TEST(Settings, ShowHintsAgainClearsEveryHintAndBringsBackTheFinishedOnes) {
     int basics = 0;
     for (engine::Object* root : play.world.Roots()) basics += static_cast<int>(root->FindAllInDescendants<Tutorial_Basics>(true).size());
     EXPECT_EQ(basics, 1);
+}
+
+// A front end with a settings store of its own (the desktop's config folder) gets every
+// setting there, read back from there at launch, and none among the progress.
+TEST(Settings, WithASettingsStoreEachGoesThereAndNotToTheProgress) {
+    for (size_t i = 0; i < kCases.size(); ++i) {
+        const SettingCase& c = kCases[i];
+        SCOPED_TRACE(c.button);
+        SettingsPlay play;
+        auto settings = std::make_unique<engine::MemorySavedIntegers>();
+        engine::MemorySavedIntegers* kept = settings.get();
+        play.world.services().settings = std::move(settings);
+        play.TapNamed(c.button);
+        EXPECT_EQ(kept->Get(c.key, -1), c.saved);
+        EXPECT_FALSE(play.saved->Has(c.key));
+
+        engine::Engine next;
+        next.services().settings = std::make_unique<engine::MemorySavedIntegers>();
+        next.services().settings->Set(c.key, c.saved);
+        next.CreateObject("WindowKeys")->AddComponent<WindowKeys>();
+        EXPECT_TRUE(c.applied(next)) << "not read back at launch";
+    }
 }

@@ -16,6 +16,7 @@
 #include "cards/PlayerCardPack.h"
 #include "content/GameSetup.h"
 #include "data/GameData.h"
+#include "data/GameSettings.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -75,7 +76,8 @@ LevelView View() {
 // The real game started on `saved`, as the program starts it, with services that remember.
 class Game {
 public:
-    explicit Game(const Store& saved) {
+    // `settings`: a settings store of its own, as the desktop has, holding these values.
+    explicit Game(const Store& saved, std::optional<Store> settings = std::nullopt) {
         world.SetScreenSize(1080, 1920);
         auto& s = world.services();
         s.random = std::make_unique<engine::RandomSource>(7);
@@ -84,6 +86,11 @@ public:
         auto store = std::make_unique<engine::MemorySavedIntegers>();
         store->values = saved;
         s.saved = std::move(store);
+        if (settings) {
+            auto kept = std::make_unique<engine::MemorySavedIntegers>();
+            kept->values = *settings;
+            s.settings = std::move(kept);
+        }
         s.analytics = std::make_unique<engine::RecordingAnalytics>();
         s.audio = std::make_unique<engine::RecordingAudio>();
         s.haptics = std::make_unique<engine::RecordingHaptics>();
@@ -91,6 +98,7 @@ public:
     }
 
     Store Saved() { return static_cast<engine::MemorySavedIntegers&>(*world.services().saved).values; }
+    Store Settings() { return static_cast<engine::MemorySavedIntegers&>(*world.services().settings).values; }
     engine::RecordingLog& Log() { return static_cast<engine::RecordingLog&>(*world.services().log); }
     size_t Sounds() { return static_cast<engine::RecordingAudio&>(*world.services().audio).played.size(); }
     size_t Events() { return static_cast<engine::RecordingAnalytics&>(*world.services().analytics).events.size(); }
@@ -248,6 +256,23 @@ TEST(LevelResume, ARecordThatCannotBeResumedStartsTheLevelAfreshAndSaysSo) {
         EXPECT_NE(View().rows, left.rows) << "no card of the level left is on the rows";
         EXPECT_EQ(At(now, GameData::TOTAL_PLAYER_CURRENCY), At(killed, GameData::TOTAL_PLAYER_CURRENCY));
     }
+}
+
+// The replay sets the motion setting as the level was recorded; one that fails must leave
+// a settings store of its own as the player left it, as it leaves the progress.
+TEST(LevelResume, AReplayThatFailsLeavesTheSettingsStoreAlone) {
+    LevelView left;
+    const Store killed = TwoCardsPlaced(left);  // recorded with reduced motion off
+    ASSERT_FALSE(HasFailure());
+    const std::string slot = "record" + std::to_string(At(killed, RecordStore::kNewestKey));
+    Store changed = killed;
+    changed[slot + "action1"] = TapOnNoRow(At(killed, slot + "action1"));
+    const Store settings = {{GameSettings::REDUCE_MOTION_KEY, 1}, {GameSettings::VOLUME_KEY, 4}};
+    Game next(changed, settings);
+    ASSERT_TRUE(next.started);
+    EXPECT_EQ(next.NoticeShown(), LevelResume::kAfreshNotice);
+    EXPECT_EQ(next.Settings(), settings);
+    EXPECT_EQ(At(next.Saved(), GameSettings::REDUCE_MOTION_KEY), -999) << "nothing of the settings in the progress";
 }
 
 // A record whose level was won and saved, in the moment before the record was marked won,

@@ -15,10 +15,10 @@ seed=${1:-7}
 site=${LEXIDECK_WEB_SITE:-$root/build/web}
 work=$root/build/webtest
 
-./tools/setup.sh --web
+./tools/setup.sh --dev --web
 [ -f "$site/web-dist/sw.js" ] || { echo "run.sh: no $site/web-dist/sw.js; build the web preset first" >&2; exit 2; }
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-cmake --build --preset default --target web_reference -j 8 >/dev/null
+cmake --build --preset default --target web_reference -j "$(nproc)" >/dev/null
 
 # The lock file pins playwright-core; it brings no browser of its own.
 (cd tests/web && npm ci --no-audit --no-fund --prefer-offline --loglevel=error)

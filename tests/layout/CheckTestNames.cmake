@@ -1,0 +1,27 @@
+# Every test's name, as ctest lists it, reads as words: a parameterised case whose value
+# gtest cannot print shows as "80-byte object <00-00 ...>", hundreds of characters that say
+# nothing about the case. Run with -DBUILD_DIR=<the build folder>.
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} -N --test-dir ${BUILD_DIR}
+                OUTPUT_VARIABLE listing RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed in ${BUILD_DIR}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(bad "")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^ *Test +#[0-9]+: (.*)$")
+    math(EXPR count "${count} + 1")
+    set(name "${CMAKE_MATCH_1}")
+    string(LENGTH "${name}" length)
+    if(name MATCHES "-byte object" OR length GREATER 160)
+      string(APPEND bad "\n  ${name}")
+    endif()
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest -N listed no tests in ${BUILD_DIR}")
+endif()
+if(bad)
+  message(FATAL_ERROR "test names that do not read (give the case a PrintTo and a name):${bad}")
+endif()
