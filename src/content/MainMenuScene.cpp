@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/CreditsScreen.h"
+#include "content/DailyTemplates.h"
 #include "content/HowToPlayTemplates.h"
 #include "content/LevelUiKit.h"
 #include "content/Look.h"
@@ -13,6 +14,10 @@
 #include "content/RankTemplates.h"
 #include "content/SaveBannerTemplate.h"
 #include "content/StatisticsTemplates.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyMenuLine.h"
+#include "daily/DailyRecords.h"
+#include "daily/DailyResultScreen.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/MainMenu.h"
@@ -46,6 +51,10 @@ constexpr Vec2 kStatisticsAt{300, 390};
 constexpr Vec2 kHowToPlayAt{780, 390};
 constexpr Vec2 kSettingsAt{300, 230};
 constexpr Vec2 kCreditsAt{780, 230};
+
+// Today's daily, between the rank and the next level's line (canvas centre).
+constexpr Vec2 kDailyAt{540, 950};
+constexpr Vec2 kDailySize{760, 116};
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
@@ -92,6 +101,28 @@ void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
     pulse->states.push_back(
         {"Pulse", 1.6f, true, {{"", engine::Animator::Property::ScaleFactor, {{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}}}});
     pulse->defaultState = "Pulse";
+}
+
+// Today's daily and where it stands. An attempt still open here was cut short where its
+// level could not come back: it ends lost, so the day gives no second try.
+void DailyControl(Object* frame, engine::Ref<MainMenu> menu) {
+    DailyRecords records(engine::Saved());
+    records.GiveUpUnfinished();
+    const int32_t today = DailyDate::LocalToday();
+    Object* control = kit::MakeButton("DailyButton", frame, kDailyAt - look::kReference / 2.0f, kDailySize,
+                                      look::kArtSecondaryButton, look::kPanel, DailyMenuLine::For(records, today),
+                                      look::kBodySize, [menu] {
+                                          if (menu) menu->DailyPressed();
+                                      });
+    if (auto* caption = control->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
+    menu->showDailyResult = [] {
+        DailyRecords books(engine::Saved());
+        const std::optional<DailyResult> result = books.LastResult();
+        if (!result) return;
+        Object* screen = BuildDailyResultOverMenu(nullptr);
+        if (auto* shown = screen->GetComponent<DailyResultScreen>())
+            shown->Show(*result, true, books.StatsOn(DailyDate::LocalToday()));
+    };
 }
 
 void OpenCredits(Object* canvasRoot) {
@@ -166,7 +197,8 @@ void BuildMainMenuScene() {
     TitleTiles(frame);
     // High enough that a new rank's description bubble stays clear of the next level's line.
     Object* rank = MakeRankPanel(frame);
-    rank->rect().anchoredPosition = {0, 180};
+    rank->rect().anchoredPosition = {0, 240};
+    DailyControl(frame, menu);
     PlayArea(frame, menu);
     MenuControls(frame, root, menu);
     MenuPanels(menu);

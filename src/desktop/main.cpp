@@ -27,6 +27,8 @@
 #include "desktop/SdlAudioDevice.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
+#include "daily/DailyDate.h"
+#include "desktop/SdlClipboard.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +49,7 @@ constexpr const char* kUsage =
     "  --window WxH           window size (default 540x960)\n"
     "  --screenshot FILE      draw without a window and write the last frame as a PNG\n"
     "  --after SECONDS        with --screenshot: game seconds to run first (default 0)\n"
+    "  --daily YYYY-MM-DD     deal that date's daily (counted only when it is today's)\n"
     "  --export-record FILE   write the record of the last level played to FILE (a text file\n"
     "                         to send with a fault report) and exit\n";
 
@@ -57,6 +60,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<double> after;
     std::optional<std::string> exportRecord;
+    std::optional<int32_t> dailyDay;
     bool help = false;
     bool version = false;
     bool verbose = false;
@@ -106,7 +110,8 @@ bool ParseArguments(int argc, char** argv, Options& o) {
             continue;
         }
         bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
-                          flag == "--screenshot" || flag == "--after" || flag == "--export-record";
+                          flag == "--screenshot" || flag == "--after" || flag == "--export-record" ||
+                          flag == "--daily";
         if (!takesValue) {
             std::fprintf(stderr, "lexideck: unknown option %s\n", argv[i]);
             return false;
@@ -129,6 +134,14 @@ bool ParseArguments(int argc, char** argv, Options& o) {
             o.seed = seed;
         }
         if (flag == "--window") ok = ParseSize(value, o.width, o.height);
+        if (flag == "--daily") {
+            o.dailyDay = DailyDate::Parse(value);
+            if (!o.dailyDay) {
+                std::fprintf(stderr, "lexideck: bad date for --daily: \"%s\" (a calendar day as YYYY-MM-DD)\n",
+                             value.c_str());
+                return false;
+            }
+        }
         if (flag == "--after") {
             double s = 0;
             ok = ParseSeconds(value, s);
@@ -188,6 +201,7 @@ void InstallServices(engine::Engine& engine, const Options& o, const fs::path& d
     s.text = std::make_unique<engine::FileTextResources>(assetsDir);
     s.analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir, log);
     s.haptics = std::make_unique<engine::LogHaptics>(log);
+    s.clipboard = std::make_unique<engine::sdl::SdlClipboard>();
 
     s.audio = std::make_unique<engine::sdl::SilentAudioDevice>();
     if (!withSound) return;
@@ -304,7 +318,11 @@ int main(int argc, char** argv) {
         if (code == 0) {
             engine::draw::FrameDrawer drawer(assetsDir.string(), engine.services().log.get());
             content::StartGame(engine);
-            if (screenshot)
+            std::string dailyFault;
+            if (o.dailyDay && content::StartDaily(engine, *o.dailyDay, &dailyFault) != 0) {
+                engine::sdl::PlayerNotice::Error(dailyFault);
+                code = 2;
+            } else if (screenshot)
                 code = engine::sdl::RunScreenshot(engine, drawer, o.width, o.height, o.after.value_or(0), *o.screenshot);
             else
                 code = engine::sdl::RunWindow(engine, drawer,

@@ -107,6 +107,15 @@ void PauseMenu::Leave(Leaving where) {
     GameManager* manager = LevelInPlay();
     if (!manager) return;
     _asking = Leaving::Nowhere;
+    // A daily has one attempt: leaving it either way ends it, lost.
+    if (manager->IsDaily()) {
+        manager->GiveUpDaily();
+        SetShown(overlay, false);
+        GameClockHolds::ReleaseAll();
+        if (where == Leaving::Restart) return;
+        engine::World().LoadScene(kMainMenuScene);
+        return;
+    }
     if (where == Leaving::Restart) {
         const GameElements* level = manager->AllGameElements();
         if (GameCanvas* canvas = level && level->gameCanvas ? level->gameCanvas->GetComponent<GameCanvas>() : nullptr)

@@ -2,7 +2,7 @@
 # and SDL, emscripten and SQLite stay in the one folder each that may use them.
 #   cmake -DSOURCE_DIR=<checkout> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
-set(game effects data words cards wordrow flow ui tutorials record)
+set(game effects data words cards wordrow flow ui tutorials record daily)
 set(allowed_engine engine)
 set(allowed_support engine support)
 set(allowed_saves engine saves)

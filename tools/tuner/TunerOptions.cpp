@@ -55,7 +55,7 @@ std::optional<std::string> TunerOptions::Parse(int argc, char** argv, TunerOptio
                                 flag == "--workers" || flag == "--assets" || flag == "--design" ||
                                 flag == "--deck-scale" || flag == "--frame" || flag == "--csv" ||
                                 flag == "--table" || flag == "--replay" || flag == "--games" ||
-                                flag == "--record-games";
+                                flag == "--record-games" || flag == "--daily-rotation";
         if (!takesValue) return "unknown option " + flag;
         if (i + 1 >= argc) return flag + " needs a value";
         const std::string value = argv[++i];
@@ -70,6 +70,7 @@ std::optional<std::string> TunerOptions::Parse(int argc, char** argv, TunerOptio
         if (flag == "--table") o.tableFile = value;
         if (flag == "--games") o.gamesFile = value;
         if (flag == "--record-games") o.recordGamesDir = value;
+        if (flag == "--daily-rotation") o.dailyRotationFile = value;
         if (flag == "--players") {
             o.players = Split(value, ',');
             for (const std::string& p : o.players) ok = ok && KnownPlayer(p);

@@ -23,6 +23,8 @@ struct TunerOptions {
     std::string replayFile;
     // --record-games DIR plays the recipes of DIR/games.txt and writes their records.
     std::string recordGamesDir;
+    // --daily-rotation FILE plays the patient player and writes the daily's rotation.
+    std::string dailyRotationFile;
     bool help = false;
 
     static constexpr const char* kUsage =
@@ -45,6 +47,9 @@ struct TunerOptions {
         "                     or the record was made with other data\n"
         "  --record-games DIR play every recipe of DIR/games.txt (the recorded games of the\n"
         "                     tests) and write each game's record and end state there\n"
+        "  --daily-rotation FILE  play the patient player over the levels and seeds and write\n"
+        "                     the daily's rotation (middle-to-hard levels, seeds it won) to\n"
+        "                     FILE; prints the rotation as a table\n"
         "  --help             show this help\n";
 
     // Fills the options; on a fault returns a message naming it.
