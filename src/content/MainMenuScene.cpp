@@ -53,7 +53,7 @@ constexpr Vec2 kSettingsAt{300, 230};
 constexpr Vec2 kCreditsAt{780, 230};
 
 // Today's daily, between the rank and the next level's line (canvas centre).
-constexpr Vec2 kDailyAt{540, 950};
+constexpr Vec2 kDailyAt{540, 928};
 constexpr Vec2 kDailySize{760, 116};
 
 constexpr Vec2 kTileSize{112, 142};

@@ -179,7 +179,7 @@ TEST(DailyShareText, TellsTheDateWordsAndCardsWithASquareARow) {
              {{"2027-01-06", true, 5, 5, 1, 0, {true, true}},
               "Lexideck daily 2027-01-06: 5/5 words, 1 card left\n\U0001F7E9\U0001F7E9"},
              {{"2027-01-07", false, 4, 6, 0, 0, {true, false, true, false}},
-              "Lexideck daily 2027-01-07: 4/6 words, out of cards\n\U0001F7E9\u2B1B\U0001F7E9\u2B1B"},
+              "Lexideck daily 2027-01-07: 4/6 words, lost\n\U0001F7E9\u2B1B\U0001F7E9\u2B1B"},
          })
         EXPECT_EQ(DailyShareText::Of(c.result), c.text);
 }

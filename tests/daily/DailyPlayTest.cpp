@@ -29,6 +29,7 @@
 #include "record/LevelReplay.h"
 #include "record/RecordStore.h"
 #include "support/FileTextResources.h"
+#include "ui/PauseMenu.h"
 #include "words/GameDictionary.h"
 
 namespace {
@@ -205,4 +206,37 @@ TEST(DailyPlay, ADailyKilledMidPlayComesBackAsTheSameAttempt) {
     EXPECT_EQ(EndState::OfLiveLevel().hash, seen);
     EXPECT_EQ(again.Books().StatsOn(today).played, 1) << "no second attempt counted";
     for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
+}
+
+TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
+    const int32_t today = DailyDate::LocalToday();
+    Game game(kCampaign);
+    ASSERT_TRUE(game.started);
+    ASSERT_EQ(content::StartDaily(game.world, today), 0);
+    game.Place(2);
+    ASSERT_TRUE(game.InPlay());
+    PauseMenu* pause = nullptr;
+    for (engine::Object* root : game.world.Roots())
+        if (!pause) pause = root->FindInDescendants<PauseMenu>(true);
+    ASSERT_NE(pause, nullptr);
+    pause->Pause();
+    pause->MainMenuPressed();
+    bool warned = false;
+    for (auto* label : pause->mainMenuConfirm->FindAllInDescendants<engine::TextLabel>(true))
+        warned = warned || label->text == PauseMenu::kDailyLost;
+    EXPECT_TRUE(warned) << "the question says the daily ends lost";
+    pause->ConfirmLeave();
+    game.run.RunSeconds(1);
+
+    EXPECT_EQ(game.Books().StateOf(today), DailyRecords::Day::Played);
+    ASSERT_TRUE(game.Books().LastResult());
+    EXPECT_FALSE(game.Books().LastResult()->won);
+    const RecordStore::Loaded newest = RecordStore(*game.world.services().saved).Newest();
+    ASSERT_TRUE(newest.record);
+    EXPECT_EQ(newest.record->outcome, LevelRecord::Outcome::Lost);
+
+    // Coming back the same day deals it again, uncounted; the result stands.
+    ASSERT_EQ(content::StartDaily(game.world, today), 0);
+    EXPECT_FALSE(game.Manager()->Daily()->counted);
+    EXPECT_EQ(game.Books().StatsOn(today).played, 1);
 }
