@@ -13,7 +13,8 @@ PACKAGES=(
 # targets are built with clang's libFuzzer.
 PACKAGES+=(sqlite3 clang libclang-rt-14-dev)
 # The idle benchmark and the kill-and-resume check run the game in a real window on a
-# virtual X display; the check compares its pictures with ImageMagick.
+# virtual X display; the check, and the daily's check of the deals it draws, compare
+# pictures with ImageMagick.
 PACKAGES+=(xvfb xdotool imagemagick)
 # --web: also the browser build (emscripten), the browser its test drives (chromium) and
 # node for that test; large, so only when asked for.

@@ -10,6 +10,8 @@
 #include "daily/DailyRotation.h"
 #include "daily/DailyShareText.h"
 #include "engine/Doubles.h"
+#include "record/RecordStore.h"
+#include "record/RecordText.h"
 #include "support/FileTextResources.h"
 
 namespace {
@@ -182,4 +184,35 @@ TEST(DailyShareText, TellsTheDateWordsAndCardsWithASquareARow) {
               "Lexideck daily 2027-01-07: 4/6 words, lost\n\U0001F7E9\u2B1B\U0001F7E9\u2B1B"},
          })
         EXPECT_EQ(DailyShareText::Of(c.result), c.text);
+}
+
+// The record of a daily keeps its date in the store and in the exported text; a record of
+// the campaign has none and reads as before.
+TEST(DailyRecordMark, TheDateIsKeptInTheStoreAndTheTextAndABadOneIsRefused) {
+    for (const char* date : {"2027-01-05", ""}) {
+        LevelRecord r;
+        r.gameVersion = "1.0";
+        r.level = 23;
+        r.seeds = {401, 5, 6};
+        r.step = 1.0f / 60.0f;
+        r.daily = date;
+        engine::MemorySavedIntegers saved;
+        RecordStore store(saved);
+        store.Begin(r);
+        const RecordStore::Loaded loaded = store.Newest();
+        ASSERT_TRUE(loaded.record) << loaded.fault;
+        EXPECT_EQ(loaded.record->daily, date);
+        const std::string text = RecordText::Write(r);
+        EXPECT_EQ(text.find("\ndaily ") != std::string::npos, *date != '\0');
+        const RecordText::Read read = RecordText::Parse(text);
+        ASSERT_TRUE(read.record) << read.fault;
+        EXPECT_EQ(*read.record, r);
+    }
+    LevelRecord r;
+    r.gameVersion = "1.0";
+    r.step = 1.0f / 60.0f;
+    r.daily = "2027-02-30";
+    const RecordText::Read read = RecordText::Parse(RecordText::Write(r));
+    EXPECT_FALSE(read.record);
+    EXPECT_NE(read.fault.find("\"daily\" needs a date as YYYY-MM-DD"), std::string::npos) << read.fault;
 }

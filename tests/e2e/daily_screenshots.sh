@@ -12,6 +12,7 @@ program=$1 assets=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
+command -v compare >/dev/null || { echo "SKIPPED: no ImageMagick compare (tools/setup.sh installs it)"; exit 77; }
 
 shot() {  # DATE NAME [ASSETS] [SEED]: draws the daily of DATE from a fresh data folder
   local code=0
