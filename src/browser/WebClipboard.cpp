@@ -7,14 +7,14 @@ EM_JS(int, lexideck_copy_text, (const char* utf8), {
     const text = UTF8ToString(utf8);
     function older() {
         try {
-            const area = document.createElement('textarea');
+            const area = document.createElement("textarea");
             area.value = text;
-            area.setAttribute('readonly', '');
-            area.style.position = 'fixed';
-            area.style.opacity = '0';
+            area.setAttribute("readonly", "");
+            area.style.position = "fixed";
+            area.style.opacity = "0";
             document.body.appendChild(area);
             area.select();
-            const done = document.execCommand('copy');
+            const done = document.execCommand("copy");
             document.body.removeChild(area);
             return done ? 1 : 0;
         } catch (e) {

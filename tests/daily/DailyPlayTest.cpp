@@ -35,7 +35,6 @@
 namespace {
 
 using Store = std::map<std::string, int64_t>;
-constexpr int kLevelScene = 2;
 
 // The real game started on `saved`, as the program starts it.
 class Game {
