@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "server/BoardServer.h"
-#include "server/CivilDate.h"
+#include "daily/DailyDate.h"
 #include "server/PostgresDatabase.h"
 
 namespace {
@@ -58,7 +58,7 @@ void PinToOneCore() {
 
 // A server of this process on a free loopback port, serving from a thread of its own.
 struct LocalServer {
-    LocalServer(const Options& o, const std::string& store, const std::filesystem::path& folder) {
+    LocalServer(const Options& o, const std::string& store) {
         ServerOptions options;
         options.port = 0;
         options.assets = o.assets;
@@ -66,8 +66,7 @@ struct LocalServer {
         options.addressPerMinute = 1e9;
         options.installPerMinute = 1e9;
         options.threads = 2;
-        std::ofstream(folder / "rotation.txt") << "3 1\n";
-        server = std::make_unique<BoardServer>(options, *DailyRotation::FromFile((folder / "rotation.txt").string()).rotation,
+        server = std::make_unique<BoardServer>(options, *DailyRotation::Parse("3 1\n", "rotation").rotation,
                                                NameFilter::FromDenyList(""),
                                                std::make_unique<RunStore>(Database::Open(store)));
         port = server->Bind();
@@ -108,7 +107,7 @@ double RunsPerSecond(int port, const std::string& record, int runs, int firstIns
 }
 
 void VerifiedRuns(const Options& o, const std::filesystem::path& folder) {
-    LocalServer local(o, "sqlite:" + (folder / "runs.db").string(), folder);
+    LocalServer local(o, "sqlite:" + (folder / "runs.db").string());
     const std::string won = ReadFile(o.recorded + "/won.record");
     const std::string otherDeal = ReadFile(o.recorded + "/lost.record");
     RunsPerSecond(local.port, won, 20, 0, 200);  // warm up
@@ -162,8 +161,8 @@ Latency QueryMs(httplib::Client& client, const std::vector<std::string>& paths, 
     return {ms[ms.size() / 2], ms[static_cast<size_t>(0.99 * (ms.size() - 1))]};
 }
 
-void BoardQueries(const Options& o, const std::filesystem::path& folder) {
-    LocalServer local(o, o.postgresql, folder);  // makes the schema
+void BoardQueries(const Options& o) {
+    LocalServer local(o, o.postgresql);  // makes the schema
     const auto start = Clock::now();
     LoadBoard(o.postgresql, o.boardRuns);
     std::printf("%d runs loaded with COPY in %.1f s\n", o.boardRuns,
@@ -210,7 +209,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lexideck-bench-server-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     VerifiedRuns(o, folder);
-    if (!o.postgresql.empty()) BoardQueries(o, folder);
+    if (!o.postgresql.empty()) BoardQueries(o);
     std::filesystem::remove_all(folder);
     return 0;
 }

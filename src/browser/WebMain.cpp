@@ -20,7 +20,9 @@
 #include "browser/BrowserPage.h"
 #include "browser/BrowserSavedIntegers.h"
 #include "browser/WebAudioDevice.h"
+#include "browser/WebClipboard.h"
 #include "browser/WebHaptics.h"
+#include "daily/DailyDate.h"
 #include "data/GameSettings.h"
 
 EM_JS(int, lexideck_prefers_reduced_motion, (), {
@@ -54,15 +56,24 @@ struct Game {
 };
 Game* g_game = nullptr;  // lives as long as the page
 
-// The only parameter is the seed, as the desktop's --seed: the same number plays alike.
-bool ParseSeed(int argc, char** argv, std::optional<uint32_t>& seed, std::string& why) {
+// The page's parameters: the seed, as the desktop's --seed (the same number plays alike),
+// and the daily's date, as its --daily.
+bool ParseSeed(int argc, char** argv, std::optional<uint32_t>& seed, std::optional<int32_t>& daily, std::string& why) {
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
-        if (flag != "--seed" || i + 1 >= argc) {
+        if ((flag != "--seed" && flag != "--daily") || i + 1 >= argc) {
             why = "unknown page parameter " + flag;
             return false;
         }
         const std::string value = argv[++i];
+        if (flag == "--daily") {
+            daily = DailyDate::Parse(value);
+            if (!daily) {
+                why = "bad date for daily: \"" + value + "\" (a calendar day as YYYY-MM-DD)";
+                return false;
+            }
+            continue;
+        }
         uint32_t n = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
@@ -98,8 +109,9 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::optional<uint32_t> seed;
+    std::optional<int32_t> daily;
     std::string why;
-    if (!ParseSeed(argc, argv, seed, why)) return Fail(why);
+    if (!ParseSeed(argc, argv, seed, daily, why)) return Fail(why);
 
     g_game = new Game();
     engine::Engine& engine = g_game->engine;
@@ -110,6 +122,7 @@ int main(int argc, char** argv) {
     s.text = std::make_unique<engine::FileTextResources>(kAssets);
     s.analytics = std::make_unique<NoAnalytics>();
     s.haptics = std::make_unique<engine::web::WebHaptics>();
+    s.clipboard = std::make_unique<engine::web::WebClipboard>();
     if (auto audio = engine::web::WebAudioDevice::Open()) {
         s.audio = std::move(audio);
     } else {
@@ -126,6 +139,7 @@ int main(int argc, char** argv) {
 
     g_game->drawer = std::make_unique<engine::draw::FrameDrawer>(kAssets, log);
     content::StartGame(engine);
+    if (daily && content::StartDaily(engine, *daily, &fault) != 0) return Fail(fault);
     g_game->loop = std::make_unique<engine::web::BrowserLoop>(engine, *g_game->drawer);
     g_game->loop->afterFirstFrame = [] {
         emscripten_async_wget(kMeaningsUrl, kMeaningsFile, &MeaningsArrived, &MeaningsMissing);

@@ -65,6 +65,7 @@ std::string NoJokerText(PlayerCardPack::JokerOffer why, const GameDesignData& de
         case Offer::AlreadyBought: return "No Joker:\nonly one per level";
         case Offer::TooFewCoins: return "No Joker:\nit costs " + std::to_string(design.jokerCardPrice) + " coins";
         case Offer::LevelOver: return "No Joker:\nthe level is over";
+        case Offer::NotInTheDaily: return "No Joker\nin the daily";
         case Offer::Offered: break;
     }
     return {};
@@ -260,6 +261,7 @@ void PlayerCardPack::UpdateJokerOffer() {
 PlayerCardPack::JokerOffer PlayerCardPack::JokerOfferNow() const {
     const int cardsLeft = RemainingCardsAmount();
     if (LevelSettled(Manager(), cardsLeft)) return JokerOffer::LevelOver;
+    if (Manager() && Manager()->IsDaily()) return JokerOffer::NotInTheDaily;
     if (_jokersBoughtAmount > 0) return JokerOffer::AlreadyBought;
     if (cardsLeft > _designData->jokerButtonAppearWhenBelow) return JokerOffer::NotYet;
     if (GameData::TotalPlayerCurrency() < _designData->jokerCardPrice) return JokerOffer::TooFewCoins;

@@ -49,6 +49,7 @@ std::string NoUndoText(PlayerCardPack::UndoOffer why, const GameDesignData& desi
         case Offer::TooFewCoins: return "No Undo:\nit costs " + std::to_string(design.undoPrice) + " coins";
         case Offer::LevelOver: return "No Undo:\nthe level is over";
         case Offer::NotInThisLevel: return "No Undo\nin this level";
+        case Offer::NotInTheDaily: return "No Undo\nin the daily";
         case Offer::Offered: break;
     }
     return {};
@@ -100,6 +101,7 @@ bool PlayerCardPack::LastPlacementStillStands() const {
 PlayerCardPack::UndoOffer PlayerCardPack::UndoOfferNow() const {
     if (LevelSettled(Manager(), RemainingCardsAmount())) return UndoOffer::LevelOver;
     if (_levelData && !_levelData->undoOffered) return UndoOffer::NotInThisLevel;
+    if (Manager() && Manager()->IsDaily()) return UndoOffer::NotInTheDaily;
     if (_undoUsed) return UndoOffer::AlreadyUsed;
     if (!LastPlacementStillStands()) return UndoOffer::NothingToUndo;
     if (GameData::TotalPlayerCurrency() < _designData->undoPrice) return UndoOffer::TooFewCoins;

@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <iostream>
 
+#include "content/DailyTemplates.h"
 #include "content/LevelScene.h"
 #include "content/MainMenuScene.h"
 #include "content/ResumeNoticeTemplate.h"
 #include "content/RowTemplates.h"
 #include "content/StartupScene.h"
 #include "content/Wiring.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyPlay.h"
 #include "data/DesignDataLoader.h"
 #include "data/GameDesignData.h"
 #include "engine/Engine.h"
@@ -86,6 +89,7 @@ void StartGame(engine::Engine& engine) {
     engine.RegisterScene("Startup", &BuildStartupScene);
     engine.RegisterScene("MainMenu", &BuildMainMenuScene);
     engine.RegisterScene("Level", &BuildLevelScene);
+    DailyPlay::SetResultScreen(MakeDailyResultTemplate());
     engine.LoadSceneNow(0);
     // A level left unfinished comes back as it stood, before the first frame.
     const LevelResume::Result resumed = LevelResume::ResumeUnfinished(engine, kLevelScene);
@@ -93,6 +97,15 @@ void StartGame(engine::Engine& engine) {
         engine::Engine::BuildScope scope;
         MakeResumeNotice(resumed.notice);
     }
+}
+
+int StartDaily(engine::Engine& engine, int32_t day, std::string* fault) {
+    std::string why;
+    const std::optional<DailyPlaying> playing = DailyPlay::Prepare(day, DailyDate::LocalToday(), &why);
+    if (!playing) return Refuse(why, fault);
+    DailyPlay::PlayNext(*playing);
+    engine.LoadSceneNow(kLevelScene);
+    return 0;
 }
 
 }  // namespace content

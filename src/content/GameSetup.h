@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -23,5 +24,9 @@ int SetUpGame(engine::Engine& engine, const std::string& assetsDir, std::string*
 int PrepareGame(engine::Engine& engine, const std::string& assetsDir, std::string* fault = nullptr);
 // After PrepareGame returned 0: registers the scenes and builds the start-up scene.
 void StartGame(engine::Engine& engine);
+// After StartGame: deals the daily of `day` (days since 1970-01-01) at once, counted only
+// when it is today's and the day is still open. Returns 0, or 2 with the rotation's fault
+// (naming its file and line) when the rotation cannot be read.
+int StartDaily(engine::Engine& engine, int32_t day, std::string* fault = nullptr);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/CreditsScreen.h"
+#include "content/DailyTemplates.h"
 #include "content/HowToPlayTemplates.h"
 #include "content/LandscapeFrame.h"
 #include "content/LeaderboardTemplates.h"
@@ -15,6 +16,10 @@
 #include "content/RankTemplates.h"
 #include "content/SaveBannerTemplate.h"
 #include "content/StatisticsTemplates.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyMenuLine.h"
+#include "daily/DailyRecords.h"
+#include "daily/DailyResultScreen.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "flow/MainMenu.h"
@@ -50,6 +55,10 @@ constexpr Vec2 kStatisticsAt{780, 420};
 constexpr Vec2 kHowToPlayAt{300, 290};
 constexpr Vec2 kSettingsAt{780, 290};
 constexpr Vec2 kCreditsAt{540, 160};
+
+// Today's daily, between the rank and the next level's line (canvas centre).
+constexpr Vec2 kDailyAt{540, 928};
+constexpr Vec2 kDailySize{760, 116};
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
@@ -96,6 +105,28 @@ void PlayArea(Object* frame, engine::Ref<MainMenu> menu) {
     pulse->states.push_back(
         {"Pulse", 1.6f, true, {{"", engine::Animator::Property::ScaleFactor, {{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}}}});
     pulse->defaultState = "Pulse";
+}
+
+// Today's daily and where it stands. An attempt still open here was cut short where its
+// level could not come back: it ends lost, so the day gives no second try.
+void DailyControl(Object* frame, engine::Ref<MainMenu> menu) {
+    DailyRecords records(engine::Saved());
+    records.GiveUpUnfinished();
+    const int32_t today = DailyDate::LocalToday();
+    Object* control = kit::MakeButton("DailyButton", frame, kDailyAt - look::kReference / 2.0f, kDailySize,
+                                      look::kArtSecondaryButton, look::kPanel, DailyMenuLine::For(records, today),
+                                      look::kBodySize, [menu] {
+                                          if (menu) menu->DailyPressed();
+                                      });
+    if (auto* caption = control->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
+    menu->showDailyResult = [] {
+        DailyRecords books(engine::Saved());
+        const std::optional<DailyResult> result = books.LastResult();
+        if (!result) return;
+        Object* screen = BuildDailyResultOverMenu(nullptr);
+        if (auto* shown = screen->GetComponent<DailyResultScreen>())
+            shown->Show(*result, true, books.StatsOn(DailyDate::LocalToday()));
+    };
 }
 
 void OpenCredits(Object* canvasRoot) {
@@ -153,20 +184,24 @@ void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu)
     });
 }
 
-// On a wide screen: the title and the rank on the left, the next level, the play control
-// and the smaller controls on the right.
+// On a wide screen: the title, the rank and today's daily on the left; the next level, the
+// play control and the smaller controls on the right.
 void ArrangeForLandscape(Object* frame) {
     const Vec2 centre = look::kLandscapeReference / 2.0f;
     auto& layout = kit::Landscape(frame).Widen();
     layout.Move(frame->FindChild("Title"), {500, 750});
     layout.Move(frame->FindChild("Tagline"), {500, 610});
-    layout.Move(frame->FindChild("RankPanel"), Vec2{500, 370} - centre);
-    layout.Move(frame->FindChild("NextLevel"), {1350, 780});
-    layout.Move(frame->FindChild("PlayButton"), Vec2{1350, 600} - centre);
-    layout.Move(frame->FindChild("StatisticsButton"), Vec2{1120, 400} - centre);
-    layout.Move(frame->FindChild("HowToPlayButton"), Vec2{1580, 400} - centre);
-    layout.Move(frame->FindChild("SettingsButton"), Vec2{1120, 245} - centre);
-    layout.Move(frame->FindChild("CreditsButton"), Vec2{1580, 245} - centre);
+    layout.Move(frame->FindChild("RankPanel"), Vec2{500, 400} - centre);
+    layout.Move(frame->FindChild("DailyButton"), Vec2{500, 160} - centre);
+    layout.Move(frame->FindChild("NextLevel"), {1380, 800});
+    layout.Move(frame->FindChild("PlayButton"), Vec2{1380, 650} - centre);
+    // The smaller controls a little narrower than in portrait, clear of the rank beside them.
+    const Vec2 control{400, kControlSize.y};
+    layout.Move(frame->FindChild("LeaderboardButton"), Vec2{1170, 470} - centre, control);
+    layout.Move(frame->FindChild("StatisticsButton"), Vec2{1590, 470} - centre, control);
+    layout.Move(frame->FindChild("HowToPlayButton"), Vec2{1170, 335} - centre, control);
+    layout.Move(frame->FindChild("SettingsButton"), Vec2{1590, 335} - centre, control);
+    layout.Move(frame->FindChild("CreditsButton"), Vec2{1380, 200} - centre, control);
 }
 
 }  // namespace
@@ -190,7 +225,8 @@ void BuildMainMenuScene() {
     TitleTiles(frame);
     // High enough that a new rank's description bubble stays clear of the next level's line.
     Object* rank = MakeRankPanel(frame);
-    rank->rect().anchoredPosition = {0, 180};
+    rank->rect().anchoredPosition = {0, 240};
+    DailyControl(frame, menu);
     PlayArea(frame, menu);
     MenuControls(frame, root, menu);
     ArrangeForLandscape(frame);

@@ -62,7 +62,7 @@ PauseMenu* BuildPauseOverlay(Object* levelRoot) {
     Object* frame = kit::Frame(overlay);
     pause->overlay = overlay;
     pause->pausePanel = BuildPausePanel(frame, ref);
-    const std::string lost = "Your progress in this level will be lost.";
+    const std::string lost = PauseMenu::kLevelLost;
     pause->restartConfirm = MakeQuestionPanel("RestartQuestion", frame, {"Restart the level?", lost, "Restart", "Keep playing"},
                                               Call(ref, &PauseMenu::ConfirmLeave), Call(ref, &PauseMenu::CancelLeave));
     pause->mainMenuConfirm = MakeQuestionPanel("MainMenuQuestion", frame, {"Leave the level?", lost, "Leave", "Keep playing"},

@@ -30,6 +30,8 @@
 #include "desktop/SdlAudioDevice.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
+#include "daily/DailyDate.h"
+#include "desktop/SdlClipboard.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +53,7 @@ constexpr const char* kUsage =
     "  --window WxH           window size (default 540x960)\n"
     "  --screenshot FILE      draw without a window and write the last frame as a PNG\n"
     "  --after SECONDS        with --screenshot: game seconds to run first (default 0)\n"
+    "  --daily YYYY-MM-DD     deal that date's daily (counted only when it is today's)\n"
     "  --export-record FILE   write the record of the last level played to FILE (a text file\n"
     "                         to send with a fault report) and exit\n";
 
@@ -61,6 +64,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<double> after;
     std::optional<std::string> exportRecord;
+    std::optional<int32_t> dailyDay;
     bool help = false;
     bool version = false;
     bool verbose = false;
@@ -110,7 +114,8 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& o) {
             continue;
         }
         bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
-                          flag == "--screenshot" || flag == "--after" || flag == "--export-record";
+                          flag == "--screenshot" || flag == "--after" || flag == "--export-record" ||
+                          flag == "--daily";
         if (!takesValue) return std::string("unknown option ") + argv[i];
         if (!inlineValue) {
             if (i + 1 >= argc) return flag + " needs a value";
@@ -127,6 +132,11 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& o) {
             o.seed = seed;
         }
         if (flag == "--window") ok = ParseSize(value, o.width, o.height);
+        if (flag == "--daily") {
+            o.dailyDay = DailyDate::Parse(value);
+            if (!o.dailyDay)
+                return std::string("bad date for --daily: \"").append(value).append("\" (a calendar day as YYYY-MM-DD)");
+        }
         if (flag == "--after") {
             double s = 0;
             ok = ParseSeconds(value, s);
@@ -178,6 +188,7 @@ void InstallServices(engine::Engine& engine, const Options& o, const fs::path& a
     engine::ErrorLog* log = s.log.get();
     s.text = std::make_unique<engine::FileTextResources>(assetsDir);
     s.haptics = std::make_unique<engine::LogHaptics>(log);
+    s.clipboard = std::make_unique<engine::sdl::SdlClipboard>();
 
     s.audio = std::make_unique<engine::sdl::SilentAudioDevice>();
     if (!withSound) return;
@@ -313,7 +324,11 @@ int main(int argc, char** argv) {
         if (code == 0) {
             engine::draw::FrameDrawer drawer(assetsDir.string(), engine.services().log.get());
             content::StartGame(engine);
-            if (screenshot)
+            std::string dailyFault;
+            if (o.dailyDay && content::StartDaily(engine, *o.dailyDay, &dailyFault) != 0) {
+                engine::sdl::PlayerNotice::Error(dailyFault);
+                code = 2;
+            } else if (screenshot)
                 code = engine::sdl::RunScreenshot(engine, drawer, o.width, o.height, o.after.value_or(0), *o.screenshot);
             else
                 code = engine::sdl::RunWindow(engine, drawer,

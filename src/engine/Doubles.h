@@ -75,6 +75,18 @@ public:
     void SetMasterVolume(float v) override { masterVolume = v; }
 };
 
+// Keeps the last text copied; `refuse` makes every copy fail.
+class RecordingClipboard : public Clipboard {
+public:
+    std::string text;
+    bool refuse = false;
+    bool SetText(const std::string& t) override {
+        if (refuse) return false;
+        text = t;
+        return true;
+    }
+};
+
 // Answers the draws from a script, then falls back to the seeded generator.
 class ScriptedRandom : public RandomSource {
 public:

@@ -31,6 +31,7 @@ Engine::Engine() : _previous(g_current) {
     _services.haptics = std::make_unique<RecordingHaptics>();
     _services.analytics = std::make_unique<RecordingAnalytics>();
     _services.audio = std::make_unique<RecordingAudio>();
+    _services.clipboard = std::make_unique<RecordingClipboard>();
     _scheduler.SetClock(&_clock);
 }
 

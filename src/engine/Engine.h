@@ -36,6 +36,7 @@ struct ServiceSet {
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<Clipboard> clipboard;
 };
 
 // A scene: its name, build index and root objects.

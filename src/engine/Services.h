@@ -127,6 +127,14 @@ public:
     virtual void LevelFinished(bool completed, double score, const std::string& level) = 0;
 };
 
+// The system's clipboard, for a text the player pastes elsewhere. A copy may be refused (no
+// clipboard, a browser that does not allow it): the caller says so.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual bool SetText(const std::string& text) = 0;
+};
+
 // Plays short clips by name; the front end supplies a real device, tests a silent one.
 class AudioDevice {
 public:

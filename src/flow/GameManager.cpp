@@ -10,6 +10,7 @@
 #include "cards/PlayerCardPack.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
+#include "daily/DailyRecords.h"
 #include "data/PlayerStatistics.h"
 #include "effects/ExtensionMethods.h"
 #include "engine/Engine.h"
@@ -17,6 +18,7 @@
 #include "flow/CurrentLevel.h"
 #include "flow/GameClockHolds.h"
 #include "leaderboard/LeaderboardSave.h"
+#include "record/PlayerActions.h"
 #include "ui/FinishCanvas.h"
 #include "ui/UI_FloatingText.h"
 #include "wordrow/IncompleteWord.h"
@@ -53,6 +55,8 @@ void GameManager::OnCreated() {
     // A damaged negative count plays, shows and on a win saves level 1, which mends the save.
     _currentLevelAsInt = GameData::NextLevelNumber();
     state = GameState::Playing;
+    _daily = DailyPlay::TakeNext();
+    if (_daily) return BuildDailyLevel();
     _ruleStreams = RuleStreams::ForNewLevel();
     // Assigned only once the level is whole, so nothing built during assembly can reach it.
     GameElements elements = GenerateLevel();
@@ -60,10 +64,32 @@ void GameManager::OnCreated() {
     _totalWordsRequiredAmount = _allGameElements->TargetWordsCount();
 }
 
+// The daily's level is dealt from its own seed and its own turn of three-letter rows' first
+// letters, whatever the player's campaign holds, and leaves that rotation where it stood.
+// Its one counted attempt is counted as it is built: leaving it and coming back finds the
+// day played.
+void GameManager::BuildDailyLevel() {
+    _currentLevelAsInt = _daily->deal.level;
+    if (!_daily->replayed) RuleStreams::UseLevelSeedForNextLevel(_daily->deal.levelSeed);
+    _ruleStreams = RuleStreams::ForNewLevel();
+    if (_daily->counted && !_daily->replayed) _daily->counted = DailyRecords(engine::Saved()).StartAttempt(_daily->day);
+    auto& saved = engine::Saved();
+    const bool hadTurn = saved.Has(GameData::LAST_STARTING_LETTER_USED_KEY);
+    const int64_t campaignTurn = saved.Get(GameData::LAST_STARTING_LETTER_USED_KEY, 0);
+    saved.Set(GameData::LAST_STARTING_LETTER_USED_KEY, _daily->letterTurn);
+    GameElements elements = GenerateLevel();
+    if (hadTurn)
+        saved.Set(GameData::LAST_STARTING_LETTER_USED_KEY, campaignTurn);
+    else
+        saved.Remove(GameData::LAST_STARTING_LETTER_USED_KEY);
+    _allGameElements = std::move(elements);
+    _totalWordsRequiredAmount = _allGameElements->TargetWordsCount();
+}
+
 void GameManager::OnStart() {
     PlayFade(designData->fadeCanvasPrefab, "FadeIn");
     StartSequence(Co_StartEffectSequence());
-    engine::World().services().analytics->LevelStarted(std::to_string(_currentLevelAsInt));
+    if (!_daily) engine::World().services().analytics->LevelStarted(std::to_string(_currentLevelAsInt));
 }
 
 void GameManager::OnUpdate() { CheckForWinOrLose(); }
@@ -88,6 +114,11 @@ void GameManager::CheckForWinOrLose() {
     if (state == GameState::Over || state == GameState::Finished) return;
     if (!_allGameElements) return;
     const int32_t collected = _allGameElements->CollectedWordsCount();
+    if (collected >= _totalWordsRequiredAmount && _daily) {
+        state = GameState::Finished;
+        designData->winGameParticlesPrefab.Instantiate(engine::Vec3{0, 0, 0}, 0.0f, nullptr);
+        return EndDaily(true);
+    }
     if (collected >= _totalWordsRequiredAmount) {
         const int64_t points = static_cast<int64_t>(collected) * designData->scorePerWord;
         state = GameState::Finished;
@@ -99,6 +130,13 @@ void GameManager::CheckForWinOrLose() {
         return;
     }
     auto* pack = _allGameElements->playerCardPack.Get();
+    if (pack && pack->RemainingCardsAmount() < 0 && _daily) {
+        // The game gives the daily up itself, as the game-over screen does for a player who
+        // cannot pay: there are no extra cards to buy, so the record ends lost here.
+        state = GameState::Over;
+        PlayerActions::Took(Action::Kind::GiveUp);
+        return EndDaily(false);
+    }
     if (pack && pack->RemainingCardsAmount() < 0) {
         state = GameState::Over;
         designData->gameOverCanvasPrefab.Instantiate(nullptr);
@@ -124,6 +162,41 @@ LevelOutcome GameManager::FinishedOutcome(bool won) const {
     const PlayerCardPack* pack = elements ? elements->playerCardPack.Get() : nullptr;
     return {won, elements ? elements->CollectedWordsCount() : 0, pack ? std::max(0, pack->RemainingCardsAmount()) : 0,
             pack ? pack->JokersBoughtAmount() : 0};
+}
+
+DailyResult GameManager::DailyResultNow(bool won) const {
+    DailyResult r;
+    r.date = _daily->deal.date;
+    r.won = won;
+    r.words = std::min(_allGameElements->CollectedWordsCount(), _totalWordsRequiredAmount);
+    r.targetWords = _totalWordsRequiredAmount;
+    const PlayerCardPack* pack = _allGameElements->playerCardPack.Get();
+    r.cardsLeft = won && pack ? std::max(0, pack->RemainingCardsAmount()) : 0;
+    r.jokersUsed = pack ? pack->JokersBoughtAmount() : 0;
+    for (const auto& row : _allGameElements->incompleteWords) r.rows.push_back(row && row->HasReachedTarget());
+    return r;
+}
+
+// Nothing of the campaign moves: no coins, no level finished, no campaign statistics.
+void GameManager::EndDaily(bool won) {
+    const DailyResult result = DailyResultNow(won);
+    if (_daily->counted) DailyRecords(engine::Saved()).Finish(_daily->day, result);
+    DailyPlay::SetLastResult(result);
+    StartSequence(Co_WaitAndShowDailyResult(won ? 3.0f : 1.5f));
+}
+
+void GameManager::GiveUpDaily() {
+    if (!_daily || !IsInPlay() || !_allGameElements) return;
+    state = GameState::Over;
+    PlayerActions::Took(Action::Kind::GiveUp);
+    EndDaily(false);
+}
+
+engine::Sequence GameManager::Co_WaitAndShowDailyResult(float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    GameClockHolds::ReleaseAll();
+    if (auto* level = CurrentLevel()) level->object().SetActive(false);
+    DailyPlay::ResultScreen().Instantiate(nullptr);
 }
 
 engine::Sequence GameManager::Co_StartEffectSequence() {

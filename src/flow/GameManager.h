@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "daily/DailyPlay.h"
 #include "flow/GameElements.h"
 #include "engine/Component.h"
 #include "leaderboard/LevelOutcome.h"
@@ -50,6 +51,14 @@ public:
     // the cards still to come and the jokers bought.
     LevelOutcome FinishedOutcome(bool won) const;
 
+    // The daily this level is, if it is one: no coins, no joker, undo or extra cards, and
+    // its own result screen at the end.
+    const std::optional<DailyPlaying>& Daily() const { return _daily; }
+    bool IsDaily() const { return _daily.has_value(); }
+    // The player leaves the daily (to the menu, or asks to restart it): there is no second
+    // attempt, so it ends lost and its result stands.
+    void GiveUpDaily();
+
     // What the level's rules draw from (its rows, deals and jokers), settled as it is built.
     RuleStreams& Streams() { return _ruleStreams; }
 
@@ -63,6 +72,10 @@ private:
     GameElements GenerateLevel();
     void CheckForWinOrLose();
     void SaveWin(int64_t points);
+    void BuildDailyLevel();
+    DailyResult DailyResultNow(bool won) const;
+    void EndDaily(bool won);
+    engine::Sequence Co_WaitAndShowDailyResult(float seconds);
     engine::Sequence Co_StartEffectSequence();
     engine::Sequence Co_WaitAndSpawnFinishCanvas();
     engine::Sequence Co_WaitAndRestart(float seconds);
@@ -73,4 +86,5 @@ private:
     std::optional<GameElements> _allGameElements;
     int32_t _totalWordsRequiredAmount = 0;
     RuleStreams _ruleStreams;
+    std::optional<DailyPlaying> _daily;
 };

@@ -1,5 +1,8 @@
 #include "flow/MainMenu.h"
 
+#include "daily/DailyDate.h"
+#include "daily/DailyPlay.h"
+#include "daily/DailyRecords.h"
 #include "engine/Engine.h"
 
 void MainMenu::OnCreated() { ShowOnly(nullptr); }
@@ -10,6 +13,22 @@ void MainMenu::OnUpdate() {
 }
 
 void MainMenu::PlayPressed() { engine::World().LoadScene("Level"); }
+
+void MainMenu::DailyPressed() {
+    const int32_t today = DailyDate::LocalToday();
+    if (DailyRecords(engine::Saved()).StateOf(today) == DailyRecords::Day::Played) {
+        if (showDailyResult) showDailyResult();
+        return;
+    }
+    std::string fault;
+    const std::optional<DailyPlaying> playing = DailyPlay::Prepare(today, today, &fault);
+    if (!playing) {
+        engine::Log().Error("the daily cannot be dealt: " + fault);
+        return;
+    }
+    DailyPlay::PlayNext(*playing);
+    engine::World().LoadScene("Level");
+}
 
 void MainMenu::SettingsPressed() { ShowOnly(settingsPanel.Get()); }
 void MainMenu::AskToQuit() { ShowOnly(quitQuestion.Get()); }

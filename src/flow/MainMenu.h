@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -15,8 +17,13 @@ public:
     engine::Template statisticsScreenPrefab;
     engine::Template howToPlayScreenPrefab;
     engine::Template leaderboardScreenPrefab;
+    // Shows the result of today's daily over the menu once it is played.
+    std::function<void()> showDailyResult;
 
     void PlayPressed();
+    // Today's daily: its one counted attempt while the day is open, its result once played,
+    // and, on a day before the last one counted (a clock set back), its deal uncounted.
+    void DailyPressed();
     void SettingsPressed();
     void StatisticsPressed();
     void HowToPlayPressed();

@@ -19,6 +19,8 @@ struct LevelRecord {
     uint64_t wordsHash = 0;
     uint64_t commonWordsHash = 0;
     int32_t level = 1;
+    // The date (YYYY-MM-DD) of the daily this level was; empty for a level of the campaign.
+    std::string daily;
     RuleSeeds seeds;
     // The saved state the level was built from: the coins held, the rotation of first
     // letters, the reduced-motion setting; and the game clock then, with its frame length.

@@ -58,6 +58,11 @@ bool LevelRecorder::Begin() {
         return false;
     }
     _start.seeds = manager->Streams().Seeds();
+    if (const auto& daily = manager->Daily()) {
+        _start.level = daily->deal.level;
+        _start.daily = daily->deal.date;
+        _start.letterTurn = daily->letterTurn;
+    }
     _start.designHash = manager->designData->sourceHash;
     _start.wordsHash = dictionary->Lists().AllWordsHash();
     _start.commonWordsHash = dictionary->Lists().CommonWordsHash();

@@ -7,6 +7,9 @@
 #include "cards/PlayerCardEmptySlot.h"
 #include "cards/PlayerCardPack.h"
 #include "cards/TouchableEmptySlot.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyPlay.h"
+#include "daily/DailyRecords.h"
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "data/GameSettings.h"
@@ -89,10 +92,28 @@ LevelReplay::Result LevelReplay::Play(engine::Engine& world, const LevelRecord& 
 }
 
 void LevelReplay::SetUpStart() const {
+    GameSettings::SetReduceMotion(_record.reducedMotion);
+    if (!_record.daily.empty()) return SetUpDaily();
     GameData::SetLevelsFinished(_record.level - 1);
     GameData::SetTotalPlayerCurrency(_record.coins);
     engine::Saved().Set(GameData::LAST_STARTING_LETTER_USED_KEY, _record.letterTurn);
-    GameSettings::SetReduceMotion(_record.reducedMotion);
+    RuleStreams::UseForNextLevel(_record.seeds);
+    LevelRecorder::KeepNextLevelQuiet();
+}
+
+// A daily leaves the campaign's progress alone, also when it is resumed on the player's own
+// save: it is dealt from the record's seeds and its own turn of first letters, and counts
+// only as the attempt of its day still in progress. The coins are those it started with
+// (its end state shows them), which a daily never changes.
+void LevelReplay::SetUpDaily() const {
+    GameData::SetTotalPlayerCurrency(_record.coins);
+    DailyPlaying playing;
+    playing.day = *DailyDate::Parse(_record.daily);
+    playing.deal = {_record.daily, _record.level, _record.seeds.rows};
+    playing.letterTurn = _record.letterTurn;
+    playing.replayed = true;
+    playing.counted = DailyRecords(engine::Saved()).AttemptInProgress() == playing.day;
+    DailyPlay::PlayNext(playing);
     RuleStreams::UseForNextLevel(_record.seeds);
     LevelRecorder::KeepNextLevelQuiet();
 }
@@ -303,7 +324,10 @@ bool LevelReplay::Apply(const Action& a) {
             if (GameOverUI* screen = LiveGameOver()) screen->BuyCardsPressed();
             break;
         case Kind::GiveUp:
-            if (GameOverUI* screen = LiveGameOver()) screen->RetryPressed();
+            if (GameManager* manager = GameManager::Instance().Get(); manager && manager->IsDaily())
+                manager->GiveUpDaily();
+            else if (GameOverUI* screen = LiveGameOver())
+                screen->RetryPressed();
             break;
         case Kind::Restart:
             if (auto* canvas = level->gameCanvas ? level->gameCanvas->GetComponent<GameCanvas>() : nullptr)

@@ -85,6 +85,7 @@ private:
     explicit LevelReplay(const LevelRecord& record);
     Result Run(engine::Engine& world, int levelScene);
     void SetUpStart() const;
+    void SetUpDaily() const;
     void PlaceKeysDriver();
     bool BuildLevel(engine::Engine& world, int levelScene);
     void HookFrames(engine::Engine& world);

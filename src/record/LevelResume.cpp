@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "daily/DailyDate.h"
+#include "daily/DailyRecords.h"
 #include "data/GameData.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
@@ -124,7 +126,12 @@ LevelResume::Result LevelResume::ResumeUnfinished(engine::Engine& world, int lev
     if (!loaded.record) return Afresh(world, levelScene, "its record is damaged (" + loaded.fault + ")");
     const LevelRecord& record = *loaded.record;
     // A win saved in the moment before its record was marked won: the level is done.
-    if (record.level != GameData::NextLevelNumber()) return {};
+    if (!record.daily.empty()) {
+        // A practice daily is not resumed, nor the attempt of a day whose result stands.
+        if (DailyRecords(*world.services().saved).AttemptInProgress() != DailyDate::Parse(record.daily)) return {};
+    } else if (record.level != GameData::NextLevelNumber()) {
+        return {};
+    }
     if (auto why = Unresumable(record)) return Afresh(world, levelScene, *why);
     std::string fault;
     {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "daily/DailyDate.h"
 #include "engine/Services.h"
 #include "record/Bits.h"
 #include "record/GameVersion.h"
@@ -25,6 +26,8 @@ const char* const kClock = "clock";
 const char* const kStep = "step";
 const char* const kOutcome = "outcome";
 const char* const kEnd = "end";
+// Only in the record of a daily: its date as a day number (DailyDate).
+const char* const kDaily = "daily";
 const char* const kHeaderFields[] = {kFormat,    kVersion, kDesign,  kWords,  kCommon, kLevel, kSeedRows, kSeedDeal,
                                      kSeedJoker, kCoins,   kLetters, kMotion, kClock,  kStep,  kOutcome,  kEnd};
 }  // namespace
@@ -46,6 +49,7 @@ int64_t RecordStore::ActionCount(int slot) const {
 void RecordStore::Remove(int slot) {
     for (int64_t n = ActionCount(slot) - 1; n >= 0; --n) _saved.Remove(ActionKey(slot, n));
     for (const char* field : kHeaderFields) _saved.Remove(Key(slot, field));
+    _saved.Remove(Key(slot, kDaily));
 }
 
 void RecordStore::Begin(const LevelRecord& h) {
@@ -59,6 +63,7 @@ void RecordStore::Begin(const LevelRecord& h) {
     set(kWords, static_cast<int64_t>(h.wordsHash));
     set(kCommon, static_cast<int64_t>(h.commonWordsHash));
     set(kLevel, h.level);
+    if (auto day = DailyDate::Parse(h.daily)) set(kDaily, *day);
     set(kSeedRows, h.seeds.rows);
     set(kSeedDeal, h.seeds.deal);
     set(kSeedJoker, h.seeds.joker);
@@ -144,6 +149,11 @@ RecordStore::Loaded RecordStore::Load(int slot) const {
     for (int64_t seed : seeds) fits = fits && in(seed, 0, UINT32_MAX);
     if (!fits) return fail("the saved record holds a number out of its range");
     r.level = static_cast<int32_t>(level);
+    if (_saved.Has(Key(slot, kDaily))) {
+        const int64_t day = get(kDaily);
+        if (!in(day, 0, DailyDate::DayOf(9999, 12, 31))) return fail("the saved record holds a number out of its range");
+        r.daily = DailyDate::Text(static_cast<int32_t>(day));
+    }
     r.seeds = {static_cast<uint32_t>(seeds[0]), static_cast<uint32_t>(seeds[1]), static_cast<uint32_t>(seeds[2])};
     r.coins = static_cast<int32_t>(coins);
     r.letterTurn = static_cast<int32_t>(letters);

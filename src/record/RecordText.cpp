@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "daily/DailyDate.h"
 #include "engine/Hash.h"
 #include "record/Bits.h"
 
@@ -93,6 +94,12 @@ public:
         return n;
     }
     std::string_view NextLine() { return _lines[_next++]; }
+    // Whether the next line is the field `name` (for a field only some records hold).
+    bool NextIs(std::string_view name) const {
+        if (Failed() || _next >= _lines.size()) return false;
+        const std::vector<std::string_view> words = Words(_lines[_next]);
+        return !words.empty() && words[0] == name;
+    }
     std::string Here() const { return "line " + std::to_string(_before + _next) + ": "; }
     void Fail(const std::string& fault) {
         if (_fault.empty()) _fault = fault;
@@ -117,6 +124,11 @@ void ReadHeader(LineReader& in, LevelRecord& r) {
     r.wordsHash = in.HexField("words", 16);
     r.commonWordsHash = in.HexField("common", 16);
     r.level = in.Number<int32_t>("level", 1, INT32_MAX);
+    if (in.NextIs("daily")) {
+        auto date = in.Field("daily", 1);
+        if (!in.Failed() && !DailyDate::Parse(date[0])) in.Fail(in.Here() + "\"daily\" needs a date as YYYY-MM-DD");
+        if (!in.Failed()) r.daily = std::string(date[0]);
+    }
     auto seeds = in.Field("seeds", 3);
     if (!in.Failed() &&
         !(Decimal(seeds[0], r.seeds.rows) && Decimal(seeds[1], r.seeds.deal) && Decimal(seeds[2], r.seeds.joker)))
@@ -214,6 +226,7 @@ std::string RecordText::Write(const LevelRecord& r) {
     line("words " + Hex(r.wordsHash, 16));
     line("common " + Hex(r.commonWordsHash, 16));
     line("level " + std::to_string(r.level));
+    if (!r.daily.empty()) line("daily " + r.daily);
     line("seeds " + std::to_string(r.seeds.rows) + " " + std::to_string(r.seeds.deal) + " " +
          std::to_string(r.seeds.joker));
     line("coins " + std::to_string(r.coins));

@@ -14,6 +14,7 @@
 //   game 0.1
 //   design 5f0c7a1e2b3d4c59   words ...   common ...     (each on its own line)
 //   level 12
+//   daily 2027-01-05          (only in the record of a daily: its date)
 //   seeds 1733 98 4051
 //   coins 400
 //   letters 7

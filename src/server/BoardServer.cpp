@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "server/CivilDate.h"
+#include "daily/DailyDate.h"
 #include "server/RunSubmission.h"
 
 namespace {
@@ -90,7 +90,7 @@ BoardServer::BoardServer(const ServerOptions& options, DailyRotation rotation, N
 
 BoardServer::~BoardServer() = default;
 
-std::string BoardServer::Today() const { return _options.date.empty() ? CivilDate::TodayUtc() : _options.date; }
+std::string BoardServer::Today() const { return _options.date.empty() ? DailyDate::Text(DailyDate::UtcToday()) : _options.date; }
 
 void BoardServer::Route() {
     httplib::Server& http = *_http;
@@ -122,8 +122,9 @@ void BoardServer::Route() {
 
 void BoardServer::Daily(const httplib::Request&, httplib::Response& res) {
     const std::string today = Today();
-    const std::optional<DailyDeal> deal = _rotation.DealFor(today);
-    if (!deal) return Refuse(res, 503, "the server has no deal for its day");
+    const std::optional<int32_t> day = DailyDate::Parse(today);
+    if (!day) return Refuse(res, 503, "the server has no deal for its day");
+    const std::optional<DailyDeal> deal = _rotation.DealFor(*day);
     if (++_dailies % kTicketSweepEvery == 0) _store->DropTicketsIssuedBefore(NowSeconds() - kTicketSeconds);
     const std::string ticket = NewTicket();
     _store->AddTicket(ticket, today, NowSeconds());
@@ -144,7 +145,7 @@ void BoardServer::PostRun(const httplib::Request& req, httplib::Response& res) {
     if (*ticketDay != run.date) return Refuse(res, 403, "the ticket is for another day (" + *ticketDay + ")");
     if (_store->HasRun(run.date, run.install))
         return Refuse(res, 409, "this install has a run counted for " + run.date + " already");
-    const DailyDeal deal = *_rotation.DealFor(run.date);
+    const DailyDeal deal = _rotation.DealFor(*DailyDate::Parse(run.date));
     const RunVerifier::Verdict verdict = _verifier.Verify(run.record, deal);
     if (!verdict.result) return Refuse(res, 422, verdict.fault);
     if (!_store->AddRun(run.date, run.install, run.name, *verdict.result))
@@ -155,7 +156,7 @@ void BoardServer::PostRun(const httplib::Request& req, httplib::Response& res) {
 
 void BoardServer::Board(const httplib::Request& req, httplib::Response& res) {
     const std::string date = req.matches[1];
-    if (!CivilDate::DayNumber(date)) return Refuse(res, 400, "the board's day is not written YYYY-MM-DD");
+    if (!DailyDate::Parse(date)) return Refuse(res, 400, "the board's day is not written YYYY-MM-DD");
     const bool around = req.has_param("around");
     const int limit = LimitOf(req, around ? kDefaultReach : kDefaultTop);
     if (limit == 0) return Refuse(res, 400, "limit is a number from 1 to " + std::to_string(kMostLines));

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "server/DailyRotation.h"
+#include "daily/DailyRotation.h"
 #include "server/NameFilter.h"
 #include "server/RateLimiter.h"
 #include "server/RunStore.h"

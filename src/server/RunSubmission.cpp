@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/CivilDate.h"
+#include "daily/DailyDate.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string FaultWithFields(const RunSubmission& s) {
     if (!RunSubmission::IsTicket(s.ticket)) return "the body's \"ticket\" is not a ticket";
     if (!RunSubmission::IsInstallId(s.install)) return "the body's \"install\" is not an install id";
     if (s.name.empty()) return "the body has no \"name\"";
-    if (!CivilDate::DayNumber(s.date)) return "the body's \"date\" is not a day written YYYY-MM-DD";
+    if (!DailyDate::Parse(s.date)) return "the body's \"date\" is not a day written YYYY-MM-DD";
     return "";
 }
 

@@ -102,6 +102,7 @@ std::string RunVerifier::FaultWithDeal(const LevelRecord& r, const DailyDeal& de
     if (r.level != deal.level)
         return "the record is of level " + std::to_string(r.level) + ", not the day's level " +
                std::to_string(deal.level);
+    if (r.letterTurn != deal.LetterTurn()) return "the record's first letters are not the day's deal";
     if (r.seeds.rows != deal.levelSeed || r.seeds != SeedsOfDeal(deal, r.letterTurn))
         return "the record's seeds are not the day's deal";
     return "";

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "server/DailyDeal.h"
+#include "daily/DailyDeal.h"
 #include "record/RuleStreams.h"
 #include "server/RunResult.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "server/CivilDate.h"
+#include "daily/DailyDate.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ ServerOptions::Parsed ServerOptions::Parse(const std::vector<std::string>& args,
         else if (flag == "--assets") o.assets = value;
         else if (flag == "--rotation") o.rotation = value;
         else if (flag == "--deny-list") o.denyList = value;
-        else if (flag == "--date") { o.date = value; ok = CivilDate::DayNumber(value).has_value(); }
+        else if (flag == "--date") { o.date = value; ok = DailyDate::Parse(value).has_value(); }
         else if (flag == "--address-rate") ok = ParseRate(value, o.addressPerMinute);
         else if (flag == "--install-rate") ok = ParseRate(value, o.installPerMinute);
         else if (flag == "--threads") { o.threads = std::atoi(value.c_str()); ok = o.threads > 0 && o.threads <= 256; }

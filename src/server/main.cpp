@@ -2,7 +2,9 @@
 // again itself, never a score a client claims.
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <pthread.h>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +29,11 @@ int Run(const ServerOptions& options) {
         std::fprintf(stderr, "lexideck-server: the game's data: %s\n", fault->c_str());
         return 1;
     }
-    DailyRotation::Read rotation = DailyRotation::FromFile(options.rotation);
+    std::ifstream rotationFile(options.rotation, std::ios::binary);
+    std::ostringstream rotationText;
+    rotationText << rotationFile.rdbuf();
+    DailyRotation::Read rotation = rotationFile ? DailyRotation::Parse(rotationText.str(), options.rotation)
+                                                : DailyRotation::Read{std::nullopt, options.rotation + ": cannot be read"};
     if (!rotation.rotation) {
         std::fprintf(stderr, "lexideck-server: the daily deals: %s\n", rotation.fault.c_str());
         return 1;

@@ -6,6 +6,7 @@
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace {
 
@@ -89,7 +90,12 @@ void PauseMenu::AskBeforeRestart() {
 void PauseMenu::Ask(Leaving where, bool fromTopBar) {
     _asking = where;
     _askedFromTopBar = fromTopBar;
-    ShowOnly(where == Leaving::Restart ? restartConfirm.Get() : mainMenuConfirm.Get());
+    engine::Object* question = where == Leaving::Restart ? restartConfirm.Get() : mainMenuConfirm.Get();
+    const GameManager* manager = GameManager::Instance().Get();
+    if (question && manager && manager->IsDaily())
+        for (auto* label : question->FindAllInDescendants<engine::TextLabel>(true))
+            if (label->text == kLevelLost) label->text = kDailyLost;
+    ShowOnly(question);
 }
 
 void PauseMenu::ConfirmLeave() {
@@ -107,6 +113,15 @@ void PauseMenu::Leave(Leaving where) {
     GameManager* manager = LevelInPlay();
     if (!manager) return;
     _asking = Leaving::Nowhere;
+    // A daily has one attempt: leaving it either way ends it, lost.
+    if (manager->IsDaily()) {
+        manager->GiveUpDaily();
+        SetShown(overlay, false);
+        GameClockHolds::ReleaseAll();
+        if (where == Leaving::Restart) return;
+        engine::World().LoadScene(kMainMenuScene);
+        return;
+    }
     if (where == Leaving::Restart) {
         const GameElements* level = manager->AllGameElements();
         if (GameCanvas* canvas = level && level->gameCanvas ? level->gameCanvas->GetComponent<GameCanvas>() : nullptr)

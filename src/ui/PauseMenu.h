@@ -14,6 +14,9 @@ public:
     engine::Ref<engine::Object> restartConfirm;
     engine::Ref<engine::Object> mainMenuConfirm;
     engine::Ref<engine::Object> settingsPanel;
+    // What the questions before leaving say; a daily, which has one try, says it ends lost.
+    static constexpr const char* kLevelLost = "Your progress in this level will be lost.";
+    static constexpr const char* kDailyLost = "The daily ends here, as lost: it has one try a day.";
 
     bool IsOpen() const;
     void Pause();

@@ -8,5 +8,5 @@ void UI_CurrentLevelDisplayer::OnStart() {
     auto manager = GameManager::Instance();
     auto* label = GetComponent<engine::TextLabel>();
     if (!manager || !label) return;
-    label->text = prefix + std::to_string(manager->CurrentLevelAsInt());
+    label->text = manager->IsDaily() ? std::string(kDaily) : prefix + std::to_string(manager->CurrentLevelAsInt());
 }

@@ -41,6 +41,7 @@ struct Screen {
     // A text that must be among those checked, so the screen is the one meant.
     const char* reads = "";
 };
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
 
 void OpenMenu(Play& play) {
     play.world.RegisterScene("MainMenu", [] { content::BuildMainMenuScene(); });

@@ -2,7 +2,7 @@
 # and SDL, emscripten and SQLite stay in the folders that may use them.
 #   cmake -DSOURCE_DIR=<checkout> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
-set(game effects data words cards wordrow flow ui tutorials record leaderboard)
+set(game effects data words cards wordrow flow ui tutorials record leaderboard daily)
 set(allowed_engine engine)
 set(allowed_support engine support)
 set(allowed_saves engine saves)

@@ -1,43 +1,15 @@
-// The leaderboard server's pieces on their own: days, the rotation of deals, names, the run
+// The leaderboard server's pieces on their own: names, the run
 // endpoint's body, the rank order, the rate limit, and the boards kept in SQLite.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "server/CivilDate.h"
-#include "server/DailyRotation.h"
 #include "server/NameFilter.h"
 #include "server/RateLimiter.h"
 #include "server/RunStore.h"
 #include "server/RunSubmission.h"
 
 namespace {
-
-TEST(CivilDate, CountsDaysFromTheFirstDayOfTheRotation) {
-    EXPECT_EQ(CivilDate::DayNumber("2027-01-01"), 0);
-    EXPECT_EQ(CivilDate::DayNumber("2027-03-01"), 59);
-    EXPECT_EQ(CivilDate::DayNumber("2028-03-01"), 425);  // past 2028-02-29
-    EXPECT_EQ(CivilDate::DayNumber("2026-12-31"), -1);
-    for (const char* bad : {"2027-02-29", "2027-13-01", "2027-1-01", "27-01-01", "2027/01/01", "2027-01-0a", ""})
-        EXPECT_FALSE(CivilDate::DayNumber(bad)) << bad;
-    for (int64_t day : {-400, -1, 0, 58, 59, 425, 10000}) EXPECT_EQ(CivilDate::DayNumber(CivilDate::FromDayNumber(day)), day);
-}
-
-TEST(DailyRotation, TakesTheEntryOfTheDayWrappingBeforeAndAfter) {
-    const DailyRotation::Read read = DailyRotation::FromText("# notes\n3 1\n\n45 6\n7 4294967295\n");
-    ASSERT_TRUE(read.rotation) << read.fault;
-    const auto level = [&](const char* date) { return read.rotation->DealFor(date)->level; };
-    EXPECT_EQ(level("2027-01-01"), 3);
-    EXPECT_EQ(level("2027-01-02"), 45);
-    EXPECT_EQ(read.rotation->DealFor("2027-01-03")->levelSeed, 4294967295u);
-    EXPECT_EQ(level("2027-01-04"), 3);
-    EXPECT_EQ(level("2026-12-31"), 7);
-    EXPECT_EQ(level("2026-12-29"), 3);
-    EXPECT_EQ(read.rotation->DealFor("2027-01-02")->date, "2027-01-02");
-    EXPECT_FALSE(read.rotation->DealFor("tomorrow"));
-    for (const char* bad : {"", "# only notes\n", "3\n", "3 1 2\n", "0 1\n", "3 -1\n", "3 4294967296\n", "x y\n"})
-        EXPECT_FALSE(DailyRotation::FromText(bad).rotation) << bad;
-}
 
 TEST(NameFilter, TakesPlainNamesAndRefusesDeniedWordsHoweverWritten) {
     const NameFilter names = NameFilter::FromDenyList("# notes\narse\nbum\n");

@@ -28,6 +28,8 @@ struct TunerOptions {
     std::string rankTablesDir;
     std::string rotationFile;
     int fieldSize = 10000;
+    // --daily-rotation FILE plays the patient player and writes the daily's rotation.
+    std::string dailyRotationFile;
     bool help = false;
 
     static constexpr const char* kUsage =
@@ -55,6 +57,9 @@ struct TunerOptions {
         "  --rotation FILE    with --rank-tables: play the field on each deal of the daily's\n"
         "                     rotation instead and write DIR/daily.txt\n"
         "  --field N          simulated players in the field (default 10000)\n"
+        "  --daily-rotation FILE  play the patient player over the levels and seeds and write\n"
+        "                     the daily's rotation (middle-to-hard levels, seeds it won) to\n"
+        "                     FILE; prints the rotation as a table\n"
         "  --help             show this help\n";
 
     // Fills the options; on a fault returns a message naming it.

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "DailyRotationMaker.h"
 #include "LevelStats.h"
 #include "RankTables.h"
 #include "RecordReplay.h"
@@ -114,6 +115,17 @@ int MakeRankTables(const TunerOptions& o, const TunerPlace& place) {
                                        std::cerr);
 }
 
+int WriteDailyRotation(const TunerOptions& o, const std::vector<GameRecord>& records) {
+    const std::vector<DailyRotationMaker::Pick> picks = DailyRotationMaker::Choose(records);
+    if (picks.empty()) {
+        std::fprintf(stderr, "lexideck-tuner: no level played fits the daily's difficulty\n");
+        return 1;
+    }
+    if (!WriteFile(o.dailyRotationFile, DailyRotationMaker::RotationText(picks, o.seeds))) return 1;
+    std::cout << DailyRotationMaker::Table(picks, o.seeds);
+    return 0;
+}
+
 int Unsettled(const std::vector<GameRecord>& records) {
     int n = 0;
     for (const GameRecord& r : records) n += !r.settled;
@@ -154,6 +166,7 @@ int main(int argc, char** argv) {
     if (o.workers <= 0) o.workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (!o.rankTablesDir.empty()) return MakeRankTables(o, place);
 
+    if (!o.dailyRotationFile.empty()) o.players = {"patient"};
     const std::vector<TunerJob> jobs = MakeJobs(o);
     const auto start = std::chrono::steady_clock::now();
     std::vector<GameRecord> records;
@@ -165,6 +178,7 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    if (!o.dailyRotationFile.empty()) return WriteDailyRotation(o, records);
     const auto stats = Summarise(o, records);
     std::vector<const LevelData*> played;
     for (int level : o.levels) played.push_back(&levels.at(static_cast<size_t>(std::min<int>(level, static_cast<int>(levels.size())) - 1)));

@@ -1,0 +1,241 @@
+// The daily played in the real game: dealt from the rotation whatever the campaign holds,
+// counted once, with no joker, undo, coins or campaign statistics; its result screen and
+// share text; a kill mid-play that comes back as the same attempt; and its record, marked
+// with its date, played again headless.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "cards/PlayerCardPack.h"
+#include "content/GameSetup.h"
+#include "content/LevelScene.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyPlay.h"
+#include "daily/DailyRecords.h"
+#include "daily/DailyResultScreen.h"
+#include "daily/DailyShareText.h"
+#include "data/GameData.h"
+#include "data/PlayerStatistics.h"
+#include "engine/Doubles.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
+#include "flow/GameElements.h"
+#include "flow/GameManager.h"
+#include "monkey/CarefulChoice.h"
+#include "record/EndState.h"
+#include "record/LevelReplay.h"
+#include "record/RecordStore.h"
+#include "support/FileTextResources.h"
+#include "ui/PauseMenu.h"
+#include "words/GameDictionary.h"
+
+namespace {
+
+using Store = std::map<std::string, int64_t>;
+
+// The real game started on `saved`, as the program starts it.
+class Game {
+public:
+    explicit Game(const Store& saved) {
+        world.SetScreenSize(1080, 1920);
+        auto& s = world.services();
+        s.random = std::make_unique<engine::RandomSource>(7);
+        s.text = std::make_unique<engine::FileTextResources>(std::filesystem::path(LEXIDECK_TEST_ASSETS));
+        auto store = std::make_unique<engine::MemorySavedIntegers>();
+        store->values = saved;
+        s.saved = std::move(store);
+        started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
+    }
+    Store Saved() { return static_cast<engine::MemorySavedIntegers&>(*world.services().saved).values; }
+    DailyRecords Books() { return DailyRecords(*world.services().saved); }
+    GameManager* Manager() { return GameManager::Instance().Get(); }
+    // Not ended yet (waiting on a collection counts).
+    bool InPlay() {
+        GameManager* m = Manager();
+        return m && m->AllGameElements() && m->IsInPlay();
+    }
+    bool Playing() {
+        GameManager* m = Manager();
+        return m && m->AllGameElements() && m->state == GameManager::GameState::Playing;
+    }
+    // Places cards where the careful player would, each let to land, until `cards` are
+    // placed or the level ends.
+    void Place(int cards) {
+        for (int i = 0; i < cards && InPlay(); ++i) {
+            if (!run.RunUntil([&] { return !InPlay() || (Playing() && HandReady()); }, 20) || !InPlay()) return;
+            IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
+            ASSERT_NE(row, nullptr);
+            run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
+            run.RunSeconds(1.0f);
+        }
+    }
+    DailyResultScreen* ResultScreen() {
+        for (engine::Object* root : world.Roots())
+            if (auto* screen = root->FindInDescendants<DailyResultScreen>()) return screen;
+        return nullptr;
+    }
+
+    engine::Engine world;
+    engine::HeadlessRunner run{world};
+    bool started = false;
+
+private:
+    static bool HandReady() {
+        const GameElements* level = GameManager::LiveElements();
+        return level && monkey::HandCard(*level) && monkey::CarefulRow(*level);
+    }
+};
+
+int64_t At(const Store& saved, const std::string& key) {
+    auto it = saved.find(key);
+    return it == saved.end() ? -999 : it->second;
+}
+
+// A player some way into the campaign, past its hints, with coins and a turn of first letters.
+const Store kCampaign = {{GameData::LEVELS_FINISHED_KEY, 12},
+                         {GameData::TOTAL_PLAYER_CURRENCY, 2000},
+                         {GameData::LAST_STARTING_LETTER_USED_KEY, 3},
+                         {GameData::TUTORIAL_BASICS_KEY, 1},
+                         {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
+                         {GameData::TUTORIAL_JOKER_KEY, 1},
+                         {GameData::TUTORIAL_TARGET_KEY, 1},
+                         {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}};
+
+}  // namespace
+
+TEST(DailyPlay, TodaysDailyIsCountedOnceAndLeavesTheCampaignAlone) {
+    Game game(kCampaign);
+    ASSERT_TRUE(game.started);
+    const int32_t today = DailyDate::LocalToday();
+    ASSERT_EQ(content::StartDaily(game.world, today), 0);
+    GameManager* manager = game.Manager();
+    ASSERT_TRUE(manager && manager->IsDaily());
+    const DailyDeal deal = DailyPlay::Rotation().rotation->DealFor(today);
+    EXPECT_EQ(manager->CurrentLevelAsInt(), deal.level);
+    EXPECT_TRUE(manager->Daily()->counted);
+    EXPECT_EQ(game.Books().StateOf(today), DailyRecords::Day::InProgress) << "starting the deal counts it";
+    PlayerCardPack& pack = *manager->AllGameElements()->playerCardPack;
+    EXPECT_EQ(pack.JokerOfferNow(), PlayerCardPack::JokerOffer::NotInTheDaily);
+
+    game.Place(400);
+    ASSERT_FALSE(game.InPlay()) << "the daily came to its end";
+    EXPECT_EQ(pack.UndoOfferNow(), PlayerCardPack::UndoOffer::LevelOver);
+    game.run.RunSeconds(4);
+    const Store after = game.Saved();
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(after, key), value) << key;
+    EXPECT_EQ(At(after, PlayerStatistics::LEVELS_WON_KEY), -999) << "the campaign's statistics stay apart";
+    EXPECT_EQ(At(after, PlayerStatistics::LEVELS_LOST_KEY), -999);
+
+    const std::optional<DailyResult> result = game.Books().LastResult();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->date, DailyDate::Text(today));
+    EXPECT_EQ(DailyPlay::LastResult(), result);
+    EXPECT_EQ(game.Books().StatsOn(today).played, 1);
+
+    DailyResultScreen* screen = game.ResultScreen();
+    ASSERT_NE(screen, nullptr) << "the result screen shows";
+    EXPECT_EQ(screen->ShareText(), DailyShareText::Of(*result));
+    screen->CopyPressed();
+    EXPECT_EQ(static_cast<engine::RecordingClipboard&>(*game.world.services().clipboard).text, screen->ShareText());
+    EXPECT_EQ(screen->copiedText->text, DailyResultScreen::kCopied);
+
+    const RecordStore::Loaded newest = RecordStore(*game.world.services().saved).Newest();
+    ASSERT_TRUE(newest.record) << newest.fault;
+    EXPECT_EQ(newest.record->daily, DailyDate::Text(today)) << "the record is marked with its date";
+    EXPECT_EQ(newest.record->level, deal.level);
+
+    // Dealt again the same day: played, not counted a second time.
+    ASSERT_EQ(content::StartDaily(game.world, today), 0);
+    ASSERT_TRUE(game.Manager()->IsDaily());
+    EXPECT_FALSE(game.Manager()->Daily()->counted);
+    game.Place(400);
+    game.run.RunSeconds(4);
+    EXPECT_EQ(game.Books().StatsOn(today).played, 1);
+    EXPECT_EQ(game.Books().LastResult(), result) << "the counted result stands";
+
+    // The record of the counted daily plays again headless, as the tuner's --replay does.
+    engine::Engine replayWorld;
+    replayWorld.services().text = std::make_unique<engine::FileTextResources>(std::filesystem::path(LEXIDECK_TEST_ASSETS));
+    replayWorld.CreateObject("GameDictionary")->AddComponent<GameDictionary>();
+    replayWorld.RegisterScene("Level", [] { content::BuildLevelScene(); });
+    const LevelReplay::Result replayed = LevelReplay::Play(replayWorld, *newest.record, 0);
+    EXPECT_EQ(replayed.fault, "");
+    EXPECT_EQ(static_cast<int>(replayed.end.result), static_cast<int>(newest.record->outcome));
+}
+
+TEST(DailyPlay, ADayOtherThanTodayIsDealtUncountedAndTheSameDayDealsTheSame) {
+    const int32_t today = DailyDate::LocalToday();
+    std::string firstRows;
+    for (int run = 0; run < 2; ++run) {
+        Game game(run == 0 ? Store{} : kCampaign);
+        ASSERT_TRUE(game.started);
+        ASSERT_EQ(content::StartDaily(game.world, today + 1), 0);
+        ASSERT_TRUE(game.Manager()->IsDaily());
+        EXPECT_FALSE(game.Manager()->Daily()->counted);
+        EXPECT_EQ(game.Books().StateOf(today + 1), DailyRecords::Day::Open);
+        EXPECT_EQ(game.Books().StateOf(today), DailyRecords::Day::Open);
+        std::string rows;
+        for (const auto& row : game.Manager()->AllGameElements()->incompleteWords) rows += row->CurrentWordAsString() + "|";
+        if (run == 0) firstRows = rows;
+        EXPECT_EQ(rows, firstRows) << "whatever the player's campaign holds";
+    }
+}
+
+TEST(DailyPlay, ADailyKilledMidPlayComesBackAsTheSameAttempt) {
+    const int32_t today = DailyDate::LocalToday();
+    Store killed;
+    uint64_t seen = 0;
+    {
+        Game game(kCampaign);
+        ASSERT_TRUE(game.started);
+        ASSERT_EQ(content::StartDaily(game.world, today), 0);
+        game.Place(3);
+        ASSERT_TRUE(game.InPlay());
+        seen = EndState::OfLiveLevel().hash;
+        killed = game.Saved();
+    }
+    Game again(killed);
+    ASSERT_TRUE(again.started);
+    GameManager* manager = again.Manager();
+    ASSERT_TRUE(manager && manager->IsDaily()) << "the daily came back at the start";
+    EXPECT_TRUE(manager->Daily()->counted);
+    EXPECT_EQ(EndState::OfLiveLevel().hash, seen);
+    EXPECT_EQ(again.Books().StatsOn(today).played, 1) << "no second attempt counted";
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
+}
+
+TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
+    const int32_t today = DailyDate::LocalToday();
+    Game game(kCampaign);
+    ASSERT_TRUE(game.started);
+    ASSERT_EQ(content::StartDaily(game.world, today), 0);
+    game.Place(2);
+    ASSERT_TRUE(game.InPlay());
+    PauseMenu* pause = nullptr;
+    for (engine::Object* root : game.world.Roots())
+        if (!pause) pause = root->FindInDescendants<PauseMenu>(true);
+    ASSERT_NE(pause, nullptr);
+    pause->Pause();
+    pause->MainMenuPressed();
+    bool warned = false;
+    for (auto* label : pause->mainMenuConfirm->FindAllInDescendants<engine::TextLabel>(true))
+        warned = warned || label->text == PauseMenu::kDailyLost;
+    EXPECT_TRUE(warned) << "the question says the daily ends lost";
+    pause->ConfirmLeave();
+    game.run.RunSeconds(1);
+
+    EXPECT_EQ(game.Books().StateOf(today), DailyRecords::Day::Played);
+    ASSERT_TRUE(game.Books().LastResult());
+    EXPECT_FALSE(game.Books().LastResult()->won);
+    const RecordStore::Loaded newest = RecordStore(*game.world.services().saved).Newest();
+    ASSERT_TRUE(newest.record);
+    EXPECT_EQ(newest.record->outcome, LevelRecord::Outcome::Lost);
+
+    // Coming back the same day deals it again, uncounted; the result stands.
+    ASSERT_EQ(content::StartDaily(game.world, today), 0);
+    EXPECT_FALSE(game.Manager()->Daily()->counted);
+    EXPECT_EQ(game.Books().StatsOn(today).played, 1);
+}
