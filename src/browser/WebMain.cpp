@@ -20,6 +20,7 @@
 #include "browser/BrowserPage.h"
 #include "browser/BrowserSavedIntegers.h"
 #include "browser/WebAudioDevice.h"
+#include "browser/WebAnnouncer.h"
 #include "browser/WebHaptics.h"
 #include "data/GameSettings.h"
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     s.text = std::make_unique<engine::FileTextResources>(kAssets);
     s.analytics = std::make_unique<NoAnalytics>();
     s.haptics = std::make_unique<engine::web::WebHaptics>();
+    s.announcer = std::make_unique<engine::web::WebAnnouncer>();
     if (auto audio = engine::web::WebAudioDevice::Open()) {
         s.audio = std::move(audio);
     } else {

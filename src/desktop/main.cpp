@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "support/FileTextResources.h"
 #include "support/JsonLinesAnalytics.h"
+#include "support/LogAnnouncer.h"
 #include "support/LogHaptics.h"
 #include "saves_sqlite/SqliteSavedIntegers.h"
 #include "support/StderrLog.h"
@@ -188,6 +189,7 @@ void InstallServices(engine::Engine& engine, const Options& o, const fs::path& d
     s.text = std::make_unique<engine::FileTextResources>(assetsDir);
     s.analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir, log);
     s.haptics = std::make_unique<engine::LogHaptics>(log);
+    s.announcer = std::make_unique<engine::LogAnnouncer>(log);
 
     s.audio = std::make_unique<engine::sdl::SilentAudioDevice>();
     if (!withSound) return;

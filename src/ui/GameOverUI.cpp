@@ -9,6 +9,7 @@
 #include "data/GameDesignData.h"
 #include "data/PlayerStatistics.h"
 #include "effects/ExtensionMethods.h"
+#include "flow/Announcements.h"
 #include "flow/GameClockHolds.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameManager.h"
@@ -55,6 +56,7 @@ void GameOverUI::RetryPressed() {
     }
     // Giving the level up is what loses it: bought cards go on with the same level, so a
     // level that ends in a win after a purchase counts as won only.
+    Announcements::Lost();
     PlayerStatistics::RecordLoss(elements ? elements->AllCollectedWords() : std::vector<std::string>{});
     if (manager) {
         const int32_t score = designData->scorePerWord * collected;
