@@ -21,6 +21,7 @@
 #include "browser/BrowserSavedIntegers.h"
 #include "browser/WebAudioDevice.h"
 #include "browser/WebClipboard.h"
+#include "browser/WebAnnouncer.h"
 #include "browser/WebHaptics.h"
 #include "daily/DailyDate.h"
 #include "data/GameSettings.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     s.analytics = std::make_unique<NoAnalytics>();
     s.haptics = std::make_unique<engine::web::WebHaptics>();
     s.clipboard = std::make_unique<engine::web::WebClipboard>();
+    s.announcer = std::make_unique<engine::web::WebAnnouncer>();
     if (auto audio = engine::web::WebAudioDevice::Open()) {
         s.audio = std::move(audio);
     } else {

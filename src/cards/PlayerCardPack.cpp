@@ -11,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "effects/ExtensionMethods.h"
+#include "flow/Announcements.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
@@ -149,7 +150,18 @@ bool PlayerCardPack::AnyCardLeftToPlay() const {
 
 void PlayerCardPack::OnStart() { RefillEmptyCardSlots(); }
 
-void PlayerCardPack::OnUpdate() { DisplayRemainingCards(); }
+void PlayerCardPack::OnUpdate() {
+    DisplayRemainingCards();
+    AnnounceHandIfNew();
+}
+
+void PlayerCardPack::AnnounceHandIfNew() {
+    const PlayerCardEmptySlot* hand = EmptySlot();
+    PlayerCard* card = hand ? hand->CurrentCard() : nullptr;
+    if (!card || card == _announcedHand.Get()) return;
+    _announcedHand = card;
+    Announcements::Hand(card->Letter());
+}
 
 void PlayerCardPack::RefillEmptyCardSlots() {
     PlayerCardEmptySlot* hand = EmptySlot();

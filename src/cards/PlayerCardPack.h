@@ -113,6 +113,9 @@ private:
     void PutBackTheDealAfter(const LastPlacement& placement);
     void TakeCardOffItsRow(const LastPlacement& placement);
     void UpdateUndoOffer();
+    // Says the hand card once it is a card not said before (dealt, bought, handed back).
+    void AnnounceHandIfNew();
+    void AnnouncePlacement(const LastPlacement& placement);
 
     int _remainingCardsInDeckAmount = 0;
     engine::Ref<PlayerCardEmptySlot> _emptySlot;
@@ -127,6 +130,7 @@ private:
     std::optional<bool> _undoOffered;
     std::optional<LastPlacement> _lastPlacement;
     bool _undoUsed = false;
+    engine::Ref<PlayerCard> _announcedHand;
     // The last "No Joker" note, replaced by the next one.
     engine::Ref<engine::Object> _noJokerNote;
     // Read-only design records; they live for the whole run.

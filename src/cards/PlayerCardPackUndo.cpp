@@ -12,6 +12,7 @@
 #include "data/LevelData.h"
 #include "engine/Engine.h"
 #include "engine/widgets/TextLabel.h"
+#include "flow/Announcements.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "record/PlayerActions.h"
@@ -65,12 +66,35 @@ void PlayerCardPack::PlacementStarts(PlayerCardEmptySlot& slot, const PlayerCard
     placement.dealDraws = DeckRandom().MarkNow();
     if (GameManager* manager = Manager()) placement.jokerDraws = manager->Streams().Joker().MarkNow();
     _lastPlacement = placement;
+    Announcements::PlacementStarts();
+}
+
+// What became of the hand card, said before what it caused: the word it completed, the card
+// dealt after it.
+void PlayerCardPack::AnnouncePlacement(const LastPlacement& placement) {
+    const PlayerCardEmptySlot* slot = placement.slot.Get();
+    const IncompleteWord* row = slot ? slot->WordBelongsTo() : nullptr;
+    int number = 0;
+    if (const GameElements* level = row ? GameManager::LiveElements() : nullptr)
+        for (size_t i = 0; i < level->incompleteWords.size(); ++i)
+            if (level->incompleteWords[i].Get() == row) number = static_cast<int>(i) + 1;
+    const PlayerCard* kept = slot ? slot->CurrentCard() : nullptr;
+    using Placed = Announcements::Placed;
+    const Placed result = kept                                        ? Placed::Kept
+                          : placement.letter == PlayerCard::kJoker ? Placed::HandedBack
+                                                                    : Placed::BlackedOut;
+    Announcements::PlacementEnded(placement.letter, number, result, kept ? kept->Letter() : placement.letter);
+    AnnounceHandIfNew();
 }
 
 // Only a card the row kept can be taken back: one blacked out, or a joker handed back, is no
 // placement that stands.
 void PlayerCardPack::PlacementEnded() {
-    if (!_lastPlacement || _lastPlacement->ended) return;
+    if (!_lastPlacement || _lastPlacement->ended) {
+        Announcements::PlacementDropped();
+        return;
+    }
+    AnnouncePlacement(*_lastPlacement);
     PlayerCardEmptySlot* slot = _lastPlacement->slot.Get();
     PlayerCard* kept = slot ? slot->CurrentCard() : nullptr;
     if (!kept) {

@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "support/FileTextResources.h"
 #include "support/JsonLinesAnalytics.h"
+#include "support/LogAnnouncer.h"
 #include "support/LogHaptics.h"
 #include "saves_sqlite/SqliteSavedIntegers.h"
 #include "support/StderrLog.h"
@@ -189,6 +190,7 @@ void InstallServices(engine::Engine& engine, const Options& o, const fs::path& a
     s.text = std::make_unique<engine::FileTextResources>(assetsDir);
     s.haptics = std::make_unique<engine::LogHaptics>(log);
     s.clipboard = std::make_unique<engine::sdl::SdlClipboard>();
+    s.announcer = std::make_unique<engine::LogAnnouncer>(log);
 
     s.audio = std::make_unique<engine::sdl::SilentAudioDevice>();
     if (!withSound) return;

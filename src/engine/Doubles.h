@@ -87,6 +87,12 @@ public:
     }
 };
 
+class RecordingAnnouncer : public Announcer {
+public:
+    std::vector<std::string> said;
+    void Say(const std::string& text) override { said.push_back(text); }
+};
+
 // Answers the draws from a script, then falls back to the seeded generator.
 class ScriptedRandom : public RandomSource {
 public:

@@ -32,6 +32,7 @@ Engine::Engine() : _previous(g_current) {
     _services.analytics = std::make_unique<RecordingAnalytics>();
     _services.audio = std::make_unique<RecordingAudio>();
     _services.clipboard = std::make_unique<RecordingClipboard>();
+    _services.announcer = std::make_unique<RecordingAnnouncer>();
     _scheduler.SetClock(&_clock);
 }
 
@@ -721,6 +722,8 @@ std::vector<Button*> Engine::ButtonsWithinReach() const {
 void Engine::ProcessInput() {
     _input._releasedThisFrame = false;
     _input._pressedThisFrame = false;
+    const bool anyInput = !_input._queue.empty() || !_input._keyQueue.empty() || _input._held;
+    _input._quietSeconds = anyInput ? 0.0f : _input._quietSeconds + _clock.unscaledDeltaTime;
     LetGoOfTargetsOutOfReach();
     ProcessPointerEvents();
     ProcessKeysAndFocus();

@@ -37,6 +37,7 @@ struct ServiceSet {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<Announcer> announcer;
 };
 
 // A scene: its name, build index and root objects.

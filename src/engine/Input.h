@@ -98,6 +98,9 @@ public:
     bool WasPointerReleasedThisFrame() const { return _releasedThisFrame; }
     bool WasPointerPressedThisFrame() const { return _pressedThisFrame; }
     Vec2 PointerPosition() const { return _position; }
+    // Game seconds since the player last pressed, moved, let go or typed (0 while the
+    // pointer is held): what a loop that only invites the player reads to know it may rest.
+    float SecondsWithoutInput() const { return _quietSeconds; }
 
 private:
     friend class Engine;
@@ -117,6 +120,7 @@ private:
     bool _held = false;
     bool _releasedThisFrame = false;
     bool _pressedThisFrame = false;
+    float _quietSeconds = 0;
     Vec2 _position;
 };
 

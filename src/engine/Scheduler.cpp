@@ -182,7 +182,7 @@ double Scheduler::SecondsUntilDue(const Clock& clock) const {
         }
     }
     for (const auto& c : _calls)
-        if (!c->cancelled) soonest = std::min(soonest, inGameSeconds(c->due));
+        if (!c->cancelled && !c->repeating) soonest = std::min(soonest, inGameSeconds(c->due));
     return soonest;
 }
 

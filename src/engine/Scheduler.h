@@ -31,7 +31,9 @@ public:
     void Clear();
     // Real seconds from the clock's now until the first wait or call is due, so a loop at
     // rest can sleep until then: 0 when something waits for the next frame, infinity when
-    // nothing waits (or only on a stopped game clock).
+    // nothing waits (or only on a stopped game clock). A repeating call is a poll for what
+    // the player did, which a loop at rest finds at its next wake: it is not waited for,
+    // or a hint polling forty times a second would keep a screen nobody touches awake.
     double SecondsUntilDue(const Clock& clock) const;
 
     // Used by the awaitables and promises.

@@ -135,6 +135,15 @@ public:
     virtual bool SetText(const std::string& text) = 0;
 };
 
+// Says short texts to a player who listens rather than looks (a screen reader's live
+// region in the page, the log elsewhere). Each text is whole on its own, written as it is
+// heard: "Hand: R", "R placed in row 2, kept".
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    virtual void Say(const std::string& text) = 0;
+};
+
 // Plays short clips by name; the front end supplies a real device, tests a silent one.
 class AudioDevice {
 public:

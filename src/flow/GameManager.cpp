@@ -15,6 +15,7 @@
 #include "effects/ExtensionMethods.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Animator.h"
+#include "flow/Announcements.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameClockHolds.h"
 #include "leaderboard/LeaderboardSave.h"
@@ -62,6 +63,7 @@ void GameManager::OnCreated() {
     GameElements elements = GenerateLevel();
     _allGameElements = std::move(elements);
     _totalWordsRequiredAmount = _allGameElements->TargetWordsCount();
+    Announcements::Target(_currentLevelAsInt, _totalWordsRequiredAmount, _currentLevelData->cardPackSize);
 }
 
 // The daily's level is dealt from its own seed and its own turn of three-letter rows' first
@@ -123,6 +125,7 @@ void GameManager::CheckForWinOrLose() {
         const int64_t points = static_cast<int64_t>(collected) * designData->scorePerWord;
         state = GameState::Finished;
         SaveWin(points);
+        Announcements::Won(static_cast<int>(points));
         designData->winGameParticlesPrefab.Instantiate(engine::Vec3{0, 0, 0}, 0.0f, nullptr);
         StartSequence(Co_WaitAndSpawnFinishCanvas());
         engine::World().services().analytics->LevelFinished(true, static_cast<double>(points),
@@ -140,6 +143,7 @@ void GameManager::CheckForWinOrLose() {
     if (pack && pack->RemainingCardsAmount() < 0) {
         state = GameState::Over;
         designData->gameOverCanvasPrefab.Instantiate(nullptr);
+        Announcements::OutOfCards(collected, _totalWordsRequiredAmount);
     }
 }
 

@@ -34,6 +34,11 @@ public:
     void PlaySuccess() override {}
 };
 
+class NoAnnouncer : public engine::Announcer {
+public:
+    void Say(const std::string&) override {}
+};
+
 bool IsHint(engine::Object& root) {
     return root.FindInDescendants<Tutorial_Basics>(true) || root.FindInDescendants<Tutorial_EarlyCollect>(true) ||
            root.FindInDescendants<Tutorial_Joker>(true) || root.FindInDescendants<Tutorial_Target>(true) ||
@@ -50,6 +55,7 @@ public:
         _audio = std::exchange(s.audio, std::make_unique<engine::SilentAudioDevice>());
         _haptics = std::exchange(s.haptics, std::make_unique<NoHaptics>());
         _analytics = std::exchange(s.analytics, std::make_unique<NoAnalytics>());
+        _announcer = std::exchange(s.announcer, std::make_unique<NoAnnouncer>());
         _saved = std::move(s.saved);
         auto overlay = std::make_unique<SavedOverlay>(*_saved);
         _overlay = overlay.get();
@@ -72,6 +78,7 @@ public:
         s.audio = std::move(_audio);
         s.haptics = std::move(_haptics);
         s.analytics = std::move(_analytics);
+        s.announcer = std::move(_announcer);
         s.saved = std::move(_saved);
         if (_settings) s.settings = std::move(_settings);
         for (engine::Object* hint : _hints) hint->SetActive(true);
@@ -90,6 +97,7 @@ private:
     std::unique_ptr<engine::AudioDevice> _audio;
     std::unique_ptr<engine::Haptics> _haptics;
     std::unique_ptr<engine::Analytics> _analytics;
+    std::unique_ptr<engine::Announcer> _announcer;
     std::unique_ptr<engine::SavedIntegers> _saved;
     SavedOverlay* _overlay = nullptr;
     std::unique_ptr<engine::SavedIntegers> _settings;

@@ -10,6 +10,7 @@
 #include "data/GameDesignData.h"
 #include "data/PlayerStatistics.h"
 #include "effects/ExtensionMethods.h"
+#include "flow/Announcements.h"
 #include "flow/GameClockHolds.h"
 #include "flow/CurrentLevel.h"
 #include "flow/GameManager.h"
@@ -56,6 +57,7 @@ void GameOverUI::RetryPressed() {
     }
     // Giving the level up is what loses it: bought cards go on with the same level, so a
     // level that ends in a win after a purchase counts as won only.
+    Announcements::Lost();
     PlayerStatistics::RecordLoss(elements ? elements->AllCollectedWords() : std::vector<std::string>{});
     if (manager) LeaderboardSave::RecordFinished(manager->CurrentLevelAsInt(), manager->FinishedOutcome(false));
     if (manager) {

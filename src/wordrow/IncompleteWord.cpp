@@ -15,6 +15,7 @@
 #include "data/GameDesignData.h"
 #include "effects/EnableRotateEffect.h"
 #include "effects/ExtensionMethods.h"
+#include "flow/Announcements.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "engine/Engine.h"
@@ -289,6 +290,10 @@ engine::Sequence IncompleteWord::Co_CollectCurrentWord(float delay) {
     _isLockedForCollecting = true;
     const std::string word = CurrentWordAsString();
     _collectedWords.push_back(word);
+    if (GameManager* manager = Manager(); manager && manager->AllGameElements())
+        Announcements::WordCollected(word, _designData ? _designData->scorePerWord : 0,
+                                     manager->AllGameElements()->CollectedWordsCount(),
+                                     manager->TotalWordsRequiredAmount());
     HighlightWord();
     FlyingScoreEffect(word, 1);
     co_await engine::WaitSeconds{delay};

@@ -93,3 +93,29 @@ TEST_F(AnimatorTest, ATrackFollowsItsPathWhenTheObjectThereChanges) {
 }
 
 }  // namespace
+
+// A loop left alone finishes its round and holds still, so the screen can rest; any input
+// sets it going again, and a state that is no loop plays on regardless.
+TEST_F(AnimatorTest, ALoopLeftAloneComesToRestAtTheEndOfItsRoundAndInputWakesIt) {
+    runner.RunSeconds(Animator::kLoopRestSeconds - 0.5f);
+    anim->Play("Pulse");
+    runner.RunSeconds(0.8f);  // left alone, in the middle of a round
+    const float inRound = panel->rect().localScale.x;
+    EXPECT_GT(inRound, 1.02f) << "the round under way goes on";
+    runner.RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(panel->rect().localScale.x, 1.0f) << "held at the round's start";
+    runner.RunSeconds(3.0f);
+    EXPECT_FLOAT_EQ(panel->rect().localScale.x, 1.0f);
+
+    world.input().FeedMove({5, 5});
+    runner.RunSeconds(0.5f);
+    EXPECT_NEAR(panel->rect().localScale.x, 1.1f, 0.01f) << "input sets the loop going again";
+
+    world.input().FeedMove({6, 6});
+    runner.Step();
+    anim->Play("Shake");
+    runner.RunSeconds(Animator::kLoopRestSeconds + 0.1f);
+    anim->Play("FadeOut");
+    runner.RunSeconds(0.25f);
+    EXPECT_NEAR(panel->GetComponent<CanvasGroup>()->alpha, 0.5f, 0.02f) << "no loop: plays though nobody touches";
+}

@@ -145,6 +145,8 @@ TEST_F(SequenceTest, TheTimeUntilTheNextDueWaitOrCallCountsEveryKindOfWait) {
     auto* game = MakeStepper();
     game->StartSequence(game->Co_Steps(2.0f, 0));
     EXPECT_NEAR(scheduler.SecondsUntilDue(world.clock()), 2.0, 1e-6);
+    game->CallRepeating(0.1f, 0.025f, [] {});
+    EXPECT_NEAR(scheduler.SecondsUntilDue(world.clock()), 2.0, 1e-6) << "a poll is not waited for";
     game->CallAfter(0.75f, [] {});
     EXPECT_NEAR(scheduler.SecondsUntilDue(world.clock()), 0.75, 1e-6) << "the sooner of a wait and a call";
     runner.RunSeconds(0.5f);

@@ -341,6 +341,27 @@ async function main() {
     };
     let slidOff = false;
 
+    // What a screen reader is told after a tap: the live region says where the hand card
+    // went and what became of it (with the hand card dealt after it).
+    const heardAfterTap = async () => {
+      const name = 'the live region says the placement a tap made';
+      const live = await page.evaluate(() => {
+        const region = document.getElementById('announcer');
+        return region ? region.getAttribute('aria-live') : null;
+      });
+      if (live !== 'polite') {
+        checks.fail(name, `the page has ${live === null ? 'no #announcer' : `#announcer with aria-live="${live}"`}`);
+        return;
+      }
+      const said = await page.waitForFunction(() => {
+        const text = document.getElementById('announcer').textContent;
+        return /placed in row \d+, (kept|blacked out)/.test(text) && text;
+      }, null, { timeout: 5000, polling: 100 }).then((h) => h.jsonValue()).catch(() => null);
+      if (said) checks.pass(name, `"${said}"`);
+      else checks.fail(name, `it says "${await page.evaluate(() => document.getElementById('announcer').textContent)}"`);
+    };
+    let heard = false;
+
     const firstFrame = await failThenRetry(page, url, o.out, checks, load, expectFailures);
     await checkManifest(cdp, server.base, checks);
     await installOffer(page, o.out, checks);
@@ -374,7 +395,11 @@ async function main() {
       }
       const took = `${((Date.now() - started) / 1000).toFixed(1)} s`;
       if (seen.ok) checks.pass(name, `${did}; ${seen.detail}; ${took}`);
-      else {
+      if (seen.ok && !heard && step.name === 'tap') {
+        heard = true;
+        await heardAfterTap();
+      }
+      if (!seen.ok) {
         checks.fail(name, `${did}; ${seen.why}; ${took}`);
         reached = false;
       }

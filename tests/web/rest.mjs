@@ -1,4 +1,5 @@
-// The page at rest and hidden: on the pause panel, where nothing moves, no frame is drawn
+// The page at rest and hidden: on a level left alone for a few seconds, and on the pause
+// panel, where nothing moves, no frame is drawn
 // and the game is not run at the display's pace; a hidden page suspends its audio and runs
 // nothing, and on return resumes the audio and draws again.
 import path from 'node:path';
@@ -21,6 +22,9 @@ const setHidden = (page, hidden) => page.evaluate((hide) => {
   document.dispatchEvent(new Event('visibilitychange'));
 }, hidden);
 
+// Past the few seconds without input after which a looping invitation (a pulsing slot)
+// holds still, and the round it finishes.
+const LOOPS_REST_MS = 6500;
 // Seconds long enough for a loop at the display's pace to run the game dozens of times.
 const WATCH_MS = 1500;
 // More game runs than a loop at rest makes in the watch (it wakes about once a second at
@@ -34,6 +38,13 @@ export async function restAndHiddenTab(page, out, checks, waitSeconds) {
     checks.fail(name, `the audio is ${audioWas} after the player's taps, not running`);
     return;
   }
+  // Left alone on the level, its pulsing slots finish their round and hold still.
+  await page.waitForTimeout(LOOPS_REST_MS);
+  await page.screenshot({ path: path.join(out, 'rest-level.png') });
+  const levelFrom = await counts(page);
+  await page.waitForTimeout(WATCH_MS);
+  const drawnOnLevel = (await counts(page)).drawn - levelFrom.drawn;
+
   await page.keyboard.press('Escape');  // the pause panel: the game clock stops
   await page.waitForTimeout(WATCH_MS);  // its opening settles
   await page.screenshot({ path: path.join(out, 'rest-paused.png') });
@@ -61,6 +72,7 @@ export async function restAndHiddenTab(page, out, checks, waitSeconds) {
   await page.waitForTimeout(500);
 
   const faults = [];
+  if (drawnOnLevel !== 0) faults.push(`${drawnOnLevel} frames drawn on the level left alone (rest-level.png)`);
   if (drawnAtRest !== 0) faults.push(`${drawnAtRest} frames drawn at rest on the pause panel (rest-paused.png)`);
   if (runsAtRest > MOST_RUNS_AT_REST) faults.push(`the game ran ${runsAtRest} times at rest`);
   if (!suspended) faults.push(`hidden, the audio stayed ${(await counts(page)).audio}`);
@@ -68,7 +80,7 @@ export async function restAndHiddenTab(page, out, checks, waitSeconds) {
     faults.push(`hidden, the game ran ${hidden.runs - hiddenFrom.runs} times and drew ${hidden.drawn - hiddenFrom.drawn} frames`);
   if (!resumed) faults.push('shown again, the audio did not resume');
   if (!redrawn) faults.push('shown again, no frame was drawn');
-  const detail = `${drawnAtRest} frames drawn and ${runsAtRest} game runs at rest in ${WATCH_MS / 1000} s; ` +
+  const detail = `${drawnOnLevel} frames drawn on the level left alone, ${drawnAtRest} frames drawn and ${runsAtRest} game runs at rest in ${WATCH_MS / 1000} s; ` +
     `hidden: audio ${suspended ? 'suspended' : 'playing'}, ${hidden.runs - hiddenFrom.runs} runs`;
   if (faults.length === 0) checks.pass(name, detail);
   else checks.fail(name, faults.join('; '));

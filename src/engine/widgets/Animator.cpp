@@ -1,5 +1,7 @@
 #include "engine/widgets/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -108,11 +110,17 @@ bool Animator::IsPlaying() const {
     return s && (s->loop || _time < s->length);
 }
 
+float Animator::Advanced(const State& s, float step) const {
+    if (!s.loop || s.length <= 0 || World().input().SecondsWithoutInput() < kLoopRestSeconds) return _time + step;
+    const float roundEnd = std::ceil(_time / s.length) * s.length;
+    return std::max(_time, std::min(_time + step, roundEnd));
+}
+
 void Animator::OnUpdate() {
     const State* s = FindState(_current);
     if (!s) return;
     const float speed = World().IsMotionReduced() ? kReducedMotionSpeedUp : 1.0f;
-    _time += (useRealTime ? Time().unscaledDeltaTime : Time().deltaTime) * speed;
+    _time = Advanced(*s, (useRealTime ? Time().unscaledDeltaTime : Time().deltaTime) * speed);
     float t = _time;
     if (s->loop && s->length > 0) t = std::fmod(_time, s->length);
     ApplyAt(*s, t);

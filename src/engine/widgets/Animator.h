@@ -46,6 +46,10 @@ public:
     bool useRealTime = false;
     // How much faster states play while the player has motion reduced (fades get shorter).
     static constexpr float kReducedMotionSpeedUp = 3.0f;
+    // A looping state only invites the player (a pulsing slot, a bobbing title). Left alone
+    // this long, it finishes the round under way and holds at its start, so a screen nobody
+    // touches comes to rest and is drawn no more; the next input sets it going again.
+    static constexpr float kLoopRestSeconds = 4.0f;
 
     // Plays a state from its start.
     void Play(const std::string& state);
@@ -66,6 +70,8 @@ private:
     };
     const State* FindState(const std::string& name) const;
     void ApplyAt(const State& state, float t);
+    // The state's time after a step, a loop held at the end of its round once left alone.
+    float Advanced(const State& state, float step) const;
     void RestoreBases();
     Object* Resolve(const std::string& path) const;
 
