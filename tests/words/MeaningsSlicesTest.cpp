@@ -64,6 +64,13 @@ TEST(MeaningsSlices, EverySlicingAnswersAsTheTableBuiltAtOnce) {
             }
             EXPECT_EQ(sliced.Size(), whole.Size());
             ExpectSameAnswers(sliced, whole, words);
+            // And right, not only alike: every line of the out-of-order copy is found.
+            if (text == &unsorted) {
+                for (const char* w : {"bee", "cat", "tea"}) EXPECT_TRUE(sliced.Find(w).has_value()) << w;
+                auto cats = sliced.Find("cats");
+                ASSERT_TRUE(cats.has_value());
+                EXPECT_EQ(cats->baseForm, "cat");
+            }
         }
     }
 }
