@@ -36,7 +36,7 @@ const planDir = path.resolve(option('--plan', path.join(ROOT, 'build/webtest/ref
 const plan = JSON.parse(fs.readFileSync(path.join(planDir, 'plan.json'), 'utf8'));
 const GOALS = { firstFrame: 3000, placingTap: 3500, meaningTap: 150 };
 const SCREEN_SHARE = 0.0003;
-const WAIT_MS = 60000;
+const WAIT_MS = 30000;
 
 function findChromium() {
   if (process.env.LEXIDECK_CHROMIUM) return process.env.LEXIDECK_CHROMIUM;
@@ -46,8 +46,10 @@ function findChromium() {
   throw new Error('no chromium on PATH; set LEXIDECK_CHROMIUM');
 }
 
-// Keeps the time of every frame the page draws (the page counts them in lexideckFramesDrawn).
+// Keeps the time of every frame the page draws (the page counts them in lexideckFramesDrawn),
+// and keeps the page's install offer away, as tests/web puts it away before its plan.
 function keepFrameTimes() {
+  try { localStorage.setItem('lexideck.install-declined', '1'); } catch (e) {}
   window.lexideckFrameTimes = [];
   let drawn = 0;
   Object.defineProperty(window, 'lexideckFramesDrawn', {
@@ -66,15 +68,23 @@ const readPicture = (file) => decodePng(fs.readFileSync(path.join(planDir, file)
 async function showsStep(page, step) {
   const want = readPicture(step.picture), moving = readPicture(step.moving);
   const deadline = Date.now() + WAIT_MS;
+  let png;
   do {
-    const shot = decodePng(await page.screenshot({ type: 'png' }));
-    if (comparePictures(shot, want, moving, plan.tolerance, []).share <= SCREEN_SHARE) return true;
+    png = await page.screenshot({ type: 'png' });
+    if (comparePictures(decodePng(png), want, moving, plan.tolerance, []).share <= SCREEN_SHARE) return true;
   } while (Date.now() <= deadline);
+  const kept = path.join(os.tmpdir(), `lexideck-startup-${step.name}.png`);
+  fs.writeFileSync(kept, png);
+  console.log(`the page never showed step ${step.name}; what it showed is in ${kept}`);
   return false;
 }
 
 async function act(page, cdp, action) {
   if (action.kind === 'tap') return page.touchscreen.tap(action.at[0], action.at[1]);
+  if (action.kind === 'reload') {
+    await page.reload();
+    return page.waitForFunction(() => window.lexideckFrameTimes.length > 0, null, { timeout: WAIT_MS });
+  }
   if (action.kind !== 'drag') throw new Error(`unknown action ${action.kind}`);
   const touch = (type, at) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x: at[0], y: at[1] }] });
   const [a, b] = [action.from, action.to];

@@ -56,7 +56,8 @@ bool ReadLevel(Reader& in, const Texture* larger, Texture& level, std::string& w
     if (!in.Take(size_t{w} * h * 4, pixels)) return why = "cut short in a level's pixels", false;
     level.width = static_cast<int>(w);
     level.height = static_cast<int>(h);
-    level.rgba.assign(pixels.begin(), pixels.end());
+    level.rgba.resize(pixels.size());
+    std::memcpy(level.rgba.data(), pixels.data(), pixels.size());
     return true;
 }
 
