@@ -186,8 +186,11 @@ int main(int argc, char** argv) {
     FollowReducedMotion(*s.saved);
 
     g_game->drawer = std::make_unique<engine::draw::FrameDrawer>(kAssets, log);
-    // Made when the page was built: nothing is decoded or halved on the phone.
-    g_game->drawer->UsePreparedPictures(kPreparedPictures, log);
+    // Made when the page was built: nothing is decoded or halved on the phone. The page
+    // carries no PNGs to fall back on, so a refused pack is told to the player too.
+    if (g_game->drawer->UsePreparedPictures(kPreparedPictures, log) < 0)
+        engine::web::BrowserPage::Notice("The game's pictures arrived damaged, so it plays without them. "
+                                         "Reloading the page fetches them again.");
     content::StartGame(engine);
     g_game->loop = std::make_unique<engine::web::BrowserLoop>(engine, *g_game->drawer);
     g_game->loop->afterFirstFrame = [] {

@@ -1,6 +1,6 @@
 // Prepares the game's pictures when it is built: every PNG under <assets>/art decoded, its
 // edges bled and its smaller copies made, exactly as the game would at start, written as
-// one pack the game uploads as it is.
+// one pack the game uploads as it is, and their names one a line in OUT_FILE.names.
 //   lexideck-pictures ASSETS_DIR OUT_FILE
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::rename(partial, out, ec);
     if (ec) return Fail("cannot write " + out + ": " + ec.message());
+    // Their names, for the game's check that its design data names pictures it has.
+    std::ofstream names(out + ".names", std::ios::trunc);
+    for (const auto& picture : pictures) names << picture.name << "\n";
+    if (!names.flush()) return Fail("cannot write " + out + ".names");
     std::printf("%zu pictures prepared in %s (%zu bytes)\n", pictures.size(), out.c_str(), bytes.size());
     return 0;
 }
