@@ -1,6 +1,6 @@
 // The page's start-up on a phone's screen (390x844 at 3x) in headless Chromium, at 4x CPU
 // throttling (CDP's Emulation.setCPUThrottlingRate) against the same page unthrottled in the
-// same session: the first frame, the first tap that places a card, and the first tap on a
+// same process: the first frame, the first tap that places a card, and the first tap on a
 // word's meaning. The game is played as tests/web's plan says (web_reference's taps and
 // pictures for the seed): each step waits until the page shows the step's picture, then its
 // tap or drag is made. Printed for each run: the first frame and the placing tap's frame
