@@ -1,10 +1,12 @@
 // The browser program: the page hands it its parameters (?seed=N becomes --seed N), it
 // installs the browser's services, sets up the game from the packed assets and runs it on
 // the page's canvas. The word meanings, the largest file, come in their own download once
-// the first frame is up, and the game picks them up from then on.
+// the first frame is up, are indexed while the page is idle, and the game picks them up
+// from then on.
 #include <emscripten.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "content/GameSetup.h"
 #include "engine/Engine.h"
 #include "support/FileTextResources.h"
+#include "support/Gunzip.h"
 #include "support/StderrLog.h"
 #include "drawing/FrameDrawer.h"
 #include "browser/BrowserLoop.h"
@@ -25,9 +28,44 @@
 #include "browser/WebHaptics.h"
 #include "daily/DailyDate.h"
 #include "data/GameSettings.h"
+#include "words/Meanings.h"
 
 EM_JS(int, lexideck_prefers_reduced_motion, (), {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+
+// Fetches the meanings and hands them to the game unpacked when the browser has a
+// DecompressionStream (its own code, mostly off the main thread), else as they came.
+EM_JS(void, lexideck_fetch_meanings, (const char* url), {
+    const hand = (bytes, packed) => {
+        const at = _malloc(bytes.length || 1);
+        HEAPU8.set(bytes, at);
+        _lexideck_meanings_arrived(at, bytes.length, packed);
+    };
+    fetch(UTF8ToString(url)).then((r) => {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.arrayBuffer();
+    }).then((buffer) => {
+        const bytes = new Uint8Array(buffer);
+        const gzip = bytes.length > 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
+        if (!gzip || typeof DecompressionStream !== 'function') return hand(bytes, gzip ? 1 : 0);
+        const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+        return new Response(unpacked).arrayBuffer().then((text) => hand(new Uint8Array(text), 0));
+    }).catch(() => _lexideck_meanings_missing());
+});
+
+// Runs the meanings' slices in idle time, each a few milliseconds at most (the browser's
+// idle deadline where it gives one), until they are done.
+EM_JS(void, lexideck_index_when_idle, (), {
+    const ask = () => {
+        if (typeof requestIdleCallback === 'function') requestIdleCallback(slice, { timeout: 300 });
+        else setTimeout(() => slice(null), 0);
+    };
+    const slice = (deadline) => {
+        const ms = deadline ? Math.min(6, Math.max(2, deadline.timeRemaining())) : 4;
+        if (_lexideck_meanings_slice(ms)) ask();
+    };
+    ask();
 });
 
 namespace {
@@ -35,8 +73,9 @@ namespace {
 // Where the packed assets are mounted in the program's file system.
 constexpr const char* kAssets = "/assets";
 // The meanings file: fetched from beside the page, written where the game reads it.
+// The pictures, prepared at build time (tools/pictures) and packed with the assets.
+constexpr const char* kPreparedPictures = "/assets/pictures.pack";
 constexpr const char* kMeaningsUrl = "meanings.txt.gz";
-constexpr const char* kMeaningsFile = "/assets/Text/meanings.txt.gz";
 
 class SilentAudio : public engine::AudioDevice {
 public:
@@ -86,14 +125,36 @@ bool ParseSeed(int argc, char** argv, std::optional<uint32_t>& seed, std::option
     return true;
 }
 
-void MeaningsArrived(const char*) {
-    // A new text service: the meanings table is read again from it at its next look-up.
-    g_game->engine.services().text = std::make_unique<engine::FileTextResources>(kAssets);
+}  // namespace
+
+// The meanings, downloaded and (where the browser can, off the main thread) unpacked by the
+// page, arrive here; they are indexed in slices while the page is idle, so no frame waits
+// on them, and a look-up before the last slice indexes the rest at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void lexideck_meanings_arrived(char* bytes, int length, int packed) {
+    std::string text(bytes, static_cast<size_t>(length));
+    std::free(bytes);
+    if (packed) {
+        auto unpacked = engine::Gunzip::Contents(text);
+        if (!unpacked) {
+            g_game->engine.services().log->Warning("the word meanings downloaded are damaged; words are shown without them");
+            return;
+        }
+        text = std::move(*unpacked);
+    }
+    Meanings::BeginShared(std::move(text));
+    lexideck_index_when_idle();
 }
 
-void MeaningsMissing(const char*) {
+extern "C" EMSCRIPTEN_KEEPALIVE void lexideck_meanings_missing() {
     g_game->engine.services().log->Warning("the word meanings could not be downloaded; words are shown without them");
 }
+
+// One idle slice; whether more are needed.
+extern "C" EMSCRIPTEN_KEEPALIVE int lexideck_meanings_slice(double milliseconds) {
+    return Meanings::IndexSome(milliseconds / 1000.0) ? 0 : 1;
+}
+
+namespace {
 
 // A phone set to reduce motion starts the game that way, until the player chooses in Settings.
 void FollowReducedMotion(engine::SavedIntegers& saved) {
@@ -140,11 +201,16 @@ int main(int argc, char** argv) {
     FollowReducedMotion(*s.saved);
 
     g_game->drawer = std::make_unique<engine::draw::FrameDrawer>(kAssets, log);
+    // Made when the page was built: nothing is decoded or halved on the phone. The page
+    // carries no PNGs to fall back on, so a refused pack is told to the player too.
+    if (g_game->drawer->UsePreparedPictures(kPreparedPictures, log) < 0)
+        engine::web::BrowserPage::Notice("The game's pictures arrived damaged, so it plays without them. "
+                                         "Reloading the page fetches them again.");
     content::StartGame(engine);
     if (daily && content::StartDaily(engine, *daily, &fault) != 0) return Fail(fault);
     g_game->loop = std::make_unique<engine::web::BrowserLoop>(engine, *g_game->drawer);
     g_game->loop->afterFirstFrame = [] {
-        emscripten_async_wget(kMeaningsUrl, kMeaningsFile, &MeaningsArrived, &MeaningsMissing);
+        lexideck_fetch_meanings(kMeaningsUrl);
     };
     if (!g_game->loop->Start(why)) return Fail(why);
     return 0;

@@ -399,9 +399,13 @@ std::vector<std::string> DesignDataLoader::UnwiredTemplates(const GameDesignData
 std::vector<std::string> DesignDataLoader::MissingPictures(const GameDesignData& d, const std::string& artDir,
                                                            const std::string& fileLabel) {
     std::vector<std::string> out;
+    // Where the pictures come prepared instead of as PNGs (the page), their names are listed.
+    std::set<std::string> prepared;
+    std::ifstream listed(std::filesystem::path(artDir) / kPreparedPicturesList);
+    for (std::string name; std::getline(listed, name);) prepared.insert(name);
     auto check = [&](const std::string& picture, const std::string& path) {
         std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::path(artDir) / (picture + ".png"), ec))
+        if (!prepared.count(picture) && !std::filesystem::exists(std::filesystem::path(artDir) / (picture + ".png"), ec))
             out.push_back(fileLabel + ": " + path + ": no picture \"" + picture + "\" (" + picture +
                           ".png) in the art folder");
     };

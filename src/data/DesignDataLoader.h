@@ -63,7 +63,10 @@ public:
     // Names of the templates still unset after wiring (completeSignPrefabs entries as
     // "completeSignPrefabs[i] (key)"); empty when the record is complete.
     static std::vector<std::string> UnwiredTemplates(const GameDesignData& record);
-    // One message per picture of the record that has no file under artDir.
+    // Beside the art, the names of the pictures that come prepared rather than as PNGs.
+    static constexpr const char* kPreparedPicturesList = "prepared-pictures.txt";
+    // One message per picture of the record that has no file under artDir, nor a line in
+    // its prepared pictures' list.
     static std::vector<std::string> MissingPictures(const GameDesignData& record, const std::string& artDir,
                                                     const std::string& fileLabel);
 };

@@ -177,6 +177,21 @@ std::optional<fs::path> ChooseAssetsDir(const Options& o) {
                                      "); the game may be damaged or partly installed, or use --assets DIR");
     return std::nullopt;
 }
+
+// The pictures prepared at build time: installed beside the assets, or in a build folder
+// beside the program (for its own assets only: another folder's art is not what it holds).
+std::optional<fs::path> PreparedPicturesFor(const Options& o, const fs::path& assetsDir) {
+    constexpr const char* kPack = "pictures.pack";
+    std::error_code ec;
+    if (fs::is_regular_file(assetsDir / kPack, ec)) return assetsDir / kPack;
+    if (o.assetsDir) return std::nullopt;
+    char* base = SDL_GetBasePath();
+    if (!base) return std::nullopt;
+    fs::path beside = fs::path(base) / kPack;
+    SDL_free(base);
+    if (fs::is_regular_file(beside, ec)) return beside;
+    return std::nullopt;
+}
 // --- end of finding the assets --------------------------------------------------------
 
 // The real services but the saved progress, which opens once the game's data is known good.
@@ -325,6 +340,8 @@ int main(int argc, char** argv) {
         }
         if (code == 0) {
             engine::draw::FrameDrawer drawer(assetsDir.string(), engine.services().log.get());
+            if (auto pack = PreparedPicturesFor(o, assetsDir))
+                drawer.UsePreparedPictures(pack->string(), engine.services().log.get());
             content::StartGame(engine);
             std::string dailyFault;
             if (o.dailyDay && content::StartDaily(engine, *o.dailyDay, &dailyFault) != 0) {

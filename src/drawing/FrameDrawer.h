@@ -34,6 +34,8 @@ public:
 
     // The frame's draw list; while the active scene has not started, the last one again.
     const DrawList& Build(Engine& engine);
+    // The pictures prepared at build time (TextureStore::UsePrepared), before any is decoded.
+    int UsePreparedPictures(const std::string& packPath, ErrorLog* log) { return _textures.UsePrepared(packPath, log); }
     // Every picture ready before the first frame rather than when first drawn.
     void PreparePictures(ErrorLog* log) { _textures.PrepareAll(log); }
     const DrawList& LastList() const { return _list; }

@@ -1,12 +1,15 @@
 #include "drawing/TextureStore.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <stb/stb_image.h>
 
+#include "drawing/PicturePack.h"
 #include "engine/Services.h"
 
 namespace engine::draw {
@@ -58,44 +61,104 @@ const Picture* TextureStore::Find(const std::string& name, ErrorLog* log) {
     return &_pictures.emplace(name, std::move(p)).first->second;
 }
 
-int TextureStore::PrepareAll(ErrorLog* log) {
+std::vector<std::string> TextureStore::ArtNames(const std::string& assetsDir) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(_assetsDir + "/art", ec)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetsDir + "/art", ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
-        std::string name = std::filesystem::relative(entry.path(), _assetsDir + "/art", ec).replace_extension().generic_string();
+        std::string name = std::filesystem::relative(entry.path(), assetsDir + "/art", ec).replace_extension().generic_string();
         if (!ec) names.push_back(std::move(name));
     }
     // In name order, so texture ids do not depend on the folder's listing order.
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+int TextureStore::PrepareAll(ErrorLog* log) {
     int count = 0;
-    for (const std::string& name : names) count += Find(name, log) ? 1 : 0;
+    for (const std::string& name : ArtNames(_assetsDir)) count += Find(name, log) ? 1 : 0;
     return count;
 }
 
-bool TextureStore::Load(const std::string& name, Picture& out) {
-    std::string path = _assetsDir + "/art/" + name + ".png";
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!data) return false;
-    std::vector<uint8_t> rgba(data, data + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(data);
-    BleedEdges(w, h, rgba);
+namespace {
+// In one read: a stream's buffer copied a byte at a time costs seconds for a pack's
+// megabytes in the browser's build.
+std::optional<std::string> ReadWhole(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return std::nullopt;
+    const long size = std::ftell(file.get());
+    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return std::nullopt;
+    return bytes;
+}
+}  // namespace
 
+std::optional<PreparedPicture> TextureStore::Decode(const std::string& assetsDir, const std::string& name) {
+    auto png = ReadWhole(assetsDir + "/art/" + name + ".png");
+    if (!png || png->size() > size_t{1} << 30) return std::nullopt;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(png->data()),
+                                                static_cast<int>(png->size()), &w, &h, &channels, 4);
+    if (!data) return std::nullopt;
+    PreparedPicture out;
     out.name = name;
-    out.width = w;
-    out.height = h;
-    if (auto it = _slices.find(name); it != _slices.end()) out.border = it->second;
-    out.levels.push_back(Add(w, h, std::move(rgba)));
+    out.sourceFingerprint = PicturePack::Fingerprint(*png);
+    Texture full;
+    full.width = w;
+    full.height = h;
+    full.rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    BleedEdges(w, h, full.rgba);
+    out.levels.push_back(std::move(full));
     // Smaller copies down to about 16 pixels, so a picture drawn small stays smooth
     // even where the back end samples the nearest texel.
-    while (true) {
-        const Texture& last = Get(out.levels.back());
-        if (last.width < 32 || last.height < 32) break;
-        Texture half = HalfSize(last);
-        out.levels.push_back(Add(half.width, half.height, std::move(half.rgba)));
-    }
+    while (out.levels.back().width >= 32 && out.levels.back().height >= 32)
+        out.levels.push_back(HalfSize(out.levels.back()));
+    return out;
+}
+
+bool TextureStore::Load(const std::string& name, Picture& out) {
+    auto prepared = Decode(_assetsDir, name);
+    if (!prepared) return false;
+    Install(std::move(*prepared), out);
     return true;
+}
+
+void TextureStore::Install(PreparedPicture&& prepared, Picture& out) {
+    out.name = prepared.name;
+    out.width = prepared.levels.front().width;
+    out.height = prepared.levels.front().height;
+    if (auto it = _slices.find(prepared.name); it != _slices.end()) out.border = it->second;
+    for (Texture& level : prepared.levels) out.levels.push_back(Add(level.width, level.height, std::move(level.rgba)));
+}
+
+bool TextureStore::MatchesItsPng(const PreparedPicture& prepared, ErrorLog* log) const {
+    // Where the PNGs ship beside the pack (the desktop), an edited one wins over its old copy.
+    auto png = ReadWhole(_assetsDir + "/art/" + prepared.name + ".png");
+    if (!png || PicturePack::Fingerprint(*png) == prepared.sourceFingerprint) return true;
+    if (log) log->Warning("art/" + prepared.name + ".png differs from the one its prepared copy was made from; decoding it");
+    return false;
+}
+
+int TextureStore::UsePrepared(const std::string& packPath, ErrorLog* log) {
+    std::string why = "cannot be read";
+    auto bytes = ReadWhole(packPath);
+    auto pictures = bytes ? PicturePack::Read(*bytes, why) : std::nullopt;
+    if (!pictures) {
+        if (log) log->Error("The prepared pictures " + packPath + " are refused: " + why + "; decoding the PNGs instead");
+        return -1;
+    }
+    int taken = 0;
+    for (PreparedPicture& prepared : *pictures) {
+        if (!IsPlainName(prepared.name) || _pictures.count(prepared.name) || !MatchesItsPng(prepared, log)) continue;
+        Picture p;
+        std::string name = prepared.name;
+        Install(std::move(prepared), p);
+        _pictures.emplace(std::move(name), std::move(p));
+        ++taken;
+    }
+    return taken;
 }
 
 int TextureStore::LevelFor(const Picture& picture, float screenPixelsPerPicturePixel) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -19,6 +20,14 @@ struct Texture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // straight alpha, rows top to bottom
     uint32_t version = 1;
+};
+
+// A picture as the store keeps it once decoded: its bled edges and every smaller copy,
+// ready to upload (what a PicturePack holds).
+struct PreparedPicture {
+    std::string name;
+    uint64_t sourceFingerprint = 0;  // of the PNG's bytes, to tell one made from other art
+    std::vector<Texture> levels;     // full size, half, quarter, ...
 };
 
 // A picture under assets/art, decoded once, with smaller copies for drawing it small.
@@ -49,6 +58,16 @@ public:
     // Decodes every picture under art/ with its bled edges and smaller copies now, so that
     // no frame pays for one the first time it shows it. Returns how many there are.
     int PrepareAll(ErrorLog* log);
+    // Takes the pictures prepared at build time (PicturePack) from the file, so that they
+    // need no decoding. A pack that cannot be read is refused with an error naming the file
+    // and what is wrong, and the PNGs are decoded instead; a picture whose PNG beside it
+    // differs from the one it was made from is left to be decoded too, with a warning.
+    // Returns how many pictures it took, or -1 when the pack was refused.
+    int UsePrepared(const std::string& packPath, ErrorLog* log);
+    // Reads art/<name>.png and makes its bled edges and smaller copies, as a pack holds them.
+    static std::optional<PreparedPicture> Decode(const std::string& assetsDir, const std::string& name);
+    // The names of the pictures under art/, in name order.
+    static std::vector<std::string> ArtNames(const std::string& assetsDir);
     // The smallest copy that still has at least one texel per screen pixel.
     static int LevelFor(const Picture& picture, float screenPixelsPerPicturePixel);
 
@@ -56,6 +75,8 @@ public:
 
 private:
     bool Load(const std::string& name, Picture& out);
+    void Install(PreparedPicture&& prepared, Picture& out);
+    bool MatchesItsPng(const PreparedPicture& prepared, ErrorLog* log) const;
     void ReadSlices();
 
     std::string _assetsDir;

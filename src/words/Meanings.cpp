@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -42,12 +44,31 @@ std::optional<Meaning> Meanings::Lookup(std::string_view word) {
         shared.table = std::make_unique<Meanings>(Load(*services.text, services.log.get()));
         shared.readFrom = services.text.get();
     }
+    // Asked before the slices are done: the rest is indexed now, so the answer is whole.
+    if (!shared.table->Built()) shared.table->BuildSome(SIZE_MAX);
     return shared.table->Find(word);
 }
 
 bool Meanings::IsLoaded() {
     const SharedTable& shared = Shared();
-    return shared.table && shared.readFrom == engine::World().services().text.get();
+    return shared.table && shared.table->Built() && shared.readFrom == engine::World().services().text.get();
+}
+
+void Meanings::BeginShared(std::string text) {
+    SharedTable& shared = Shared();
+    shared.table = std::make_unique<Meanings>();
+    shared.table->BeginBuild(std::move(text));
+    shared.readFrom = engine::World().services().text.get();
+}
+
+bool Meanings::IndexSome(double seconds) {
+    SharedTable& shared = Shared();
+    if (!shared.table) return true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // A few thousand lines between looks at the clock: a small part of a millisecond.
+    while (!shared.table->BuildSome(4096))
+        if (std::chrono::steady_clock::now() >= until) return false;
+    return true;
 }
 
 Meanings Meanings::Load(engine::TextResources& text, engine::ErrorLog* log) {
@@ -61,19 +82,46 @@ Meanings Meanings::Load(engine::TextResources& text, engine::ErrorLog* log) {
 }
 
 void Meanings::Build(std::string text) {
+    BeginBuild(std::move(text));
+    BuildSome(SIZE_MAX);
+}
+
+void Meanings::BeginBuild(std::string text) {
     _text = std::move(text);
     _lineStarts.clear();
-    for (size_t start = 0; start < _text.size();) {
-        size_t end = _text.find('\n', start);
-        if (end == std::string::npos) end = _text.size();
-        if (end > start) _lineStarts.push_back(static_cast<uint32_t>(start));
-        start = end + 1;
+    _step = Step::FindLines;
+    _at = 0;
+}
+
+bool Meanings::BuildSome(size_t lines) {
+    if (_step == Step::FindLines && FindSomeLines(lines)) {
+        _step = Step::CheckOrder;
+        _at = 1;
     }
-    // The file is made sorted; sorting again costs little and keeps the search right for a
-    // hand-edited copy.
-    std::stable_sort(_lineStarts.begin(), _lineStarts.end(), [this](uint32_t a, uint32_t b) {
-        return KeyOf(std::string_view(_text).substr(a)) < KeyOf(std::string_view(_text).substr(b));
-    });
+    if (_step == Step::CheckOrder && CheckSomeOrder(lines)) _step = Step::Done;
+    return Built();
+}
+
+bool Meanings::FindSomeLines(size_t& lines) {
+    for (; _at < _text.size() && lines > 0; --lines) {
+        size_t end = _text.find('\n', _at);
+        if (end == std::string::npos) end = _text.size();
+        if (end > _at) _lineStarts.push_back(static_cast<uint32_t>(_at));
+        _at = end + 1;
+    }
+    return _at >= _text.size();
+}
+
+bool Meanings::CheckSomeOrder(size_t& lines) {
+    const std::string_view text(_text);
+    auto key = [&](uint32_t start) { return KeyOf(text.substr(start)); };
+    for (; _at < _lineStarts.size() && lines > 0; ++_at, --lines) {
+        if (key(_lineStarts[_at - 1]) <= key(_lineStarts[_at])) continue;
+        // The file is made sorted; a hand-edited copy that is not is sorted here, at once.
+        std::stable_sort(_lineStarts.begin(), _lineStarts.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+        _at = _lineStarts.size();
+    }
+    return _at >= _lineStarts.size();
 }
 
 std::string_view Meanings::KeyOf(std::string_view rest) {
@@ -92,6 +140,7 @@ std::optional<std::string_view> Meanings::LineOf(std::string_view word) const {
 }
 
 std::optional<Meaning> Meanings::Find(std::string_view asked) const {
+    if (!Built()) return std::nullopt;
     const std::string word = Folded(asked);
     auto line = LineOf(word);
     if (!line) return std::nullopt;

@@ -212,4 +212,24 @@ TEST(DesignDataLoader, TemplatesLeftUnwiredAreListed) {
     EXPECT_EQ(DesignDataLoader::UnwiredTemplates(d).size(), missing.size() - 1);
 }
 
+// The page carries its pictures prepared, not as PNGs: a picture named in the art folder's
+// list of prepared ones is there; one in neither is still said to be missing.
+TEST(DesignDataLoader, PicturesArePresentAsPngsOrAsPreparedOnes) {
+    const GameDesignData d = DesignDataLoader::LoadFile(std::string(LEXIDECK_TEST_ASSETS) + "/design.json");
+    const std::string shippedArt = std::string(LEXIDECK_TEST_ASSETS) + "/art";
+    EXPECT_TRUE(DesignDataLoader::MissingPictures(d, shippedArt, "design.json").empty());
+
+    TempDir art;
+    const size_t named = DesignDataLoader::MissingPictures(d, art.path.string(), "design.json").size();
+    ASSERT_GT(named, 1u);
+    std::ofstream list(art.path / DesignDataLoader::kPreparedPicturesList);
+    for (const auto& entry : std::filesystem::directory_iterator(shippedArt))
+        if (entry.path().extension() == ".png" && entry.path().stem() != "background_1")
+            list << entry.path().stem().string() << "\n";
+    list.close();
+    const auto missing = DesignDataLoader::MissingPictures(d, art.path.string(), "design.json");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].find("\"background_1\""), std::string::npos) << missing[0];
+}
+
 }  // namespace

@@ -1,0 +1,171 @@
+// The page's start-up on a phone's screen (390x844 at 3x) in headless Chromium, at 4x CPU
+// throttling (CDP's Emulation.setCPUThrottlingRate) against the same page unthrottled in the
+// same process: the first frame, the first tap that places a card, and the first tap on a
+// word's meaning. The game is played as tests/web's plan says (web_reference's taps and
+// pictures for the seed): each step waits until the page shows the step's picture, then its
+// tap or drag is made. Printed for each run: the first frame and the placing tap's frame
+// from the start of the navigation, and how long the placing tap and the meaning tap took
+// to answer (the tap to the next frame drawn); then the throttled run against the
+// unthrottled one and against the goals (3 s, 3.5 s, 150 ms).
+//
+//   node bench/startup/startup_browser.mjs [--site WEB_DIST] [--plan DIR]
+//
+// WEB_DIST defaults to build/web/web-dist, the plan to build/webtest/reference (both made
+// by tests/web/run.sh; web_reference makes a plan too). Needs tests/web's packages (npm ci
+// in tests/web) and a Chromium on PATH (or LEXIDECK_CHROMIUM). The waits between steps
+// include the bench's own screenshots, so the placing tap's time from navigation is an
+// upper bound of what a player's quickest tap would see.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const require = createRequire(path.join(ROOT, 'tests/web/package.json'));
+const { chromium } = require('playwright-core');
+const { startServer } = await import(path.join(ROOT, 'tests/web/app.mjs'));
+const { comparePictures } = await import(path.join(ROOT, 'tests/web/compare.mjs'));
+const { decodePng } = await import(path.join(ROOT, 'tests/web/png.mjs'));
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+const dist = path.resolve(option('--site', path.join(ROOT, 'build/web/web-dist')));
+const planDir = path.resolve(option('--plan', path.join(ROOT, 'build/webtest/reference')));
+const plan = JSON.parse(fs.readFileSync(path.join(planDir, 'plan.json'), 'utf8'));
+const GOALS = { firstFrame: 3000, placingTap: 3500, meaningTap: 150 };
+const SCREEN_SHARE = 0.0003;
+const WAIT_MS = 30000;
+
+function findChromium() {
+  if (process.env.LEXIDECK_CHROMIUM) return process.env.LEXIDECK_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter))
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome'])
+      if (dir && fs.existsSync(path.join(dir, name))) return path.join(dir, name);
+  throw new Error('no chromium on PATH; set LEXIDECK_CHROMIUM');
+}
+
+// Keeps the time of every frame the page draws (the page counts them in lexideckFramesDrawn),
+// and keeps the page's install offer away, as tests/web puts it away before its plan.
+function keepFrameTimes() {
+  try { localStorage.setItem('lexideck.install-declined', '1'); } catch (e) {}
+  window.lexideckFrameTimes = [];
+  let drawn = 0;
+  Object.defineProperty(window, 'lexideckFramesDrawn', {
+    configurable: true,
+    get: () => drawn,
+    set: (n) => {
+      if (n > drawn) window.lexideckFrameTimes.push(performance.now());
+      drawn = n;
+    },
+  });
+}
+
+const readPicture = (file) => decodePng(fs.readFileSync(path.join(planDir, file)));
+
+// Waits until the page shows the step's picture, outside the pixels that move at rest.
+async function showsStep(page, step) {
+  const want = readPicture(step.picture), moving = readPicture(step.moving);
+  const deadline = Date.now() + WAIT_MS;
+  let png;
+  do {
+    png = await page.screenshot({ type: 'png' });
+    if (comparePictures(decodePng(png), want, moving, plan.tolerance, []).share <= SCREEN_SHARE) return true;
+  } while (Date.now() <= deadline);
+  const kept = path.join(os.tmpdir(), `lexideck-startup-${step.name}.png`);
+  fs.writeFileSync(kept, png);
+  console.log(`the page never showed step ${step.name}; what it showed is in ${kept}`);
+  return false;
+}
+
+async function act(page, cdp, action) {
+  if (action.kind === 'tap') return page.touchscreen.tap(action.at[0], action.at[1]);
+  if (action.kind === 'reload') {
+    await page.reload();
+    return page.waitForFunction(() => window.lexideckFrameTimes.length > 0, null, { timeout: WAIT_MS });
+  }
+  if (action.kind !== 'drag') throw new Error(`unknown action ${action.kind}`);
+  const touch = (type, at) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x: at[0], y: at[1] }] });
+  const [a, b] = [action.from, action.to];
+  await touch('touchStart', a);
+  for (let i = 1; i <= action.moves; i++) {
+    const t = i / action.moves;
+    await touch('touchMove', [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t]);
+    await page.waitForTimeout(16);
+  }
+  await touch('touchEnd', b);
+}
+
+// The tap, then the time from it to the next frame drawn, in the page's own clock.
+async function timedTap(page, at) {
+  const before = await page.evaluate(() => [window.lexideckFrameTimes.length, performance.now()]);
+  await page.touchscreen.tap(at[0], at[1]);
+  await page.waitForFunction((n) => window.lexideckFrameTimes.length > n, before[0], { timeout: WAIT_MS });
+  const frame = await page.evaluate((n) => window.lexideckFrameTimes[n], before[0]);
+  return { tookMs: frame - before[1], atMs: frame };
+}
+
+const isMeaningTap = (step) => (step.regions || []).some((r) => r.name === 'the meaning');
+const isPlacingTap = (step) => step.action && step.action.kind === 'tap' && step.name === 'tap';
+
+async function run(browserPath, server, rate) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lexideck-startup-'));
+  const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: browserPath, headless: true, chromiumSandbox: !asRoot,
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run'],
+    viewport: plan.viewport, deviceScaleFactor: plan.deviceScaleFactor, hasTouch: true, isMobile: true,
+  });
+  const got = { firstFrame: NaN, placingAt: NaN, placingTap: NaN, meaningTap: NaN };
+  try {
+    await context.addInitScript(keepFrameTimes);
+    const page = context.pages()[0] || (await context.newPage());
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    await page.goto(`${server.base}lexideck.html?seed=${plan.seed}`);
+    await page.waitForFunction(() => window.lexideckFrameTimes.length > 0, null, { timeout: WAIT_MS });
+    got.firstFrame = await page.evaluate(() => window.lexideckFrameTimes[0]);
+    for (const [number, step] of plan.steps.entries()) {
+      if (number === 0) continue;
+      if (!(await showsStep(page, plan.steps[number - 1]))) throw new Error(`step ${number - 1} (${plan.steps[number - 1].name}) never showed`);
+      if (isPlacingTap(step) && Number.isNaN(got.placingTap)) {
+        const t = await timedTap(page, step.action.at);
+        got.placingTap = t.tookMs;
+        got.placingAt = t.atMs;
+      } else if (isMeaningTap(step)) {
+        got.meaningTap = (await timedTap(page, step.action.at)).tookMs;
+        break;
+      } else if (step.action) {
+        await act(page, cdp, step.action);
+      }
+    }
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  return got;
+}
+
+function print(name, m) {
+  console.log(`${name.padEnd(13)} first frame ${m.firstFrame.toFixed(0).padStart(6)} ms   placing tap's frame ` +
+    `${m.placingAt.toFixed(0).padStart(6)} ms (the tap ${m.placingTap.toFixed(0)} ms)   meaning tap ${m.meaningTap.toFixed(0)} ms`);
+}
+
+const server = await startServer(ROOT, dist);
+try {
+  const browserPath = findChromium();
+  const reference = await run(browserPath, server, 1);
+  print('unthrottled', reference);
+  const slow = await run(browserPath, server, 4);
+  print('4x throttled', slow);
+  const ratio = (key, refKey = key) => (slow[key] / reference[refKey]).toFixed(2);
+  console.log(`4x against unthrottled: first frame ${ratio('firstFrame')}, placing tap's frame ${ratio('placingAt')}, ` +
+    `meaning tap ${ratio('meaningTap')}`);
+  console.log(`4x against the goals: first frame ${(slow.firstFrame / GOALS.firstFrame).toFixed(2)} of 3 s, ` +
+    `placing tap's frame ${(slow.placingAt / GOALS.placingTap).toFixed(2)} of 3.5 s, ` +
+    `meaning tap ${(slow.meaningTap / GOALS.meaningTap).toFixed(2)} of 150 ms`);
+} finally {
+  server.stop();
+}
