@@ -30,7 +30,8 @@ int SqliteDatabase::Run(const std::string& sql, const std::vector<std::string>& 
     if (sqlite3_prepare_v2(_db, sql.c_str(), static_cast<int>(sql.size()), &st.s, nullptr) != SQLITE_OK)
         throw DatabaseError(sqlite3_errmsg(_db));
     for (size_t i = 0; i < params.size(); ++i) {
-        const int at = sqlite3_bind_parameter_index(st.s, ("$" + std::to_string(i + 1)).c_str());
+        const std::string name = std::string("$").append(std::to_string(i + 1));
+        const int at = sqlite3_bind_parameter_index(st.s, name.c_str());
         if (at > 0) sqlite3_bind_text(st.s, at, params[i].data(), static_cast<int>(params[i].size()), SQLITE_TRANSIENT);
     }
     for (;;) {
