@@ -24,6 +24,7 @@
 #include "browser/WebHaptics.h"
 #include "daily/DailyDate.h"
 #include "data/GameSettings.h"
+#include "online/OnlineClient.h"
 
 EM_JS(int, lexideck_prefers_reduced_motion, (), {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     FollowReducedMotion(*s.saved);
 
     g_game->drawer = std::make_unique<engine::draw::FrameDrawer>(kAssets, log);
+    OnlineClient::SetMissing("No online board in the browser yet.");
     content::StartGame(engine);
     if (daily && content::StartDaily(engine, *daily, &fault) != 0) return Fail(fault);
     g_game->loop = std::make_unique<engine::web::BrowserLoop>(engine, *g_game->drawer);
