@@ -92,7 +92,7 @@ Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question
 }
 
 Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
-    Object* card = Card("Settings", frame, {960, 1820}, {20, 40});
+    Object* card = Card("Settings", frame, {960, 1740}, {20, 40});
     // Folded narrower than the card, so the switches keep their size on the short screen.
     auto* fold = card->AddComponent<LandscapeFold>();
     fold->columnWidth = 900;
@@ -105,10 +105,10 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
             if (p) (p.Get()->*what)();
         };
     };
-    kit::Label(kit::Node("Title", card, {0, 800}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Title", card, {0, 765}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
 
-    float y = 640;
-    constexpr float kStep = 140;
+    float y = 610;
+    constexpr float kStep = 134;
     RowLabel(card, y, "Sound");
     // The value between - and + has room for "100%" with a gap on each side; the + ends
     // where the switches below end.
@@ -145,21 +145,21 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     panel->online = MakeSwitch(card, y, "OnlineLeaderboard", call(&SettingsPanel::ToggleOnline));
     y -= kStep;
     panel->editServer = [p] { OpenAddressEntry(p); };
-    Object* server = kit::MakeButton("ServerAddress", card, {0, y}, {860, 100}, look::kArtSecondaryButton,
+    Object* server = kit::MakeButton("ServerAddress", card, {0, y}, {860, 110}, look::kArtSecondaryButton,
                                      look::kPanelInset, SettingsPanel::kNoServer, 36, call(&SettingsPanel::ServerPressed));
     panel->serverLabel = server->FindInDescendants<engine::TextLabel>();
     panel->serverLabel->color = look::kTextDark;
     panel->serverLabel->bestFit = true;
     panel->serverLabel->minFontSize = 22;
     y -= kStep;
-    Object* remove = kit::MakeButton("DeleteOnlineRuns", card, {0, y}, {860, 100}, look::kArtSecondaryButton,
+    Object* remove = kit::MakeButton("DeleteOnlineRuns", card, {0, y}, {860, 110}, look::kArtSecondaryButton,
                                      look::kPanelInset, SettingsPanel::kDelete, 36,
                                      call(&SettingsPanel::DeleteOnlineRunsPressed));
     panel->deleteLabel = remove->FindInDescendants<engine::TextLabel>();
     panel->deleteLabel->color = look::kTextDark;
     panel->onlineNote = kit::Label(kit::Node("OnlineNote", card, {0, y - 85}, {860, 60}), "", 30, look::kTextOnPanelDim);
 
-    Object* done = kit::MakeButton("Back", card, {0, -790}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+    Object* done = kit::MakeButton("Back", card, {0, -745}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
                                    look::kPrimaryButton, "Back", look::kHeadingSize, call(&SettingsPanel::BackPressed));
     ButtonOf(done)->isCancel = true;
     panel->Refresh();

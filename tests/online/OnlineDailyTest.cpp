@@ -233,7 +233,7 @@ TEST_F(OnlineDaily, TurnedOffNothingIsSent) {
     ASSERT_TRUE(game.started);
     ASSERT_TRUE(LeaderboardSave::SetName("Tester"));
     game.PlayDaily();
-    game.Until([] { return false; });
+    game.Until([] { return false; });  // a while of frames in which a send would have happened
     EXPECT_EQ(game.Pending(), 0);
     EXPECT_EQ(RankOnServer(game, "Tester"), 0);
     EXPECT_EQ(OnlineClient::CurrentBoard().runs, 0) << "the server has no run";
