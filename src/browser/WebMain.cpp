@@ -29,6 +29,7 @@
 #include "daily/DailyDate.h"
 #include "data/GameSettings.h"
 #include "words/Meanings.h"
+#include "online/OnlineClient.h"
 
 EM_JS(int, lexideck_prefers_reduced_motion, (), {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
@@ -206,6 +207,7 @@ int main(int argc, char** argv) {
     if (g_game->drawer->UsePreparedPictures(kPreparedPictures, log) < 0)
         engine::web::BrowserPage::Notice("The game's pictures arrived damaged, so it plays without them. "
                                          "Reloading the page fetches them again.");
+    OnlineClient::SetMissing("No online board in the browser yet.");
     content::StartGame(engine);
     if (daily && content::StartDaily(engine, *daily, &fault) != 0) return Fail(fault);
     g_game->loop = std::make_unique<engine::web::BrowserLoop>(engine, *g_game->drawer);

@@ -12,6 +12,9 @@
 #include "leaderboard/LeaderboardAssets.h"
 #include "leaderboard/LeaderboardSave.h"
 #include "leaderboard/LeaderboardScreen.h"
+#include "leaderboard/OnlineBoardView.h"
+#include "online/OnlineClient.h"
+#include "online/OnlineSettings.h"
 
 namespace content {
 namespace {
@@ -34,6 +37,29 @@ constexpr float kNameButtonY = -548;
 constexpr const char* kNoLevelYet = "Finish a level to see where you rank among the simulated players.";
 constexpr const char* kSimulatedTag = "SIM";
 constexpr const char* kYouTag = "YOU";
+
+// With the online board on: the real players of the daily, switchable with the simulated
+// field, and a line saying where the player ranks among them.
+void AddOnlineBoard(Object* card) {
+    if (!OnlineSettings::On() || !OnlineClient::Available()) return;
+    auto* view = card->AddComponent<OnlineBoardView>();
+    Object* panel = kit::Node("PlayersOnline", card, {0, 10}, {880, 960});
+    kit::Picture(panel, look::kArtPanel, look::kPanel, true)->raycastTarget = true;
+    view->linesText = kit::Label(kit::Node("Lines", panel, {0, 0}, {840, 920}), "", 40, look::kTextDark,
+                                 TextAnchor::UpperLeft);
+    view->playersPanel = panel;
+    view->statusText = kit::Label(kit::Node("OnlineStatus", card, {0, -650}, {880, 60}), "", 34, look::kTextOnPanelDim);
+    view->statusText->bestFit = true;
+    view->statusText->minFontSize = 24;
+    engine::Ref<OnlineBoardView> ref = view;
+    Object* toggle = kit::MakeButton("OnlineSwitch", card, {0, -740}, {520, 90}, look::kArtSecondaryButton,
+                                     look::kPanelInset, OnlineBoardView::kHeading, 38, [ref] {
+                                         if (ref) ref->SwitchPressed();
+                                     });
+    view->switchLabel = toggle->FindInDescendants<engine::TextLabel>();
+    view->switchLabel->color = look::kTextDark;
+    view->Fetch(LeaderboardSave::Name().value_or("Player"));
+}
 
 BoardRow MakeRow(Object* card, const std::string& name, float y, bool player) {
     BoardRow row;
@@ -80,6 +106,7 @@ LeaderboardScreen* BuildBoard(Object* root) {
                                          });
                                      });
     if (auto* caption = rename->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
+    AddOnlineBoard(card);
     return screen;
 }
 
@@ -89,6 +116,7 @@ Object* BuildMessage(Object* parent, const std::string& message) {
     Object* card = menupanel::Card(root, kCardSize, "Leaderboard");
     auto* text = kit::Label(kit::Node("Message", card, {0, 100}, {800, 600}), message, 44, look::kTextOnPanelDim);
     text->wrap = true;
+    AddOnlineBoard(card);
     return root;
 }
 

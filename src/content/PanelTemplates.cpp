@@ -9,6 +9,10 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "online/OnlineSettings.h"
+#include "content/MenuPanelKit.h"
+#include "ui/AddressEntry.h"
+#include "ui/MenuPanel.h"
 #include "ui/SettingsPanel.h"
 
 namespace content {
@@ -47,6 +51,31 @@ SettingsPanel::Switch MakeSwitch(Object* card, float y, const std::string& name,
     return {button->FindInDescendants<engine::TextLabel>(), button->GetComponent<engine::Image>()};
 }
 
+// The server's address typed on the keyboard; OK keeps it and closes.
+void OpenAddressEntry(engine::Ref<SettingsPanel> settings) {
+    Object* root = menupanel::Root("AddressEntry", nullptr);
+    auto* entry = root->AddComponent<AddressEntry>();
+    Object* card = menupanel::Card(root, {940, 700}, "Server address");
+    Object* field = kit::Node("Field", card, {0, 80}, {860, 110});
+    kit::Picture(field, look::kArtPanel, look::kPanelInset, true);
+    entry->addressText = kit::Label(kit::Node("Typed", field, {0, 0}, {820, 90}), "", 44, look::kTextDark);
+    entry->addressText->bestFit = true;
+    entry->addressText->minFontSize = 24;
+    kit::Label(kit::Node("Hint", card, {0, -40}, {860, 60}), "Type the address, e.g. boards.example.org", 32,
+               look::kTextOnPanelDim);
+    engine::Ref<AddressEntry> ref = entry;
+    engine::Ref<MenuPanel> panel = root->GetComponent<MenuPanel>();
+    entry->onAccepted = [panel, settings](const std::string&) {
+        if (settings) settings->Refresh();
+        if (panel) panel->Close();
+    };
+    kit::MakeButton("OkButton", card, {0, -200}, {420, 120}, look::kArtPrimaryButton, look::kPrimaryButton, "OK",
+                    look::kHeadingSize, [ref] {
+                        if (ref) ref->Submit();
+                    });
+    entry->Begin(OnlineSettings::ServerUrl());
+}
+
 }  // namespace
 
 Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question& q, std::function<void()> onYes,
@@ -63,7 +92,7 @@ Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question
 }
 
 Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
-    Object* card = Card("Settings", frame, {960, 1400}, {20, 40});
+    Object* card = Card("Settings", frame, {960, 1740}, {20, 40});
     // Folded narrower than the card, so the switches keep their size on the short screen.
     auto* fold = card->AddComponent<LandscapeFold>();
     fold->columnWidth = 900;
@@ -76,9 +105,10 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
             if (p) (p.Get()->*what)();
         };
     };
-    kit::Label(kit::Node("Title", card, {0, 580}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Title", card, {0, 765}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
 
-    float y = 410;
+    float y = 610;
+    constexpr float kStep = 134;
     RowLabel(card, y, "Sound");
     // The value between - and + has room for "100%" with a gap on each side; the + ends
     // where the switches below end.
@@ -88,30 +118,48 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
                                     look::kTextDark);
     kit::MakeButton("VolumeUp", card, {kControlX + 60, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "+", look::kHeadingSize, call(&SettingsPanel::VolumeUp));
-    y -= 160;
+    y -= kStep;
     // A machine that cannot buzz (an iPhone's browser, most desktop ones) offers no switch.
     if (const engine::Haptics* haptics = engine::World().services().haptics.get(); !haptics || haptics->Available()) {
         RowLabel(card, y, "Haptics");
         panel->haptics = MakeSwitch(card, y, "Haptics", call(&SettingsPanel::ToggleHaptics));
-        y -= 160;
+        y -= kStep;
     }
     RowLabel(card, y, "Reduce motion");
     panel->reduceMotion = MakeSwitch(card, y, "ReduceMotion", call(&SettingsPanel::ToggleReduceMotion));
-    y -= 160;
+    y -= kStep;
     RowLabel(card, y, "Colour-safe rows");
     panel->colourSafeRows = MakeSwitch(card, y, "ColourSafeRows", call(&SettingsPanel::ToggleColourSafeRows));
-    y -= 160;
+    y -= kStep;
     RowLabel(card, y, "Fullscreen");
     panel->fullscreen = MakeSwitch(card, y, "Fullscreen", call(&SettingsPanel::ToggleFullscreen));
-    y -= 160;
+    y -= kStep;
     RowLabel(card, y, "Show hints again");
     Object* reset = kit::MakeButton("ResetHints", card, {kControlX, y}, kSwitchSize, look::kArtPrimaryButton,
                                     look::kPrimaryButton, SettingsPanel::kReset, look::kBodySize,
                                     call(&SettingsPanel::ResetHintsPressed));
     panel->resetHintsLabel = reset->FindInDescendants<engine::TextLabel>();
     panel->resetHints = &ResetHints;
+    y -= kStep;
+    RowLabel(card, y, "Online leaderboard");
+    panel->online = MakeSwitch(card, y, "OnlineLeaderboard", call(&SettingsPanel::ToggleOnline));
+    y -= kStep;
+    panel->editServer = [p] { OpenAddressEntry(p); };
+    Object* server = kit::MakeButton("ServerAddress", card, {0, y}, {860, 110}, look::kArtSecondaryButton,
+                                     look::kPanelInset, SettingsPanel::kNoServer, 36, call(&SettingsPanel::ServerPressed));
+    panel->serverLabel = server->FindInDescendants<engine::TextLabel>();
+    panel->serverLabel->color = look::kTextDark;
+    panel->serverLabel->bestFit = true;
+    panel->serverLabel->minFontSize = 22;
+    y -= kStep;
+    Object* remove = kit::MakeButton("DeleteOnlineRuns", card, {0, y}, {860, 110}, look::kArtSecondaryButton,
+                                     look::kPanelInset, SettingsPanel::kDelete, 36,
+                                     call(&SettingsPanel::DeleteOnlineRunsPressed));
+    panel->deleteLabel = remove->FindInDescendants<engine::TextLabel>();
+    panel->deleteLabel->color = look::kTextDark;
+    panel->onlineNote = kit::Label(kit::Node("OnlineNote", card, {0, y - 85}, {860, 60}), "", 30, look::kTextOnPanelDim);
 
-    Object* done = kit::MakeButton("Back", card, {0, -560}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+    Object* done = kit::MakeButton("Back", card, {0, -745}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
                                    look::kPrimaryButton, "Back", look::kHeadingSize, call(&SettingsPanel::BackPressed));
     ButtonOf(done)->isCancel = true;
     panel->Refresh();

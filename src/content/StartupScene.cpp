@@ -5,6 +5,7 @@
 #include "flow/KeepAcrossScenes.h"
 #include "flow/WindowKeys.h"
 #include "engine/Engine.h"
+#include "online/OnlineTicker.h"
 #include "words/GameDictionary.h"
 
 namespace content {
@@ -16,6 +17,7 @@ void BuildStartupScene() {
     AddTutorialInitializer();
     engine::Object* window = engine::World().CreateObject("WindowKeys");
     window->AddComponent<KeepAcrossScenes>();
+    window->AddComponent<OnlineTicker>();
     window->AddComponent<WindowKeys>();  // once per run: the start-up scene is built only at launch
 }
 

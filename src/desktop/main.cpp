@@ -33,6 +33,11 @@
 #include "record/RecordText.h"
 #include "daily/DailyDate.h"
 #include "desktop/SdlClipboard.h"
+#include "online/OnlineClient.h"
+#include "online/OnlineSettings.h"
+#ifdef LEXIDECK_ONLINE
+#include "online_http/HttpTransport.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -55,6 +60,7 @@ constexpr const char* kUsage =
     "  --screenshot FILE      draw without a window and write the last frame as a PNG\n"
     "  --after SECONDS        with --screenshot: game seconds to run first (default 0)\n"
     "  --daily YYYY-MM-DD     deal that date's daily (counted only when it is today's)\n"
+    "  --server URL           the online board's server (saved; Settings turns the board on)\n"
     "  --export-record FILE   write the record of the last level played to FILE (a text file\n"
     "                         to send with a fault report) and exit\n";
 
@@ -66,6 +72,7 @@ struct Options {
     std::optional<double> after;
     std::optional<std::string> exportRecord;
     std::optional<int32_t> dailyDay;
+    std::optional<std::string> server;
     bool help = false;
     bool version = false;
     bool verbose = false;
@@ -116,7 +123,7 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& o) {
         }
         bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" || flag == "--window" ||
                           flag == "--screenshot" || flag == "--after" || flag == "--export-record" ||
-                          flag == "--daily";
+                          flag == "--daily" || flag == "--server";
         if (!takesValue) return std::string("unknown option ") + argv[i];
         if (!inlineValue) {
             if (i + 1 >= argc) return flag + " needs a value";
@@ -127,6 +134,7 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& o) {
         if (flag == "--assets") o.assetsDir = value;
         if (flag == "--screenshot") o.screenshot = value;
         if (flag == "--export-record") o.exportRecord = value;
+        if (flag == "--server") o.server = value;
         if (flag == "--seed") {
             uint32_t seed = 0;
             ok = ParseUint(value, seed);
@@ -243,6 +251,17 @@ void InstallPlayerFiles(engine::Engine& engine, const engine::PlayerFolders& fol
     s.analytics = std::make_unique<engine::JsonLinesAnalytics>(moved.analyticsFolder, s.log.get());
 }
 
+// The online board's HTTP, where this build has it; --server sets the server's address,
+// saved with the settings (the switch in Settings still turns the board on).
+void InstallOnline(const Options& o) {
+#ifdef LEXIDECK_ONLINE
+    OnlineClient::Install(std::make_unique<HttpTransport>());
+#else
+    OnlineClient::SetMissing("No online board: this copy was built without cpp-httplib.");
+#endif
+    if (o.server) OnlineSettings::SetServerUrl(*o.server);
+}
+
 // The newest level record in the saved progress, written as text; 0, or 1 with a message.
 int ExportRecord(const fs::path& dataDir, const std::string& path) {
     engine::StderrLog log;
@@ -342,6 +361,7 @@ int main(int argc, char** argv) {
             engine::draw::FrameDrawer drawer(assetsDir.string(), engine.services().log.get());
             if (auto pack = PreparedPicturesFor(o, assetsDir))
                 drawer.UsePreparedPictures(pack->string(), engine.services().log.get());
+            InstallOnline(o);
             content::StartGame(engine);
             std::string dailyFault;
             if (o.dailyDay && content::StartDaily(engine, *o.dailyDay, &dailyFault) != 0) {
@@ -354,6 +374,7 @@ int main(int argc, char** argv) {
                                               {o.width, o.height, "Lexideck", (assetsDir / kIconFile).string()});
         }
     }
+    OnlineClient::Install(nullptr);
     SDL_Quit();
     return code;
 }

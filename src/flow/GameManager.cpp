@@ -1,5 +1,7 @@
 #include "flow/GameManager.h"
 
+#include "online/OnlineClient.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -17,6 +19,7 @@
 #include "engine/widgets/Animator.h"
 #include "flow/Announcements.h"
 #include "flow/CurrentLevel.h"
+#include "online/OnlineClient.h"
 #include "flow/GameClockHolds.h"
 #include "leaderboard/LeaderboardSave.h"
 #include "record/PlayerActions.h"
@@ -184,7 +187,10 @@ DailyResult GameManager::DailyResultNow(bool won) const {
 // Nothing of the campaign moves: no coins, no level finished, no campaign statistics.
 void GameManager::EndDaily(bool won) {
     const DailyResult result = DailyResultNow(won);
-    if (_daily->counted) DailyRecords(engine::Saved()).Finish(_daily->day, result);
+    if (_daily->counted) {
+        DailyRecords(engine::Saved()).Finish(_daily->day, result);
+        OnlineClient::DailyEnded(_daily->day);
+    }
     DailyPlay::SetLastResult(result);
     StartSequence(Co_WaitAndShowDailyResult(won ? 3.0f : 1.5f));
 }

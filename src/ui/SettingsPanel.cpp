@@ -4,6 +4,8 @@
 
 #include "data/GameSettings.h"
 #include "engine/Engine.h"
+#include "online/OnlineClient.h"
+#include "online/OnlineSettings.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ void SettingsPanel::Refresh() {
     Show(reduceMotion, GameSettings::ReduceMotion());
     Show(colourSafeRows, GameSettings::ColourSafeRows());
     Show(fullscreen, GameSettings::Fullscreen());
+    Show(online, OnlineSettings::On() && OnlineClient::Available());
+    const std::string server = OnlineSettings::ServerUrl();
+    if (serverLabel) serverLabel->text = server.empty() ? kNoServer : server;
+    if (onlineNote) onlineNote->text = OnlineClient::Available() ? "" : OnlineClient::Missing();
     _shownFullscreen = engine::World().IsFullscreen();
     if (resetHintsLabel) resetHintsLabel->text = kReset;
 }
@@ -65,6 +71,26 @@ void SettingsPanel::ToggleColourSafeRows() {
 void SettingsPanel::ToggleFullscreen() {
     GameSettings::SetFullscreen(!GameSettings::Fullscreen());
     Refresh();
+}
+
+void SettingsPanel::ToggleOnline() {
+    if (!OnlineClient::Available()) return;
+    OnlineSettings::SetOn(!OnlineSettings::On());
+    if (OnlineSettings::On()) OnlineClient::FetchDaily();
+    Refresh();
+}
+
+void SettingsPanel::ServerPressed() {
+    if (editServer) editServer();
+}
+
+void SettingsPanel::DeleteOnlineRunsPressed() {
+    if (!OnlineClient::Available() || OnlineSettings::ServerUrl().empty()) return;
+    if (deleteLabel) deleteLabel->text = "Deleting...";
+    engine::Ref<engine::TextLabel> label = deleteLabel;
+    OnlineClient::DeleteMyRuns([label](const std::string& outcome) {
+        if (label) label->text = outcome;
+    });
 }
 
 void SettingsPanel::ResetHintsPressed() {

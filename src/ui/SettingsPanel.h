@@ -15,7 +15,14 @@ public:
         engine::Ref<engine::Image> face;
     };
     engine::Ref<engine::TextLabel> volumeLabel;
-    Switch haptics, reduceMotion, colourSafeRows, fullscreen;
+    Switch haptics, reduceMotion, colourSafeRows, fullscreen, online;
+    // The online board: the server's address (pressed to change it, through `editServer`),
+    // the button that deletes this install's runs on the server and what it came to, and a
+    // line saying why there is no online board in a build without one.
+    engine::Ref<engine::TextLabel> serverLabel;
+    engine::Ref<engine::TextLabel> deleteLabel;
+    engine::Ref<engine::TextLabel> onlineNote;
+    std::function<void()> editServer;
     std::function<void()> back;
     // Shows the one-time hints again; set by the template, which knows the hints.
     std::function<void()> resetHints;
@@ -28,6 +35,11 @@ public:
     void ToggleReduceMotion();
     void ToggleColourSafeRows();
     void ToggleFullscreen();
+    void ToggleOnline();
+    void ServerPressed();
+    void DeleteOnlineRunsPressed();
+    static constexpr const char* kNoServer = "(none)";
+    static constexpr const char* kDelete = "Delete my online runs";
     void ResetHintsPressed();
     void BackPressed();
     // Puts the saved values on the labels.

@@ -2,7 +2,7 @@
 # and SDL, emscripten and SQLite stay in the folders that may use them.
 #   cmake -DSOURCE_DIR=<checkout> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
-set(game effects data words cards wordrow flow ui tutorials record leaderboard daily)
+set(game effects data words cards wordrow flow ui tutorials record leaderboard daily online)
 set(allowed_engine engine)
 set(allowed_support engine support)
 set(allowed_saves engine saves)
@@ -14,7 +14,8 @@ foreach(folder ${game})
 endforeach()
 set(allowed_content engine ${game} content)
 set(below_front_ends engine support saves sound drawing ${game} content)
-set(allowed_desktop ${below_front_ends} saves_sqlite desktop)
+set(allowed_online_http engine ${game} online_http)
+set(allowed_desktop ${below_front_ends} saves_sqlite online_http desktop)
 set(allowed_browser ${below_front_ends} browser)
 set(allowed_server ${below_front_ends} saves_sqlite server)
 # System headers that only one folder may include, as regular expressions.

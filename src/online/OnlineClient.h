@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "online/OnlineTransport.h"
+#include "online/PendingRuns.h"
+
+// The game as a client of the leaderboard server, when the player has turned it on: it asks
+// the server for its day and deal, keeps each counted daily that ended on the server's deal
+// (PendingRuns) and sends it with a fresh ticket, the install id and the player's name; it
+// fetches the board of real players around the player's name. Every call goes through the
+// front end's transport and is answered on a later frame, so nothing waits for the network.
+//
+// A run is taken out of the list once the server has answered for it: accepted, or refused
+// because that install has a run of that day already (an earlier send that arrived though
+// its answer was lost), or refused for good. No answer, a server error or a rate limit keep
+// it for the next try: at the next start and every kRetrySeconds while the game runs.
+class OnlineClient {
+public:
+    OnlineClient() = delete;
+    static constexpr double kRetrySeconds = 180;
+    static constexpr const char* kCaptureKey = "onlinecaptureday";
+    static constexpr const char* kRankDateKey = "onlinerankdate";
+    static constexpr const char* kRankKey = "onlinerank";
+    static constexpr const char* kRunsKey = "onlineruns";
+
+    // The front end's HTTP; none in a build without it (Missing says why).
+    static void Install(std::unique_ptr<OnlineTransport> transport);
+    static bool Available();
+    static void SetMissing(const std::string& why);
+    static const std::string& Missing();
+    // Forgets what the last game's session knew (a new game started in the same process).
+    static void Reset();
+
+    // Once a frame: answers delivered, an ended daily kept, a send tried when one is due.
+    static void Frame(double seconds);
+
+    struct ServerDaily {
+        std::string date;
+        int level = 0;
+        long long levelSeed = 0;
+        std::string ticket;
+    };
+    // Asks the server for its daily, in the background.
+    static void FetchDaily();
+    static const std::optional<ServerDaily>& LastDaily();
+
+    // A counted daily of `day` ended: its record is kept for the server once it is written.
+    static void DailyEnded(int day);
+
+    struct BoardLine {
+        int rank = 0;
+        std::string name;
+        bool won = false;
+        int words = 0;
+        int cardsLeft = 0;
+    };
+    struct Board {
+        enum class State { None, Loading, Shown, Unreachable } state = State::None;
+        std::string date;
+        int runs = 0;
+        int playerRank = 0;  // 0: the player has no run on it
+        std::vector<BoardLine> lines;
+        std::string fault;
+    };
+    // The board of `date` around the player's name (its top when the name has no run).
+    static void FetchBoard(const std::string& date, const std::string& name);
+    static const Board& CurrentBoard();
+    // The date the player's last delivered run was ranked on, else the server's day.
+    static std::string BoardDate();
+
+    // Deletes every run of this install on the server; `done` says how it went.
+    static void DeleteMyRuns(std::function<void(const std::string&)> done);
+
+    // What the last send came to, for the log and the tests.
+    static const std::string& LastSendOutcome();
+    static bool Sending();
+
+private:
+    static void CaptureEndedDaily();
+    static void SendNext();
+    static void Post(const PendingRuns::Run& run, const ServerDaily& daily);
+    static void Request(const std::string& method, const std::string& path, const std::string& body,
+                        std::function<void(const OnlineAnswer&)> done);
+};
