@@ -88,6 +88,9 @@ std::vector<GameRecord> PlayJobs(const std::vector<TunerJob>& jobs, const std::v
 // dictionary and the design, read before the split, are shared.
 std::vector<GameRecord> PlayJobsInWorkers(const std::vector<TunerJob>& jobs, const std::vector<std::string>& players,
                                           const TunerPlace& place, int workers) {
+#if defined(__EMSCRIPTEN__)
+    workers = 1;  // WebAssembly has no processes to fork: the tests under node play in this one
+#endif
     if (workers <= 1 || jobs.size() < 2) return PlayJobs(jobs, players, place);
     const size_t n = static_cast<size_t>(workers);
     std::vector<int> pipes(n, -1);
