@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/DailyArchiveTemplate.h"
 #include "content/CreditsScreen.h"
 #include "content/DailyTemplates.h"
 #include "content/HowToPlayTemplates.h"
@@ -56,9 +57,12 @@ constexpr Vec2 kHowToPlayAt{300, 290};
 constexpr Vec2 kSettingsAt{780, 290};
 constexpr Vec2 kCreditsAt{540, 160};
 
-// Today's daily, between the rank and the next level's line (canvas centre).
-constexpr Vec2 kDailyAt{540, 928};
-constexpr Vec2 kDailySize{760, 116};
+// Today's daily, between the rank and the next level's line (canvas centre), and beside it
+// the archive of past dailies.
+constexpr Vec2 kDailyAt{470, 928};
+constexpr Vec2 kDailySize{620, 116};
+constexpr Vec2 kArchiveAt{900, 928};
+constexpr Vec2 kArchiveSize{220, 116};
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
@@ -118,7 +122,15 @@ void DailyControl(Object* frame, engine::Ref<MainMenu> menu) {
                                       look::kBodySize, [menu] {
                                           if (menu) menu->DailyPressed();
                                       });
-    if (auto* caption = control->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
+    if (auto* caption = control->FindInDescendants<engine::TextLabel>()) {
+        caption->color = look::kTextDark;
+        caption->bestFit = true;
+        caption->minFontSize = 40;
+    }
+    Object* archive = kit::MakeButton("ArchiveButton", frame, kArchiveAt - look::kReference / 2.0f, kArchiveSize,
+                                      look::kArtSecondaryButton, look::kPanel, "Archive", look::kSmallSize,
+                                      [] { OpenDailyArchive(DailyDate::LocalToday()); });
+    if (auto* caption = archive->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
     menu->showDailyResult = [] {
         DailyRecords books(engine::Saved());
         const std::optional<DailyResult> result = books.LastResult();
@@ -192,7 +204,8 @@ void ArrangeForLandscape(Object* frame) {
     layout.Move(frame->FindChild("Title"), {500, 750});
     layout.Move(frame->FindChild("Tagline"), {500, 610});
     layout.Move(frame->FindChild("RankPanel"), Vec2{500, 400} - centre);
-    layout.Move(frame->FindChild("DailyButton"), Vec2{500, 160} - centre);
+    layout.Move(frame->FindChild("DailyButton"), Vec2{420, 160} - centre);
+    layout.Move(frame->FindChild("ArchiveButton"), Vec2{850, 160} - centre);
     layout.Move(frame->FindChild("NextLevel"), {1380, 800});
     layout.Move(frame->FindChild("PlayButton"), Vec2{1380, 650} - centre);
     // The smaller controls a little narrower than in portrait, clear of the rank beside them.
