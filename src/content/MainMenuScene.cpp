@@ -8,6 +8,7 @@
 #include "content/DailyArchiveTemplate.h"
 #include "content/CreditsScreen.h"
 #include "content/DailyTemplates.h"
+#include "content/PracticeTemplates.h"
 #include "content/HowToPlayTemplates.h"
 #include "content/LandscapeFrame.h"
 #include "content/LeaderboardTemplates.h"
@@ -49,13 +50,15 @@ constexpr const char* kSettings = "Settings";
 constexpr const char* kLeaderboard = "Leaderboard";
 
 // Under the play control, three rows of smaller controls (canvas centres), made by
-// MenuControl: Leaderboard | Statistics, How to play | Settings, then Credits.
+// MenuControl: Leaderboard | Statistics, How to play | Settings, Levels | Credits.
 constexpr Vec2 kControlSize{440, 116};
 constexpr Vec2 kLeaderboardAt{300, 420};
 constexpr Vec2 kStatisticsAt{780, 420};
 constexpr Vec2 kHowToPlayAt{300, 290};
 constexpr Vec2 kSettingsAt{780, 290};
-constexpr Vec2 kCreditsAt{540, 160};
+constexpr Vec2 kLevelsAt{300, 160};
+constexpr Vec2 kCreditsAt{780, 160};
+constexpr const char* kLevels = "Levels";
 
 // Today's daily, between the rank and the next level's line (canvas centre), and beside it
 // the archive of past dailies.
@@ -190,6 +193,7 @@ void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu)
     MenuControl(frame, "SettingsButton", kSettingsAt, kSettings, [menu] {
         if (menu) menu->SettingsPressed();
     });
+    MenuControl(frame, "LevelsButton", kLevelsAt, kLevels, [] { OpenLevelSelect(); });
     engine::Ref<Object> root = canvasRoot;
     MenuControl(frame, "CreditsButton", kCreditsAt, kCredits, [root] {
         if (root) OpenCredits(root.Get());
@@ -214,7 +218,8 @@ void ArrangeForLandscape(Object* frame) {
     layout.Move(frame->FindChild("StatisticsButton"), Vec2{1590, 470} - centre, control);
     layout.Move(frame->FindChild("HowToPlayButton"), Vec2{1170, 335} - centre, control);
     layout.Move(frame->FindChild("SettingsButton"), Vec2{1590, 335} - centre, control);
-    layout.Move(frame->FindChild("CreditsButton"), Vec2{1380, 200} - centre, control);
+    layout.Move(frame->FindChild("LevelsButton"), Vec2{1170, 200} - centre, control);
+    layout.Move(frame->FindChild("CreditsButton"), Vec2{1590, 200} - centre, control);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "content/DailyBoardTemplate.h"
 #include "content/DailyTemplates.h"
 #include "content/MainMenuScene.h"
+#include "content/PracticeTemplates.h"
+#include "flow/LevelPractice.h"
+#include "ui/PracticeResultScreen.h"
 #include "daily/DailyDate.h"
 #include "daily/DailyResultScreen.h"
 #include "drawing/FrameDrawer.h"
@@ -96,6 +99,21 @@ void OpenArchive(Play& play) {
     play.runner.RunSeconds(1.0f);
 }
 
+// Every level of the check's small campaign won, one with a practice best.
+void OpenLevelSelect(Play& play) {
+    engine::Saved().Set(GameData::LEVELS_FINISHED_KEY, 14);
+    LevelPractice::KeepIfBetter(2, 9);
+    OpenMenu(play);
+    Tap(play, "Levels");
+}
+
+void OpenPracticeResult(Play& play) {
+    OpenMenu(play);
+    auto* screen = content::MakePracticeResultTemplate().InstantiateAs<PracticeResultScreen>(nullptr);
+    screen->Show({7, true, 6, 2, true});
+    play.runner.RunSeconds(1.0f);
+}
+
 // A phone with its notch on the left and its home bar below, in points.
 constexpr engine::Insets kNotch{47 * kPixelsPerPoint, 47 * kPixelsPerPoint, 0, 21 * kPixelsPerPoint};
 
@@ -120,6 +138,9 @@ const Screen kScreens[] = {
     {"daily result", {"DailyResultScreen"}, [](Play& p) { OpenDailyResult(p); }, {}, "Leaderboard"},
     {"daily archive", {"DailyArchiveScreen"}, [](Play& p) { OpenArchive(p); }, {}, "not played"},
     {"daily archive, notched", {"DailyArchiveScreen"}, [](Play& p) { OpenArchive(p); }, kNotch, "Older"},
+    {"level select", {"LevelSelectScreen"}, [](Play& p) { OpenLevelSelect(p); }, {}, "Page 1 of 1"},
+    {"level select, notched", {"LevelSelectScreen"}, [](Play& p) { OpenLevelSelect(p); }, kNotch, "Levels"},
+    {"practice result", {"PracticeResultScreen"}, [](Play& p) { OpenPracticeResult(p); }, {}, "Practice: Level 7"},
     {"daily leaderboard", {"LeaderboardScreen"}, [](Play& p) {
          OpenMenu(p);
          content::OpenDailyBoard(WonDaily());
