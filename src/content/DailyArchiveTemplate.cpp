@@ -16,7 +16,7 @@ using engine::Object;
 using engine::Vec2;
 
 constexpr Vec2 kCardSize{940, 1720};
-constexpr Vec2 kDaySize{860, 120};
+constexpr Vec2 kDaySize{800, 120};
 // Three days each side of the fold, so a sideways screen shows them in two columns.
 constexpr float kDayY[] = {420, 280, 140, -100, -240, -380};
 constexpr float kPageY = 570;

@@ -27,8 +27,8 @@ using engine::Vec2;
 constexpr Vec2 kCardSize{940, 1400};
 constexpr float kTextWidth = 820;
 constexpr int kSortOrder = 40;  // over the level, its finish effects and the save banner
-constexpr Vec2 kButtonSize{400, 140};
-constexpr Vec2 kSmallButtonSize{400, 120};
+constexpr Vec2 kButtonSize{370, 140};
+constexpr Vec2 kSmallButtonSize{370, 120};
 constexpr float kButtonsY = -560;
 constexpr float kSmallButtonsY = -400;
 
@@ -46,12 +46,12 @@ Object* SecondaryButton(Object* card, const char* name, Vec2 at, Vec2 size, cons
 }
 
 void WaysOn(Object* card, engine::Ref<DailyResultScreen> ref) {
-    SecondaryButton(card, "LeaderboardButton", {-220, kSmallButtonsY}, kSmallButtonSize, "Leaderboard", [ref] {
+    SecondaryButton(card, "LeaderboardButton", {-205, kSmallButtonsY}, kSmallButtonSize, "Leaderboard", [ref] {
         if (!ref) return;
         StepBehind(ref.Get());
         OpenDailyBoard(ref->Result());
     });
-    SecondaryButton(card, "ArchiveButton", {220, kSmallButtonsY}, kSmallButtonSize, "Archive", [ref] {
+    SecondaryButton(card, "ArchiveButton", {205, kSmallButtonsY}, kSmallButtonSize, "Archive", [ref] {
         if (!ref) return;
         StepBehind(ref.Get());
         OpenDailyArchive(DailyDate::LocalToday());
@@ -93,11 +93,11 @@ Object* BuildScreen(Object* parent, bool closesToMenu) {
     screen->copiedText = Line(card, "Copied", -250, 80, look::kSmallSize, look::kTealText);
 
     engine::Ref<DailyResultScreen> ref = screen;
-    kit::MakeButton("CopyButton", card, {-220, kButtonsY}, kButtonSize, look::kArtPrimaryButton, look::kPrimaryButton,
+    kit::MakeButton("CopyButton", card, {-205, kButtonsY}, kButtonSize, look::kArtPrimaryButton, look::kPrimaryButton,
                     "Share", look::kBodySize, [ref] {
                         if (ref) ref->CopyPressed();
                     });
-    SecondaryButton(card, "MenuButton", {220, kButtonsY}, kButtonSize, closesToMenu ? "Menu" : "Back", [ref] {
+    SecondaryButton(card, "MenuButton", {205, kButtonsY}, kButtonSize, closesToMenu ? "Menu" : "Back", [ref] {
         if (ref) ref->MenuPressed();
     });
     WaysOn(card, ref);

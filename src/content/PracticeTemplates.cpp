@@ -23,8 +23,8 @@ using engine::Vec2;
 constexpr int kResultSortOrder = 40;  // over the level and its finish effects, as the daily's
 constexpr Vec2 kResultCardSize{940, 1200};
 constexpr Vec2 kSelectCardSize{940, 1720};
-constexpr Vec2 kLevelSize{260, 200};
-constexpr float kLevelX[] = {-290, 0, 290};
+constexpr Vec2 kLevelSize{240, 200};
+constexpr float kLevelX[] = {-270, 0, 270};
 // Two rows each side of the fold, so a sideways screen shows them in two columns.
 constexpr float kLevelY[] = {440, 210, -110, -340};
 constexpr float kPageY = 600;
