@@ -67,6 +67,7 @@ std::string NoJokerText(PlayerCardPack::JokerOffer why, const GameDesignData& de
         case Offer::TooFewCoins: return "No Joker:\nit costs " + std::to_string(design.jokerCardPrice) + " coins";
         case Offer::LevelOver: return "No Joker:\nthe level is over";
         case Offer::NotInTheDaily: return "No Joker\nin the daily";
+        case Offer::NotInPractice: return "No Joker\nin practice";
         case Offer::Offered: break;
     }
     return {};
@@ -274,6 +275,7 @@ PlayerCardPack::JokerOffer PlayerCardPack::JokerOfferNow() const {
     const int cardsLeft = RemainingCardsAmount();
     if (LevelSettled(Manager(), cardsLeft)) return JokerOffer::LevelOver;
     if (Manager() && Manager()->IsDaily()) return JokerOffer::NotInTheDaily;
+    if (Manager() && Manager()->IsPractice()) return JokerOffer::NotInPractice;
     if (_jokersBoughtAmount > 0) return JokerOffer::AlreadyBought;
     if (cardsLeft > _designData->jokerButtonAppearWhenBelow) return JokerOffer::NotYet;
     if (GameData::TotalPlayerCurrency() < _designData->jokerCardPrice) return JokerOffer::TooFewCoins;

@@ -52,7 +52,7 @@ public:
     void BuyJoker();
 
     // Whether a joker can be bought now, and if not, why.
-    enum class JokerOffer { Offered, NotYet, AlreadyBought, TooFewCoins, LevelOver, NotInTheDaily };
+    enum class JokerOffer { Offered, NotYet, AlreadyBought, TooFewCoins, LevelOver, NotInTheDaily, NotInPractice };
     JokerOffer JokerOfferNow() const;
     // Says briefly, where the joker button stands, why no joker can be bought now.
     void ExplainNoJoker();
@@ -64,7 +64,7 @@ public:
     // Whether the last placement can be taken back now, and if not, why: only a card still on
     // its row (not blacked out, not in a word being collected), once a level, where the level
     // offers it, while the deck has not been touched since and the player can pay.
-    enum class UndoOffer { Offered, NothingToUndo, AlreadyUsed, TooFewCoins, LevelOver, NotInThisLevel, NotInTheDaily };
+    enum class UndoOffer { Offered, NothingToUndo, AlreadyUsed, TooFewCoins, LevelOver, NotInThisLevel, NotInTheDaily, NotInPractice };
     UndoOffer UndoOfferNow() const;
     // Takes the last placement back and charges for it: the card returns to the top of the
     // hand, the card dealt after it to the deck, and the deck's next deals are the ones it had.

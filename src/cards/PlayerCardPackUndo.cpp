@@ -51,6 +51,7 @@ std::string NoUndoText(PlayerCardPack::UndoOffer why, const GameDesignData& desi
         case Offer::LevelOver: return "No Undo:\nthe level is over";
         case Offer::NotInThisLevel: return "No Undo\nin this level";
         case Offer::NotInTheDaily: return "No Undo\nin the daily";
+        case Offer::NotInPractice: return "No Undo\nin practice";
         case Offer::Offered: break;
     }
     return {};
@@ -126,6 +127,7 @@ PlayerCardPack::UndoOffer PlayerCardPack::UndoOfferNow() const {
     if (LevelSettled(Manager(), RemainingCardsAmount())) return UndoOffer::LevelOver;
     if (_levelData && !_levelData->undoOffered) return UndoOffer::NotInThisLevel;
     if (Manager() && Manager()->IsDaily()) return UndoOffer::NotInTheDaily;
+    if (Manager() && Manager()->IsPractice()) return UndoOffer::NotInPractice;
     if (_undoUsed) return UndoOffer::AlreadyUsed;
     if (!LastPlacementStillStands()) return UndoOffer::NothingToUndo;
     if (GameData::TotalPlayerCurrency() < _designData->undoPrice) return UndoOffer::TooFewCoins;

@@ -1,4 +1,6 @@
 #include "content/GameSetup.h"
+#include "content/PracticeTemplates.h"
+#include "flow/GameManager.h"
 
 #include <filesystem>
 #include <iostream>
@@ -90,6 +92,7 @@ void StartGame(engine::Engine& engine) {
     engine.RegisterScene("MainMenu", &BuildMainMenuScene);
     engine.RegisterScene("Level", &BuildLevelScene);
     DailyPlay::SetResultScreen(MakeDailyResultTemplate());
+    GameManager::SetPracticeResultScreen(MakePracticeResultTemplate());
     engine.LoadSceneNow(0);
     // A level left unfinished comes back as it stood, before the first frame.
     const LevelResume::Result resumed = LevelResume::ResumeUnfinished(engine, kLevelScene);

@@ -6,6 +6,7 @@
 #include "flow/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/PictureRenderer.h"
+#include "flow/LevelPractice.h"
 #include "record/LevelRecorder.h"
 #include "ui/LevelBackgroundImage.h"
 #include "words/GameDictionary.h"
@@ -22,7 +23,8 @@ void BuildLevelScene() {
     background->AddComponent<engine::PictureRenderer>()->fillScreen = true;
     auto* picture = background->AddComponent<LevelBackgroundImage>();
     picture->designData = &design;
-    picture->save = true;  // each level shows the next picture
+    // Each campaign level shows the next picture; a practice replay leaves the turn alone.
+    picture->save = !LevelPractice::PeekNext();
 
     // Before the controller, so that it sees the saved state the level is built from.
     engine::World().CreateObject("LevelRecorder")->AddComponent<LevelRecorder>();

@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "content/DailyArchiveTemplate.h"
 #include "content/CreditsScreen.h"
 #include "content/DailyTemplates.h"
+#include "content/PracticeTemplates.h"
 #include "content/HowToPlayTemplates.h"
 #include "content/LandscapeFrame.h"
 #include "content/LeaderboardTemplates.h"
@@ -48,17 +50,22 @@ constexpr const char* kSettings = "Settings";
 constexpr const char* kLeaderboard = "Leaderboard";
 
 // Under the play control, three rows of smaller controls (canvas centres), made by
-// MenuControl: Leaderboard | Statistics, How to play | Settings, then Credits.
+// MenuControl: Leaderboard | Statistics, How to play | Settings, Levels | Credits.
 constexpr Vec2 kControlSize{440, 116};
 constexpr Vec2 kLeaderboardAt{300, 420};
 constexpr Vec2 kStatisticsAt{780, 420};
 constexpr Vec2 kHowToPlayAt{300, 290};
 constexpr Vec2 kSettingsAt{780, 290};
-constexpr Vec2 kCreditsAt{540, 160};
+constexpr Vec2 kLevelsAt{300, 160};
+constexpr Vec2 kCreditsAt{780, 160};
+constexpr const char* kLevels = "Levels";
 
-// Today's daily, between the rank and the next level's line (canvas centre).
-constexpr Vec2 kDailyAt{540, 928};
-constexpr Vec2 kDailySize{760, 116};
+// Today's daily, between the rank and the next level's line (canvas centre), and beside it
+// the archive of past dailies.
+constexpr Vec2 kDailyAt{470, 928};
+constexpr Vec2 kDailySize{620, 116};
+constexpr Vec2 kArchiveAt{900, 928};
+constexpr Vec2 kArchiveSize{220, 116};
 
 constexpr Vec2 kTileSize{112, 142};
 constexpr float kTileGap = 10;
@@ -118,7 +125,15 @@ void DailyControl(Object* frame, engine::Ref<MainMenu> menu) {
                                       look::kBodySize, [menu] {
                                           if (menu) menu->DailyPressed();
                                       });
-    if (auto* caption = control->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
+    if (auto* caption = control->FindInDescendants<engine::TextLabel>()) {
+        caption->color = look::kTextDark;
+        caption->bestFit = true;
+        caption->minFontSize = 40;
+    }
+    Object* archive = kit::MakeButton("ArchiveButton", frame, kArchiveAt - look::kReference / 2.0f, kArchiveSize,
+                                      look::kArtSecondaryButton, look::kPanel, "Archive", look::kSmallSize,
+                                      [] { OpenDailyArchive(DailyDate::LocalToday()); });
+    if (auto* caption = archive->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
     menu->showDailyResult = [] {
         DailyRecords books(engine::Saved());
         const std::optional<DailyResult> result = books.LastResult();
@@ -178,6 +193,7 @@ void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu)
     MenuControl(frame, "SettingsButton", kSettingsAt, kSettings, [menu] {
         if (menu) menu->SettingsPressed();
     });
+    MenuControl(frame, "LevelsButton", kLevelsAt, kLevels, [] { OpenLevelSelect(); });
     engine::Ref<Object> root = canvasRoot;
     MenuControl(frame, "CreditsButton", kCreditsAt, kCredits, [root] {
         if (root) OpenCredits(root.Get());
@@ -192,7 +208,8 @@ void ArrangeForLandscape(Object* frame) {
     layout.Move(frame->FindChild("Title"), {500, 750});
     layout.Move(frame->FindChild("Tagline"), {500, 610});
     layout.Move(frame->FindChild("RankPanel"), Vec2{500, 400} - centre);
-    layout.Move(frame->FindChild("DailyButton"), Vec2{500, 160} - centre);
+    layout.Move(frame->FindChild("DailyButton"), Vec2{420, 160} - centre);
+    layout.Move(frame->FindChild("ArchiveButton"), Vec2{850, 160} - centre);
     layout.Move(frame->FindChild("NextLevel"), {1380, 800});
     layout.Move(frame->FindChild("PlayButton"), Vec2{1380, 650} - centre);
     // The smaller controls a little narrower than in portrait, clear of the rank beside them.
@@ -201,7 +218,8 @@ void ArrangeForLandscape(Object* frame) {
     layout.Move(frame->FindChild("StatisticsButton"), Vec2{1590, 470} - centre, control);
     layout.Move(frame->FindChild("HowToPlayButton"), Vec2{1170, 335} - centre, control);
     layout.Move(frame->FindChild("SettingsButton"), Vec2{1590, 335} - centre, control);
-    layout.Move(frame->FindChild("CreditsButton"), Vec2{1380, 200} - centre, control);
+    layout.Move(frame->FindChild("LevelsButton"), Vec2{1170, 200} - centre, control);
+    layout.Move(frame->FindChild("CreditsButton"), Vec2{1590, 200} - centre, control);
 }
 
 }  // namespace

@@ -16,7 +16,32 @@ constexpr const char* kResultRows = "dailyresultrows";  // a bit a row, the top 
 constexpr const char* kResultRowCount = "dailyresultrowcount";
 constexpr int kMostRows = 32;
 constexpr int32_t kNoDay = std::numeric_limits<int32_t>::min();
+
+// A day's counted result in one integer: a byte each for words, the target, cards left and
+// jokers, and a bit for won. Counts past a byte are kept as 255.
+constexpr int64_t kByte = 255;
+int64_t Packed(int64_t v) { return std::clamp<int64_t>(v, 0, kByte); }
+int64_t PackDay(const DailyResult& r) {
+    return (r.won ? int64_t{1} << 32 : 0) | Packed(r.words) << 24 | Packed(r.targetWords) << 16 |
+           Packed(r.cardsLeft) << 8 | Packed(r.jokersUsed);
+}
 }  // namespace
+
+std::string DailyRecords::DayKey(int32_t day) { return "dailyday" + std::to_string(day); }
+
+std::optional<DailyResult> DailyRecords::ResultOn(int32_t day) const {
+    const std::string key = DayKey(day);
+    if (!_saved.Has(key)) return std::nullopt;
+    const int64_t v = _saved.Get(key, 0);
+    DailyResult r;
+    r.date = DailyDate::Text(day);
+    r.won = ((v >> 32) & 1) != 0;
+    r.words = static_cast<int>((v >> 24) & kByte);
+    r.targetWords = static_cast<int>((v >> 16) & kByte);
+    r.cardsLeft = static_cast<int>((v >> 8) & kByte);
+    r.jokersUsed = static_cast<int>(v & kByte);
+    return r;
+}
 
 int32_t DailyRecords::Read(const char* key) const {
     const int64_t v = _saved.Get(key, 0);
@@ -79,6 +104,7 @@ bool DailyRecords::Finish(int32_t day, const DailyResult& r) {
         _saved.Set(kStreak, 0);
     }
     _saved.Set(kResultDay, day);
+    _saved.Set(DayKey(day), PackDay(r));
     transaction.Commit();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "daily/DailyResult.h"
 
@@ -46,6 +47,10 @@ public:
     // Ends the attempt of `day` begun with StartAttempt; false (and nothing saved) otherwise.
     bool Finish(int32_t day, const DailyResult& result);
     std::optional<DailyResult> LastResult() const;
+    // The counted result of `day` (date, outcome, words and cards; no rows), kept for every
+    // day counted so the archive can say how each went; nothing for a day never counted.
+    std::optional<DailyResult> ResultOn(int32_t day) const;
+    static std::string DayKey(int32_t day);  // "dailyday<day>"
     // An attempt begun and never ended where its level could not come back (its record
     // lost or damaged): it ends lost, so the day is not open to a second try.
     void GiveUpUnfinished();

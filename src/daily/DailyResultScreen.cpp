@@ -28,8 +28,9 @@ std::string DailyResultScreen::StatsLine(const DailyRecords::Stats& s) {
 
 void DailyResultScreen::Show(const DailyResult& result, bool counted, const DailyRecords::Stats& stats) {
     _shown = true;
+    _result = result;
     _shareText = DailyShareText::Of(result);
-    if (auto* t = titleText.Get()) t->text = "Daily " + result.date;
+    if (auto* t = titleText.Get()) t->text = (counted ? "Daily " : "Practice ") + result.date;
     if (auto* t = outcomeText.Get()) t->text = result.won ? "Won!" : "Lost";
     if (auto* t = headlineText.Get()) t->text = DailyShareText::Tally(result);
     if (auto* t = statsText.Get()) t->text = counted ? StatsLine(stats) : std::string(kPractice) + "\n" + StatsLine(stats);

@@ -13,7 +13,7 @@
 
 // The daily's result: how it went, its share text (copied to the clipboard on a press, with
 // a line that says whether it was), the daily's own statistics and streak, and the way back
-// to the menu. Shown when a daily ends, and from the menu once the day is played.
+// to the menu; the day's leaderboard and the archive of past dailies open from it. Shown when a daily ends, and from the menu once the day is played.
 class DailyResultScreen : public engine::Component {
 public:
     static constexpr const char* kCopied = "Copied";
@@ -36,6 +36,7 @@ public:
     void CopyPressed();
     void MenuPressed();
     const std::string& ShareText() const { return _shareText; }
+    const DailyResult& Result() const { return _result; }
 
     static std::string StatsLine(const DailyRecords::Stats& stats);
 
@@ -46,5 +47,6 @@ private:
     void MakeSquares(const std::vector<bool>& rows);
 
     std::string _shareText;
+    DailyResult _result;
     bool _shown = false;
 };

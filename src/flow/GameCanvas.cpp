@@ -9,5 +9,6 @@ void GameCanvas::RestartLevel() {
     GameManager* manager = GameManager::Instance().Get();
     if (manager && !manager->IsInPlay()) return;
     PlayerActions::Took(Action::Kind::Restart);
+    if (manager) manager->PracticeAgain();
     engine::World().LoadScene(engine::World().ActiveSceneBuildIndex());
 }

@@ -13,6 +13,8 @@
 #include "data/GameData.h"
 #include "data/GameDesignData.h"
 #include "daily/DailyRecords.h"
+#include "flow/LevelPractice.h"
+#include "flow/PracticeStars.h"
 #include "data/PlayerStatistics.h"
 #include "effects/ExtensionMethods.h"
 #include "engine/Engine.h"
@@ -61,6 +63,8 @@ void GameManager::OnCreated() {
     state = GameState::Playing;
     _daily = DailyPlay::TakeNext();
     if (_daily) return BuildDailyLevel();
+    _practice = LevelPractice::TakeNext();
+    if (_practice) return BuildPracticeLevel();
     _ruleStreams = RuleStreams::ForNewLevel();
     // Assigned only once the level is whole, so nothing built during assembly can reach it.
     GameElements elements = GenerateLevel();
@@ -91,10 +95,63 @@ void GameManager::BuildDailyLevel() {
     _totalWordsRequiredAmount = _allGameElements->TargetWordsCount();
 }
 
+// A replay deals the level afresh and leaves the campaign as it stood, its turn of first
+// letters too (its background keeps the turn of pictures where it stood), so the next
+// campaign level is dealt as it would have been.
+void GameManager::BuildPracticeLevel() {
+    _currentLevelAsInt = *_practice;
+    _ruleStreams = RuleStreams::ForNewLevel();
+    _allGameElements = GenerateKeepingLetterTurn();
+    _totalWordsRequiredAmount = _allGameElements->TargetWordsCount();
+}
+
+GameElements GameManager::GenerateKeepingLetterTurn() {
+    auto& saved = engine::Saved();
+    const char* key = GameData::LAST_STARTING_LETTER_USED_KEY;
+    const std::optional<int64_t> before = saved.Has(key) ? std::optional<int64_t>(saved.Get(key, 0)) : std::nullopt;
+    GameElements elements = GenerateLevel();
+    if (before) saved.Set(key, *before);
+    else saved.Remove(key);
+    return elements;
+}
+
+namespace {
+engine::Template& PracticeScreenSlot() {
+    static engine::Template screen;
+    return screen;
+}
+}  // namespace
+
+void GameManager::SetPracticeResultScreen(engine::Template screen) { PracticeScreenSlot() = std::move(screen); }
+
+void GameManager::PracticeAgain() const {
+    if (_practice) LevelPractice::PlayNext(*_practice);
+}
+
+// Nothing of the campaign moves: only a better win is kept, as the level's best.
+void GameManager::EndPractice(bool won) {
+    LevelPractice::Result result;
+    result.level = *_practice;
+    result.won = won;
+    const PlayerCardPack* pack = _allGameElements->playerCardPack.Get();
+    result.cardsLeft = won && pack ? std::max(0, pack->RemainingCardsAmount()) : 0;
+    result.stars = won ? PracticeStars::Of(result.level, result.cardsLeft) : 0;
+    result.newBest = won && LevelPractice::KeepIfBetter(result.level, result.cardsLeft);
+    LevelPractice::SetLastResult(result);
+    StartSequence(Co_WaitAndShowPracticeResult(won ? 3.0f : 1.5f));
+}
+
+engine::Sequence GameManager::Co_WaitAndShowPracticeResult(float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    GameClockHolds::ReleaseAll();
+    if (auto* level = CurrentLevel()) level->object().SetActive(false);
+    PracticeScreenSlot().Instantiate(nullptr);
+}
+
 void GameManager::OnStart() {
     PlayFade(designData->fadeCanvasPrefab, "FadeIn");
     StartSequence(Co_StartEffectSequence());
-    if (!_daily) engine::World().services().analytics->LevelStarted(std::to_string(_currentLevelAsInt));
+    if (!_daily && !_practice) engine::World().services().analytics->LevelStarted(std::to_string(_currentLevelAsInt));
 }
 
 void GameManager::OnUpdate() { CheckForWinOrLose(); }
@@ -119,10 +176,10 @@ void GameManager::CheckForWinOrLose() {
     if (state == GameState::Over || state == GameState::Finished) return;
     if (!_allGameElements) return;
     const int32_t collected = _allGameElements->CollectedWordsCount();
-    if (collected >= _totalWordsRequiredAmount && _daily) {
+    if (collected >= _totalWordsRequiredAmount && (_daily || _practice)) {
         state = GameState::Finished;
         designData->winGameParticlesPrefab.Instantiate(engine::Vec3{0, 0, 0}, 0.0f, nullptr);
-        return EndDaily(true);
+        return _daily ? EndDaily(true) : EndPractice(true);
     }
     if (collected >= _totalWordsRequiredAmount) {
         const int64_t points = static_cast<int64_t>(collected) * designData->scorePerWord;
@@ -142,6 +199,10 @@ void GameManager::CheckForWinOrLose() {
         state = GameState::Over;
         PlayerActions::Took(Action::Kind::GiveUp);
         return EndDaily(false);
+    }
+    if (pack && pack->RemainingCardsAmount() < 0 && _practice) {
+        state = GameState::Over;  // no extra cards to buy in practice either
+        return EndPractice(false);
     }
     if (pack && pack->RemainingCardsAmount() < 0) {
         state = GameState::Over;

@@ -9,6 +9,7 @@
 #include "leaderboard/LevelOutcome.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Template.h"
 #include "flow/CurrentLevel.h"
 #include "engine/RectTransform.h"
 #include "record/RuleStreams.h"
@@ -59,6 +60,15 @@ public:
     // attempt, so it ends lost and its result stands.
     void GiveUpDaily();
 
+    // The won campaign level this is, when it is replayed for practice (LevelPractice): it
+    // moves nothing of the campaign, and ends on its own result screen.
+    bool IsPractice() const { return _practice.has_value(); }
+    // The practice level is dealt again (its restart).
+    void PracticeAgain() const;
+
+    // The screen shown when a practice level ends (made by the game's content).
+    static void SetPracticeResultScreen(engine::Template screen);
+
     // What the level's rules draw from (its rows, deals and jokers), settled as it is built.
     RuleStreams& Streams() { return _ruleStreams; }
 
@@ -73,6 +83,10 @@ private:
     void CheckForWinOrLose();
     void SaveWin(int64_t points);
     void BuildDailyLevel();
+    void BuildPracticeLevel();
+    GameElements GenerateKeepingLetterTurn();
+    void EndPractice(bool won);
+    engine::Sequence Co_WaitAndShowPracticeResult(float seconds);
     DailyResult DailyResultNow(bool won) const;
     void EndDaily(bool won);
     engine::Sequence Co_WaitAndShowDailyResult(float seconds);
@@ -87,4 +101,5 @@ private:
     int32_t _totalWordsRequiredAmount = 0;
     RuleStreams _ruleStreams;
     std::optional<DailyPlaying> _daily;
+    std::optional<int> _practice;
 };

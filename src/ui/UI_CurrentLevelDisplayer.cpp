@@ -9,4 +9,5 @@ void UI_CurrentLevelDisplayer::OnStart() {
     auto* label = GetComponent<engine::TextLabel>();
     if (!manager || !label) return;
     label->text = manager->IsDaily() ? std::string(kDaily) : prefix + std::to_string(manager->CurrentLevelAsInt());
+    if (manager->IsPractice()) label->text = "Practice: " + label->text;
 }

@@ -9,7 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "content/DailyArchiveTemplate.h"
+#include "content/DailyBoardTemplate.h"
+#include "content/DailyTemplates.h"
 #include "content/MainMenuScene.h"
+#include "content/PracticeTemplates.h"
+#include "flow/LevelPractice.h"
+#include "ui/PracticeResultScreen.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyResultScreen.h"
 #include "drawing/FrameDrawer.h"
 #include "drawing/SoftwareRaster.h"
 #include "drawing/TextLayout.h"
@@ -72,6 +80,40 @@ void Win(Play& play) {
     play.runner.RunSeconds(2.5f);
 }
 
+// A daily of the rotation's second day, won with cards to spare.
+DailyResult WonDaily() {
+    return {DailyDate::Text(DailyDate::RotationStart() + 1), true, 6, 6, 4, 0, {true, true, true}};
+}
+
+void OpenDailyResult(Play& play) {
+    OpenMenu(play);
+    engine::Object* screen = content::BuildDailyResultOverMenu(nullptr);
+    screen->GetComponent<DailyResultScreen>()->Show(WonDaily(), true, {3, 2, 2, 2});
+    play.runner.RunSeconds(1.0f);
+}
+
+// A page of days the archive is full on, some played.
+void OpenArchive(Play& play) {
+    OpenMenu(play);
+    content::OpenDailyArchive(DailyDate::RotationStart() + 30);
+    play.runner.RunSeconds(1.0f);
+}
+
+// Every level of the check's small campaign won, one with a practice best.
+void OpenLevelSelect(Play& play) {
+    engine::Saved().Set(GameData::LEVELS_FINISHED_KEY, 14);
+    LevelPractice::KeepIfBetter(2, 9);
+    OpenMenu(play);
+    Tap(play, "Levels");
+}
+
+void OpenPracticeResult(Play& play) {
+    OpenMenu(play);
+    auto* screen = content::MakePracticeResultTemplate().InstantiateAs<PracticeResultScreen>(nullptr);
+    screen->Show({7, true, 6, 2, true});
+    play.runner.RunSeconds(1.0f);
+}
+
 // A phone with its notch on the left and its home bar below, in points.
 constexpr engine::Insets kNotch{47 * kPixelsPerPoint, 47 * kPixelsPerPoint, 0, 21 * kPixelsPerPoint};
 
@@ -93,6 +135,17 @@ const Screen kScreens[] = {
     {"statistics", {"StatisticsScreen"}, [](Play& p) { OpenMenu(p), Tap(p, "Statistics"); }},
     {"how to play", {"HowToPlayScreen"}, [](Play& p) { OpenMenu(p), Tap(p, "How to play"); }},
     {"credits", {"CreditsScreen"}, [](Play& p) { OpenMenu(p), Tap(p, "Credits"); }},
+    {"daily result", {"DailyResultScreen"}, [](Play& p) { OpenDailyResult(p); }, {}, "Leaderboard"},
+    {"daily archive", {"DailyArchiveScreen"}, [](Play& p) { OpenArchive(p); }, {}, "not played"},
+    {"daily archive, notched", {"DailyArchiveScreen"}, [](Play& p) { OpenArchive(p); }, kNotch, "Older"},
+    {"level select", {"LevelSelectScreen"}, [](Play& p) { OpenLevelSelect(p); }, {}, "Page 1 of 1"},
+    {"level select, notched", {"LevelSelectScreen"}, [](Play& p) { OpenLevelSelect(p); }, kNotch, "Levels"},
+    {"practice result", {"PracticeResultScreen"}, [](Play& p) { OpenPracticeResult(p); }, {}, "Practice: Level 7"},
+    {"daily leaderboard", {"LeaderboardScreen"}, [](Play& p) {
+         OpenMenu(p);
+         content::OpenDailyBoard(WonDaily());
+         p.runner.RunSeconds(1.0f);
+     }, {}, "No"},
 };
 
 float Alpha(const engine::Object& o) {
