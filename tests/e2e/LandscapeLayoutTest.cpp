@@ -1,12 +1,15 @@
 // Every screen on a phone held sideways (844 x 390 points at 3 pixels a point): each text the
 // player reads is 12 points or more, each touch target 44 points or more, all of them on
 // the screen and inside its safe area, and no two targets overlap. Set
-// LEXIDECK_LANDSCAPE_PICTURES to a folder to get each screen there as a PPM picture.
+// LEXIDECK_LANDSCAPE_PICTURES to a folder to get each screen there as a PPM picture. The
+// screens opened over the menu, held either way, dim the whole screen.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/MainMenuScene.h"
@@ -319,3 +322,69 @@ TEST(LandscapeTurnTest, TurningMidLevelKeepsTheLevelAndTurningBackRestoresThePor
         EXPECT_NEAR(back[i].box.top, portrait[i].box.top, 1e-4);
     }
 }
+
+namespace {
+
+// A screen over the menu: its dim, and the card whose content keeps clear of its edges.
+struct CardScreen {
+    const char* name;
+    const char* root;
+    const char* card;
+    std::function<void(Play&)> open;
+};
+void PrintTo(const CardScreen& s, std::ostream* out) { *out << s.name; }
+
+const CardScreen kCardScreens[] = {
+    {"credits", "CreditsScreen", "Card", [](Play& p) { OpenMenu(p), Tap(p, "Credits"); }},
+    {"statistics", "StatisticsScreen", "Card", [](Play& p) { OpenMenu(p), Tap(p, "Statistics"); }},
+    {"how to play", "HowToPlayScreen", "Card", [](Play& p) { OpenMenu(p), Tap(p, "How to play"); }},
+    {"menu settings", "MenuPanels", "Settings", [](Play& p) { OpenMenu(p), Tap(p, "Settings"); }},
+};
+
+engine::Object* FindActive(engine::Object* o, const std::string& name) {
+    if (!o->ActiveInHierarchy()) return nullptr;
+    if (o->name == name) return o;
+    for (engine::Object* child : o->Children())
+        if (engine::Object* found = FindActive(child, name)) return found;
+    return nullptr;
+}
+
+class CardScreenTest : public ::testing::TestWithParam<std::tuple<CardScreen, bool>> {
+protected:
+    const CardScreen& Param() const { return std::get<0>(GetParam()); }
+    bool Wide() const { return std::get<1>(GetParam()); }
+    engine::Vec2 Size() const { return Wide() ? kScreen : engine::Vec2{kScreen.y, kScreen.x}; }
+
+    void SetUp() override {
+        play = std::make_unique<Play>(kRecords, 0, 900, u"ET");
+        play->world.SetScreenSize(Size().x, Size().y);
+        play->QueueFirstLetters(kRecords, 0, u"ET");
+        play->world.LoadScene(play->world.ActiveSceneBuildIndex());
+        play->runner.Step(2);
+        Param().open(*play);
+        play->world.RefreshLayout();
+        for (engine::Object* r : play->world.Roots())
+            if (!root) root = FindActive(r, Param().root);
+    }
+    std::unique_ptr<Play> play;
+    engine::Object* root = nullptr;
+};
+
+TEST_P(CardScreenTest, TheDimCoversTheScreen) {
+    ASSERT_NE(root, nullptr) << "the screen is open";
+    engine::Object* dim = FindActive(root, "Dim");
+    ASSERT_NE(dim, nullptr);
+    const ScreenBox covered = BoxOf(*dim, "the dim");
+    EXPECT_TRUE(covered.left <= 0 && covered.bottom <= 0 && covered.right >= Size().x && covered.top >= Size().y)
+        << covered.Describe() << " leaves part of the " << Size().x << "x" << Size().y << " screen undimmed";
+}
+
+INSTANTIATE_TEST_SUITE_P(OverTheMenu, CardScreenTest, ::testing::Combine(::testing::ValuesIn(kCardScreens), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<CardScreen, bool>>& info) {
+                             std::string name;
+                             for (const char* c = std::get<0>(info.param).name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name + (std::get<1>(info.param) ? "Landscape" : "Portrait");
+                         });
+
+}  // namespace
