@@ -35,6 +35,7 @@ Object* Card(Object* root, Vec2 size, const std::string& title) {
     card->AddComponent<EnableLerpScale>();
     auto* fold = card->AddComponent<LandscapeFold>();
     fold->columnWidth = size.x - 80;
+    fold->margin = 30;
     fold->gap = 20;
     fold->leastButtonHeight = 120;
     fold->inset = 20;

@@ -2,7 +2,8 @@
 // player reads is 12 points or more, each touch target 44 points or more, all of them on
 // the screen and inside its safe area, and no two targets overlap. Set
 // LEXIDECK_LANDSCAPE_PICTURES to a folder to get each screen there as a PPM picture. The
-// screens opened over the menu, held either way, dim the whole screen.
+// screens opened over the menu, held either way, dim the whole screen and keep their card's
+// content off its edges.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -341,6 +342,9 @@ const CardScreen kCardScreens[] = {
     {"menu settings", "MenuPanels", "Settings", [](Play& p) { OpenMenu(p), Tap(p, "Settings"); }},
 };
 
+// The least room, in points, between a card's edge and what it holds, once folded too.
+constexpr float kLeastCardMarginPoints = 6;
+
 engine::Object* FindActive(engine::Object* o, const std::string& name) {
     if (!o->ActiveInHierarchy()) return nullptr;
     if (o->name == name) return o;
@@ -370,13 +374,26 @@ protected:
     engine::Object* root = nullptr;
 };
 
-TEST_P(CardScreenTest, TheDimCoversTheScreen) {
+TEST_P(CardScreenTest, TheDimCoversTheScreenAndTheCardsContentKeepsOffItsEdges) {
     ASSERT_NE(root, nullptr) << "the screen is open";
     engine::Object* dim = FindActive(root, "Dim");
     ASSERT_NE(dim, nullptr);
     const ScreenBox covered = BoxOf(*dim, "the dim");
     EXPECT_TRUE(covered.left <= 0 && covered.bottom <= 0 && covered.right >= Size().x && covered.top >= Size().y)
         << covered.Describe() << " leaves part of the " << Size().x << "x" << Size().y << " screen undimmed";
+
+    engine::Object* card = FindActive(root, Param().card);
+    ASSERT_NE(card, nullptr);
+    const ScreenBox edge = BoxOf(*card, "the card");
+    const float least = kLeastCardMarginPoints * kPixelsPerPoint;
+    for (engine::Object* part : card->Children()) {
+        if (!part->ActiveInHierarchy() || part->rect().anchorMin != part->rect().anchorMax) continue;
+        const ScreenBox box = BoxOf(*part, part->name);
+        const float margin = std::min({box.left - edge.left, edge.right - box.right, box.bottom - edge.bottom,
+                                       edge.top - box.top});
+        EXPECT_GE(margin, least) << box.Describe() << " is " << margin / kPixelsPerPoint << " points from an edge of "
+                                 << edge.Describe();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OverTheMenu, CardScreenTest, ::testing::Combine(::testing::ValuesIn(kCardScreens), ::testing::Bool()),
