@@ -23,6 +23,7 @@ constexpr Vec2 kSmallButton{120, 110};
 constexpr Vec2 kSwitchSize{230, 110};
 constexpr float kRowLabelX = -180;
 constexpr float kControlX = 240;
+constexpr float kSettingsRowStep = 160;
 
 Object* Card(const std::string& name, Object* frame, Vec2 size, Vec2 landscapeMargin = {80, 80}) {
     Object* card = kit::At(name, frame, {540, 960}, size);
@@ -47,6 +48,12 @@ SettingsPanel::Switch MakeSwitch(Object* card, float y, const std::string& name,
     return {button->FindInDescendants<engine::TextLabel>(), button->GetComponent<engine::Image>()};
 }
 
+// A machine that cannot buzz (an iPhone's browser, most desktop ones) offers no switch.
+bool OffersHaptics() {
+    const engine::Haptics* haptics = engine::World().services().haptics.get();
+    return !haptics || haptics->Available();
+}
+
 }  // namespace
 
 Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question& q, std::function<void()> onYes,
@@ -63,7 +70,11 @@ Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question
 }
 
 Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
-    Object* card = Card("Settings", frame, {960, 1400}, {20, 40});
+    // A row left out takes its height off the card, half at each end, so the rows and the
+    // way back stay as close as ever.
+    const bool haptics = OffersHaptics();
+    const float shrink = haptics ? 0 : kSettingsRowStep;
+    Object* card = Card("Settings", frame, {960, 1400 - shrink}, {20, 40});
     // Folded narrower than the card, so the switches keep their size on the short screen.
     auto* fold = card->AddComponent<LandscapeFold>();
     fold->columnWidth = 900;
@@ -76,9 +87,10 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
             if (p) (p.Get()->*what)();
         };
     };
-    kit::Label(kit::Node("Title", card, {0, 580}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Title", card, {0, 580 - shrink / 2}, {840, 120}), "Settings", look::kTitleSize,
+               look::kTextDark);
 
-    float y = 410;
+    float y = 410 - shrink / 2;
     RowLabel(card, y, "Sound");
     // The value between - and + has room for "100%" with a gap on each side; the + ends
     // where the switches below end.
@@ -88,22 +100,21 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
                                     look::kTextDark);
     kit::MakeButton("VolumeUp", card, {kControlX + 60, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "+", look::kHeadingSize, call(&SettingsPanel::VolumeUp));
-    y -= 160;
-    // A machine that cannot buzz (an iPhone's browser, most desktop ones) offers no switch.
-    if (const engine::Haptics* haptics = engine::World().services().haptics.get(); !haptics || haptics->Available()) {
+    y -= kSettingsRowStep;
+    if (haptics) {
         RowLabel(card, y, "Haptics");
         panel->haptics = MakeSwitch(card, y, "Haptics", call(&SettingsPanel::ToggleHaptics));
-        y -= 160;
+        y -= kSettingsRowStep;
     }
     RowLabel(card, y, "Reduce motion");
     panel->reduceMotion = MakeSwitch(card, y, "ReduceMotion", call(&SettingsPanel::ToggleReduceMotion));
-    y -= 160;
+    y -= kSettingsRowStep;
     RowLabel(card, y, "Colour-safe rows");
     panel->colourSafeRows = MakeSwitch(card, y, "ColourSafeRows", call(&SettingsPanel::ToggleColourSafeRows));
-    y -= 160;
+    y -= kSettingsRowStep;
     RowLabel(card, y, "Fullscreen");
     panel->fullscreen = MakeSwitch(card, y, "Fullscreen", call(&SettingsPanel::ToggleFullscreen));
-    y -= 160;
+    y -= kSettingsRowStep;
     RowLabel(card, y, "Show hints again");
     Object* reset = kit::MakeButton("ResetHints", card, {kControlX, y}, kSwitchSize, look::kArtPrimaryButton,
                                     look::kPrimaryButton, SettingsPanel::kReset, look::kBodySize,
@@ -111,7 +122,7 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     panel->resetHintsLabel = reset->FindInDescendants<engine::TextLabel>();
     panel->resetHints = &ResetHints;
 
-    Object* done = kit::MakeButton("Back", card, {0, -560}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+    Object* done = kit::MakeButton("Back", card, {0, -560 + shrink / 2}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
                                    look::kPrimaryButton, "Back", look::kHeadingSize, call(&SettingsPanel::BackPressed));
     ButtonOf(done)->isCancel = true;
     panel->Refresh();
