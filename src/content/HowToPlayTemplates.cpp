@@ -102,7 +102,7 @@ void BlackoutStage(Object* stage) {
 void TargetsStage(Object* stage) {
     Object* counter = MakeWordCountTemplate().Instantiate(stage);
     counter->rect().anchoredPosition = {-120, 0};
-    Scale(counter, 0.7f);
+    Scale(counter, 0.75f);
     if (auto* component = counter->GetComponent<IncompleteWordCounter>()) {
         component->Initialize(nullptr, look::kRowColors[0]);
         if (auto* label = component->textMesh.Get()) label->text = "1/3";

@@ -78,6 +78,7 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     // Folded narrower than the card, so the switches keep their size on the short screen.
     auto* fold = card->AddComponent<LandscapeFold>();
     fold->columnWidth = 900;
+    fold->margin = 45;
     fold->gap = 20;
     auto* panel = card->AddComponent<SettingsPanel>();
     panel->back = std::move(back);

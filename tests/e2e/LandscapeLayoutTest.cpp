@@ -5,6 +5,7 @@
 // screens opened over the menu, held either way, dim the whole screen and keep their card's
 // content off its edges.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/Look.h"
 #include "content/MainMenuScene.h"
 #include "drawing/FrameDrawer.h"
 #include "drawing/SoftwareRaster.h"
@@ -370,6 +372,32 @@ protected:
         for (engine::Object* r : play->world.Roots())
             if (!root) root = FindActive(r, Param().root);
     }
+    // The card's face as drawn: its picture keeps a soft shadow inside its rectangle, so
+    // the face's edges lie inside the rectangle's. Scanned in from each side across the middle.
+    ScreenBox DrawnFace(const ScreenBox& rect) {
+        engine::draw::FrameDrawer drawer(LEXIDECK_TEST_ASSETS, play->log);
+        const int w = static_cast<int>(Size().x), h = static_cast<int>(Size().y);
+        engine::draw::Bitmap bitmap(w, h, 0x000000FF);
+        engine::draw::Rasterize(drawer.Build(play->world), drawer.Textures(), bitmap);
+        const auto face = [&](int x, int y) {
+            const uint8_t* p = bitmap.At(std::clamp(x, 0, w - 1), std::clamp(h - 1 - y, 0, h - 1));
+            const engine::Color c = look::kPanel;
+            return std::abs(p[0] - c.r * 255) < 8 && std::abs(p[1] - c.g * 255) < 8 && std::abs(p[2] - c.b * 255) < 8;
+        };
+        const int midX = static_cast<int>((rect.left + rect.right) / 2), midY = static_cast<int>((rect.bottom + rect.top) / 2);
+        ScreenBox out{"the card's face"};
+        int x = static_cast<int>(rect.left), y = static_cast<int>(rect.bottom);
+        while (x < midX && !face(x, midY)) ++x;
+        out.left = static_cast<float>(x);
+        for (x = static_cast<int>(rect.right); x > midX && !face(x, midY);) --x;
+        out.right = static_cast<float>(x + 1);
+        while (y < midY && !face(midX, y)) ++y;
+        out.bottom = static_cast<float>(y);
+        for (y = static_cast<int>(rect.top); y > midY && !face(midX, y);) --y;
+        out.top = static_cast<float>(y + 1);
+        return out;
+    }
+
     std::unique_ptr<Play> play;
     engine::Object* root = nullptr;
 };
@@ -384,7 +412,8 @@ TEST_P(CardScreenTest, TheDimCoversTheScreenAndTheCardsContentKeepsOffItsEdges) 
 
     engine::Object* card = FindActive(root, Param().card);
     ASSERT_NE(card, nullptr);
-    const ScreenBox edge = BoxOf(*card, "the card");
+    const ScreenBox edge = DrawnFace(BoxOf(*card, "the card"));
+    ASSERT_LT(edge.left, edge.right) << "the card's face is drawn";
     const float least = kLeastCardMarginPoints * kPixelsPerPoint;
     for (engine::Object* part : card->Children()) {
         if (!part->ActiveInHierarchy() || part->rect().anchorMin != part->rect().anchorMax) continue;
