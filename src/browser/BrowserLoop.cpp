@@ -309,6 +309,9 @@ int BrowserLoop::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
     const char c = backspace ? Input::kBackspace : e->key[0];
     const bool typed = !e->altKey && (backspace || (e->key[1] == '\0' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ')));
     if (!key && !typed) return false;
+    // With the picture gone a key would act on a screen the player cannot see, as a tap
+    // would; the game's keys are still kept from the browser.
+    if (loop._contextLost) return true;
     loop.CatchUpBeforeInput();
     if (typed) loop._engine.input().FeedTypedCharacter(c);
     if (key) loop._engine.input().FeedKey(*key, e->shiftKey, e->altKey);

@@ -70,6 +70,8 @@ Object* BuildScreen(Object* parent, bool closesToMenu) {
     screen->squareSprite = look::kArtCard;
     screen->rowDoneColor = look::kPrimaryButton;
     screen->rowShortColor = look::kBlackedOutFace;
+    screen->wonColor = look::kTealText;
+    screen->lostColor = look::kLossText;
 
     Object* frame = kit::Frame(root);
     Object* card = kit::At("Card", frame, look::kReference / 2.0f, kCardSize);

@@ -26,9 +26,11 @@ using engine::Vec2;
 
 constexpr Vec2 kCardSize{1000, 1820};
 constexpr Vec2 kStageSize{380, 220};
-constexpr float kStageX = -250;
-constexpr float kTextX = 205;
-constexpr float kTextWidth = 490;
+constexpr float kStageX = -240;
+constexpr float kTextX = 200;
+constexpr float kTextWidth = 470;
+// A rule line holds its stage and its text and no more, so the card's edges stay clear.
+constexpr float kRuleWidth = 870;
 constexpr float kFirstRule = 560;  // from the card's centre
 constexpr float kRuleStep = 240;
 constexpr float kRuleTextSize = 40;
@@ -100,7 +102,7 @@ void BlackoutStage(Object* stage) {
 void TargetsStage(Object* stage) {
     Object* counter = MakeWordCountTemplate().Instantiate(stage);
     counter->rect().anchoredPosition = {-120, 0};
-    Scale(counter, 0.7f);
+    Scale(counter, 0.75f);
     if (auto* component = counter->GetComponent<IncompleteWordCounter>()) {
         component->Initialize(nullptr, look::kRowColors[0]);
         if (auto* label = component->textMesh.Get()) label->text = "1/3";
@@ -140,7 +142,7 @@ struct Rule {
 
 void RuleLine(Object* card, const Rule& rule, size_t index) {
     const float y = kFirstRule - static_cast<float>(index) * kRuleStep;
-    Object* line = kit::Node(rule.name, card, {0, y}, {kCardSize.x - 80, kStageSize.y});
+    Object* line = kit::Node(rule.name, card, {0, y}, {kRuleWidth, kStageSize.y});
     Object* stage = kit::Node("Stage", line, {kStageX, 0}, kStageSize);
     kit::Picture(stage, look::kArtPanel, kStage, true);
     rule.stage(stage);
@@ -159,7 +161,7 @@ Object* BuildHowToPlayScreen(Object* parent) {
     };
     for (size_t i = 0; i < std::size(rules); ++i) RuleLine(card, rules[i], i);
     const float keysY = kFirstRule - static_cast<float>(std::size(rules)) * kRuleStep + 30;
-    auto* keys = kit::Label(kit::Node("Keys", card, {0, keysY}, {kCardSize.x - 100, 150}), kKeys, 36,
+    auto* keys = kit::Label(kit::Node("Keys", card, {0, keysY}, {kRuleWidth, 150}), kKeys, 36,
                             look::kTextOnPanelDim);
     keys->wrap = true;
     return root;

@@ -21,10 +21,11 @@ void LandscapeFold::Fold() {
     _folded = true;
     _built.clear();
     const engine::Vec2 size = _builtSize;
-    // At least as wide as the widest child, so nothing reaches past the card's sides.
+    // At least as wide as the widest child and its margins, so nothing reaches the card's sides.
     float column = columnWidth > 0 ? columnWidth : size.x;
     for (engine::Object* child : object().Children())
-        if (child->rect().anchorMin == child->rect().anchorMax) column = std::max(column, child->rect().sizeDelta.x);
+        if (child->rect().anchorMin == child->rect().anchorMax)
+            column = std::max(column, child->rect().sizeDelta.x + 2 * margin);
     // Each column keeps its end of the card; the folded card is as tall as the column that
     // reaches furthest from its end, overhangs included.
     float leftLow = size.y / 2, rightHigh = -size.y / 2;

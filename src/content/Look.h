@@ -47,6 +47,9 @@ inline constexpr Color kPrimaryButton = Color::FromHex(0x128277);
 inline constexpr Color kSecondaryButton = Color::FromHex(0xB85407);
 // Teal text on the light panels ("Complete!").
 inline constexpr Color kTealText = kPrimaryButton;
+// What a loss reads in on the light panels: the face of a blacked-out card, as the daily's
+// squares show the rows left short.
+inline constexpr Color kLossText = kBlackedOutFace;
 inline constexpr Color kButtonText{1, 1, 1, 1};
 inline constexpr Color kDim{0.02f, 0.01f, 0.08f, 0.62f};
 inline constexpr Color kMeaningDim{0.02f, 0.01f, 0.08f, 0.35f};  // under a word's meaning card

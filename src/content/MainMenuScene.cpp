@@ -144,10 +144,12 @@ void DailyControl(Object* frame, engine::Ref<MainMenu> menu) {
     };
 }
 
-void OpenCredits(Object* canvasRoot) {
+// On a canvas of its own, as the menu's other screens: inside the menu's canvas its dim
+// would cover only the spot it was placed at.
+void OpenCredits() {
     auto* text = engine::World().services().text.get();
     auto loaded = text ? text->Load(kCreditsResource) : std::nullopt;
-    BuildCreditsScreen(canvasRoot, loaded.value_or(kCreditsMissing));
+    BuildCreditsScreen(nullptr, loaded.value_or(kCreditsMissing));
 }
 
 // The menu's panels on a canvas of their own over the menu: the settings and the question
@@ -180,7 +182,7 @@ Object* MenuControl(Object* frame, const std::string& name, Vec2 at, const std::
     return control;
 }
 
-void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu) {
+void MenuControls(Object* frame, engine::Ref<MainMenu> menu) {
     MenuControl(frame, "LeaderboardButton", kLeaderboardAt, kLeaderboard, [menu] {
         if (menu) menu->LeaderboardPressed();
     });
@@ -194,9 +196,8 @@ void MenuControls(Object* frame, Object* canvasRoot, engine::Ref<MainMenu> menu)
         if (menu) menu->SettingsPressed();
     });
     MenuControl(frame, "LevelsButton", kLevelsAt, kLevels, [] { OpenLevelSelect(); });
-    engine::Ref<Object> root = canvasRoot;
-    MenuControl(frame, "CreditsButton", kCreditsAt, kCredits, [root] {
-        if (root) OpenCredits(root.Get());
+    MenuControl(frame, "CreditsButton", kCreditsAt, kCredits, [menu] {
+        if (menu) OpenCredits();
     });
 }
 
@@ -246,7 +247,7 @@ void BuildMainMenuScene() {
     rank->rect().anchoredPosition = {0, 240};
     DailyControl(frame, menu);
     PlayArea(frame, menu);
-    MenuControls(frame, root, menu);
+    MenuControls(frame, menu);
     ArrangeForLandscape(frame);
     MenuPanels(menu);
     MakeSaveBanner(nullptr);

@@ -35,9 +35,10 @@ Object* Card(Object* root, Vec2 size, const std::string& title) {
     card->AddComponent<EnableLerpScale>();
     auto* fold = card->AddComponent<LandscapeFold>();
     fold->columnWidth = size.x - 80;
+    fold->margin = 45;
     fold->gap = 20;
     fold->leastButtonHeight = 120;
-    fold->inset = 20;
+    fold->inset = 40;
     kit::Landscape(frame).FitWhile(card, {40, 40});
 
     const float top = size.y / 2 - kEdge - kTitleBand / 2;

@@ -27,6 +27,7 @@ constexpr Vec2 kSmallButton{120, 110};
 constexpr Vec2 kSwitchSize{230, 110};
 constexpr float kRowLabelX = -180;
 constexpr float kControlX = 240;
+constexpr float kSettingsRowStep = 134;
 
 Object* Card(const std::string& name, Object* frame, Vec2 size, Vec2 landscapeMargin = {80, 80}) {
     Object* card = kit::At(name, frame, {540, 960}, size);
@@ -76,6 +77,12 @@ void OpenAddressEntry(engine::Ref<SettingsPanel> settings) {
     entry->Begin(OnlineSettings::ServerUrl());
 }
 
+// A machine that cannot buzz (an iPhone's browser, most desktop ones) offers no switch.
+bool OffersHaptics() {
+    const engine::Haptics* haptics = engine::World().services().haptics.get();
+    return !haptics || haptics->Available();
+}
+
 }  // namespace
 
 Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question& q, std::function<void()> onYes,
@@ -92,10 +99,15 @@ Object* MakeQuestionPanel(const std::string& name, Object* frame, const Question
 }
 
 Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
-    Object* card = Card("Settings", frame, {960, 1740}, {20, 40});
+    // A row left out takes its height off the card, half at each end, so the rows and the
+    // way back stay as close as ever.
+    const bool haptics = OffersHaptics();
+    const float shrink = haptics ? 0 : kSettingsRowStep;
+    Object* card = Card("Settings", frame, {960, 1740 - shrink}, {20, 40});
     // Folded narrower than the card, so the switches keep their size on the short screen.
     auto* fold = card->AddComponent<LandscapeFold>();
     fold->columnWidth = 900;
+    fold->margin = 45;
     fold->gap = 20;
     auto* panel = card->AddComponent<SettingsPanel>();
     panel->back = std::move(back);
@@ -105,10 +117,10 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
             if (p) (p.Get()->*what)();
         };
     };
-    kit::Label(kit::Node("Title", card, {0, 765}, {840, 120}), "Settings", look::kTitleSize, look::kTextDark);
+    kit::Label(kit::Node("Title", card, {0, 765 - shrink / 2}, {840, 120}), "Settings", look::kTitleSize,
+               look::kTextDark);
 
-    float y = 610;
-    constexpr float kStep = 134;
+    float y = 610 - shrink / 2;
     RowLabel(card, y, "Sound");
     // The value between - and + has room for "100%" with a gap on each side; the + ends
     // where the switches below end.
@@ -118,32 +130,31 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
                                     look::kTextDark);
     kit::MakeButton("VolumeUp", card, {kControlX + 60, y}, kSmallButton, look::kArtPrimaryButton, look::kPrimaryButton,
                     "+", look::kHeadingSize, call(&SettingsPanel::VolumeUp));
-    y -= kStep;
-    // A machine that cannot buzz (an iPhone's browser, most desktop ones) offers no switch.
-    if (const engine::Haptics* haptics = engine::World().services().haptics.get(); !haptics || haptics->Available()) {
+    y -= kSettingsRowStep;
+    if (haptics) {
         RowLabel(card, y, "Haptics");
         panel->haptics = MakeSwitch(card, y, "Haptics", call(&SettingsPanel::ToggleHaptics));
-        y -= kStep;
+        y -= kSettingsRowStep;
     }
     RowLabel(card, y, "Reduce motion");
     panel->reduceMotion = MakeSwitch(card, y, "ReduceMotion", call(&SettingsPanel::ToggleReduceMotion));
-    y -= kStep;
+    y -= kSettingsRowStep;
     RowLabel(card, y, "Colour-safe rows");
     panel->colourSafeRows = MakeSwitch(card, y, "ColourSafeRows", call(&SettingsPanel::ToggleColourSafeRows));
-    y -= kStep;
+    y -= kSettingsRowStep;
     RowLabel(card, y, "Fullscreen");
     panel->fullscreen = MakeSwitch(card, y, "Fullscreen", call(&SettingsPanel::ToggleFullscreen));
-    y -= kStep;
+    y -= kSettingsRowStep;
     RowLabel(card, y, "Show hints again");
     Object* reset = kit::MakeButton("ResetHints", card, {kControlX, y}, kSwitchSize, look::kArtPrimaryButton,
                                     look::kPrimaryButton, SettingsPanel::kReset, look::kBodySize,
                                     call(&SettingsPanel::ResetHintsPressed));
     panel->resetHintsLabel = reset->FindInDescendants<engine::TextLabel>();
     panel->resetHints = &ResetHints;
-    y -= kStep;
+    y -= kSettingsRowStep;
     RowLabel(card, y, "Online leaderboard");
     panel->online = MakeSwitch(card, y, "OnlineLeaderboard", call(&SettingsPanel::ToggleOnline));
-    y -= kStep;
+    y -= kSettingsRowStep;
     panel->editServer = [p] { OpenAddressEntry(p); };
     Object* server = kit::MakeButton("ServerAddress", card, {0, y}, {860, 110}, look::kArtSecondaryButton,
                                      look::kPanelInset, SettingsPanel::kNoServer, 36, call(&SettingsPanel::ServerPressed));
@@ -151,7 +162,7 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     panel->serverLabel->color = look::kTextDark;
     panel->serverLabel->bestFit = true;
     panel->serverLabel->minFontSize = 22;
-    y -= kStep;
+    y -= kSettingsRowStep;
     Object* remove = kit::MakeButton("DeleteOnlineRuns", card, {0, y}, {860, 110}, look::kArtSecondaryButton,
                                      look::kPanelInset, SettingsPanel::kDelete, 36,
                                      call(&SettingsPanel::DeleteOnlineRunsPressed));
@@ -159,7 +170,7 @@ Object* MakeSettingsPanel(Object* frame, std::function<void()> back) {
     panel->deleteLabel->color = look::kTextDark;
     panel->onlineNote = kit::Label(kit::Node("OnlineNote", card, {0, y - 85}, {860, 60}), "", 30, look::kTextOnPanelDim);
 
-    Object* done = kit::MakeButton("Back", card, {0, -745}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
+    Object* done = kit::MakeButton("Back", card, {0, -745 + shrink / 2}, look::kSecondaryButtonSize, look::kArtPrimaryButton,
                                    look::kPrimaryButton, "Back", look::kHeadingSize, call(&SettingsPanel::BackPressed));
     ButtonOf(done)->isCancel = true;
     panel->Refresh();

@@ -42,7 +42,7 @@ Object* BuildPausePanel(Object* frame, engine::Ref<PauseMenu> pause) {
     resume->GetComponent<engine::Button>()->isCancel = true;
     resume->GetComponent<engine::Button>()->isDefault = true;
     kit::MakeButton("PauseRestart", card, {0, 30}, kPanelButton, look::kArtSecondaryButton, look::kSecondaryButton,
-                    "Restart", look::kBodySize + 8, Call(pause, &PauseMenu::RestartPressed));
+                    PauseMenu::kRestart, look::kBodySize + 8, Call(pause, &PauseMenu::RestartPressed));
     kit::MakeButton("PauseMainMenu", card, {0, -150}, kPanelButton, look::kArtSecondaryButton, look::kSecondaryButton,
                     "Main menu", look::kBodySize + 8, Call(pause, &PauseMenu::MainMenuPressed));
     kit::MakeButton("PauseSettings", card, {0, -330}, kPanelButton, look::kArtSecondaryButton, look::kSecondaryButton,
@@ -63,9 +63,9 @@ PauseMenu* BuildPauseOverlay(Object* levelRoot) {
     pause->overlay = overlay;
     pause->pausePanel = BuildPausePanel(frame, ref);
     const std::string lost = PauseMenu::kLevelLost;
-    pause->restartConfirm = MakeQuestionPanel("RestartQuestion", frame, {"Restart the level?", lost, "Restart", "Keep playing"},
+    pause->restartConfirm = MakeQuestionPanel("RestartQuestion", frame, {PauseMenu::kRestartQuestion, lost, PauseMenu::kRestart, "Keep playing"},
                                               Call(ref, &PauseMenu::ConfirmLeave), Call(ref, &PauseMenu::CancelLeave));
-    pause->mainMenuConfirm = MakeQuestionPanel("MainMenuQuestion", frame, {"Leave the level?", lost, "Leave", "Keep playing"},
+    pause->mainMenuConfirm = MakeQuestionPanel("MainMenuQuestion", frame, {PauseMenu::kLeaveQuestion, lost, "Leave", "Keep playing"},
                                                Call(ref, &PauseMenu::ConfirmLeave), Call(ref, &PauseMenu::CancelLeave));
     pause->settingsPanel = MakeSettingsPanel(frame, Call(ref, &PauseMenu::SettingsClosed));
     return pause;

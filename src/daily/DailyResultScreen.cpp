@@ -31,7 +31,10 @@ void DailyResultScreen::Show(const DailyResult& result, bool counted, const Dail
     _result = result;
     _shareText = DailyShareText::Of(result);
     if (auto* t = titleText.Get()) t->text = (counted ? "Daily " : "Practice ") + result.date;
-    if (auto* t = outcomeText.Get()) t->text = result.won ? "Won!" : "Lost";
+    if (auto* t = outcomeText.Get()) {
+        t->text = result.won ? "Won!" : "Lost";
+        t->color = result.won ? wonColor : lostColor;
+    }
     if (auto* t = headlineText.Get()) t->text = DailyShareText::Tally(result);
     if (auto* t = statsText.Get()) t->text = counted ? StatsLine(stats) : std::string(kPractice) + "\n" + StatsLine(stats);
     if (auto* t = copiedText.Get()) t->text = "";

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::Object> squaresRow;  // a square a row is made under it
     engine::Color rowDoneColor{0.2f, 0.7f, 0.35f, 1};
     engine::Color rowShortColor{0.2f, 0.2f, 0.24f, 1};
+    engine::Color wonColor{0.07f, 0.51f, 0.47f, 1};
+    engine::Color lostColor{0.23f, 0.22f, 0.25f, 1};
     std::string squareSprite;
     // On the menu the screen only closes; after a daily it goes to the menu.
     bool closesToMenu = true;

@@ -48,7 +48,10 @@ void Tutorial_Basics::OnCreated() {
 
 void Tutorial_Basics::OnUpdate() {
     GameManager* manager = tutorials::LiveManager();
-    if (!tutorials::InLevelScene() || !manager || manager->CurrentLevelAsInt() != kLevel) return;
+    if (!tutorials::InLevelScene() || !manager || manager->CurrentLevelAsInt() != kLevel) {
+        Conceal();
+        return;
+    }
     IfStage2();
 }
 
@@ -86,6 +89,15 @@ void Tutorial_Basics::IfStage2() {
 // at its built-in spot for the frame before the level's first update.
 void Tutorial_Basics::Reveal() {
     if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = 1;
+    tutorials::SetShown(textRectTrans.Get(), true);
+}
+
+// The hint outlives scene loads so that it is there on the next visit of its level; away
+// from that level (the menu, a later level) none of it may show.
+void Tutorial_Basics::Conceal() {
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = 0;
+    tutorials::SetShown(textRectTrans.Get(), false);
+    tutorials::SetShown(movingHand.Get(), false);
 }
 
 void Tutorial_Basics::CompleteTutorial() {

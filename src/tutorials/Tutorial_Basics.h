@@ -28,6 +28,7 @@ protected:
 
 private:
     void Reveal();
+    void Conceal();
 
     engine::Ref<engine::Object> _handRectTrans;
 };

@@ -30,6 +30,15 @@ void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
+struct Wording {
+    const char* level;
+    const char* daily;
+};
+constexpr Wording kDailyWording[] = {{PauseMenu::kRestart, PauseMenu::kDailyRestart},
+                                     {PauseMenu::kRestartQuestion, PauseMenu::kDailyRestartQuestion},
+                                     {PauseMenu::kLeaveQuestion, PauseMenu::kDailyLeaveQuestion},
+                                     {PauseMenu::kLevelLost, PauseMenu::kDailyLost}};
+
 }  // namespace
 
 void PauseMenu::OnCreated() { SetShown(overlay, false); }
@@ -47,8 +56,18 @@ void PauseMenu::OnUpdate() {
 void PauseMenu::Pause() {
     if (IsOpen() || !LevelInPlay()) return;
     GameClockHolds::SetPaused(true);
+    SayWhatLeavingDoes();
     SetShown(overlay, true);
     ShowOnly(pausePanel.Get());
+}
+
+// The panels are built with the level's words; a daily's leaving ends its one attempt.
+void PauseMenu::SayWhatLeavingDoes() {
+    const GameManager* manager = GameManager::Instance().Get();
+    if (!overlay || !manager || !manager->IsDaily()) return;
+    for (auto* label : overlay->FindAllInDescendants<engine::TextLabel>(true))
+        for (const Wording& w : kDailyWording)
+            if (label->text == w.level) label->text = w.daily;
 }
 
 void PauseMenu::Resume() {
@@ -83,6 +102,7 @@ void PauseMenu::AskBeforeRestart() {
         return;
     }
     GameClockHolds::SetPaused(true);
+    SayWhatLeavingDoes();
     SetShown(overlay, true);
     Ask(Leaving::Restart, true);
 }
@@ -90,12 +110,7 @@ void PauseMenu::AskBeforeRestart() {
 void PauseMenu::Ask(Leaving where, bool fromTopBar) {
     _asking = where;
     _askedFromTopBar = fromTopBar;
-    engine::Object* question = where == Leaving::Restart ? restartConfirm.Get() : mainMenuConfirm.Get();
-    const GameManager* manager = GameManager::Instance().Get();
-    if (question && manager && manager->IsDaily())
-        for (auto* label : question->FindAllInDescendants<engine::TextLabel>(true))
-            if (label->text == kLevelLost) label->text = kDailyLost;
-    ShowOnly(question);
+    ShowOnly(where == Leaving::Restart ? restartConfirm.Get() : mainMenuConfirm.Get());
 }
 
 void PauseMenu::ConfirmLeave() {

@@ -17,6 +17,14 @@ public:
     // What the questions before leaving say; a daily, which has one try, says it ends lost.
     static constexpr const char* kLevelLost = "Your progress in this level will be lost.";
     static constexpr const char* kDailyLost = "The daily ends here, as lost: it has one try a day.";
+    // The level's words for a restart, and what they say in a daily, where a restart ends
+    // the day's attempt lost instead of dealing it again.
+    static constexpr const char* kRestart = "Restart";
+    static constexpr const char* kRestartQuestion = "Restart the level?";
+    static constexpr const char* kLeaveQuestion = "Leave the level?";
+    static constexpr const char* kDailyRestart = "Give up";
+    static constexpr const char* kDailyRestartQuestion = "Give up the daily?";
+    static constexpr const char* kDailyLeaveQuestion = "Leave the daily?";
 
     bool IsOpen() const;
     void Pause();
@@ -37,6 +45,7 @@ protected:
 private:
     enum class Leaving { Nowhere, Restart, MainMenu };
     void ShowOnly(engine::Object* panel);
+    void SayWhatLeavingDoes();
     void Ask(Leaving where, bool fromTopBar);
     void Leave(Leaving where);
 

@@ -4,14 +4,17 @@
 // with its date, played again headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/PlayerCardPack.h"
 #include "content/GameSetup.h"
 #include "content/LevelScene.h"
+#include "content/Look.h"
 #include "daily/DailyDate.h"
 #include "daily/DailyPlay.h"
 #include "daily/DailyRecords.h"
@@ -138,6 +141,7 @@ TEST(DailyPlay, TodaysDailyIsCountedOnceAndLeavesTheCampaignAlone) {
     DailyResultScreen* screen = game.ResultScreen();
     ASSERT_NE(screen, nullptr) << "the result screen shows";
     EXPECT_EQ(screen->ShareText(), DailyShareText::Of(*result));
+    EXPECT_EQ(screen->outcomeText->color, result->won ? look::kTealText : look::kLossText);
     screen->CopyPressed();
     EXPECT_EQ(static_cast<engine::RecordingClipboard&>(*game.world.services().clipboard).text, screen->ShareText());
     EXPECT_EQ(screen->copiedText->text, DailyResultScreen::kCopied);
@@ -238,4 +242,40 @@ TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
     ASSERT_EQ(content::StartDaily(game.world, today), 0);
     EXPECT_FALSE(game.Manager()->Daily()->counted);
     EXPECT_EQ(game.Books().StatsOn(today).played, 1);
+}
+
+TEST(DailyPlay, ThePauseSaysARestartGivesTheDailyUpAndTheResultReadsLostInTheLossColour) {
+    const int32_t today = DailyDate::LocalToday();
+    Game game(kCampaign);
+    ASSERT_TRUE(game.started);
+    ASSERT_EQ(content::StartDaily(game.world, today), 0);
+    game.Place(2);
+    ASSERT_TRUE(game.InPlay());
+    PauseMenu* pause = nullptr;
+    for (engine::Object* root : game.world.Roots())
+        if (!pause) pause = root->FindInDescendants<PauseMenu>(true);
+    ASSERT_NE(pause, nullptr);
+    pause->Pause();
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (auto* label : pause->overlay->FindAllInDescendants<engine::TextLabel>(true)) out.push_back(label->text);
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& all, const char* text) {
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+    for (const char* level : {PauseMenu::kRestart, PauseMenu::kRestartQuestion, PauseMenu::kLeaveQuestion, PauseMenu::kLevelLost})
+        EXPECT_FALSE(has(texts(), level)) << level;
+    for (const char* daily : {PauseMenu::kDailyRestart, PauseMenu::kDailyRestartQuestion, PauseMenu::kDailyLeaveQuestion})
+        EXPECT_TRUE(has(texts(), daily)) << daily;
+
+    pause->RestartPressed();
+    ASSERT_TRUE(pause->restartConfirm->ActiveInHierarchy());
+    pause->ConfirmLeave();
+    game.run.RunSeconds(2);
+    DailyResultScreen* screen = game.ResultScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->outcomeText->text, "Lost");
+    EXPECT_EQ(screen->outcomeText->color, look::kLossText);
+    EXPECT_NE(screen->outcomeText->color, look::kTealText);
 }

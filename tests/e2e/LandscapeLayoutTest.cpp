@@ -1,17 +1,23 @@
 // Every screen on a phone held sideways (844 x 390 points at 3 pixels a point): each text the
 // player reads is 12 points or more, each touch target 44 points or more, all of them on
 // the screen and inside its safe area, and no two targets overlap. Set
-// LEXIDECK_LANDSCAPE_PICTURES to a folder to get each screen there as a PPM picture.
+// LEXIDECK_LANDSCAPE_PICTURES to a folder to get each screen there as a PPM picture. The
+// screens opened over the menu, held either way, dim the whole screen and keep their card's
+// content off its edges.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/DailyArchiveTemplate.h"
 #include "content/DailyBoardTemplate.h"
 #include "content/DailyTemplates.h"
+#include "content/Look.h"
 #include "content/MainMenuScene.h"
 #include "content/PracticeTemplates.h"
 #include "flow/LevelPractice.h"
@@ -372,3 +378,112 @@ TEST(LandscapeTurnTest, TurningMidLevelKeepsTheLevelAndTurningBackRestoresThePor
         EXPECT_NEAR(back[i].box.top, portrait[i].box.top, 1e-4);
     }
 }
+
+namespace {
+
+// A screen over the menu: its dim, and the card whose content keeps clear of its edges.
+struct CardScreen {
+    const char* name;
+    const char* root;
+    const char* card;
+    std::function<void(Play&)> open;
+};
+void PrintTo(const CardScreen& s, std::ostream* out) { *out << s.name; }
+
+const CardScreen kCardScreens[] = {
+    {"credits", "CreditsScreen", "Card", [](Play& p) { OpenMenu(p), Tap(p, "Credits"); }},
+    {"statistics", "StatisticsScreen", "Card", [](Play& p) { OpenMenu(p), Tap(p, "Statistics"); }},
+    {"how to play", "HowToPlayScreen", "Card", [](Play& p) { OpenMenu(p), Tap(p, "How to play"); }},
+    {"menu settings", "MenuPanels", "Settings", [](Play& p) { OpenMenu(p), Tap(p, "Settings"); }},
+};
+
+// The least room, in points, between a card's edge and what it holds, once folded too.
+constexpr float kLeastCardMarginPoints = 6;
+
+engine::Object* FindActive(engine::Object* o, const std::string& name) {
+    if (!o->ActiveInHierarchy()) return nullptr;
+    if (o->name == name) return o;
+    for (engine::Object* child : o->Children())
+        if (engine::Object* found = FindActive(child, name)) return found;
+    return nullptr;
+}
+
+class CardScreenTest : public ::testing::TestWithParam<std::tuple<CardScreen, bool>> {
+protected:
+    const CardScreen& Param() const { return std::get<0>(GetParam()); }
+    bool Wide() const { return std::get<1>(GetParam()); }
+    engine::Vec2 Size() const { return Wide() ? kScreen : engine::Vec2{kScreen.y, kScreen.x}; }
+
+    void SetUp() override {
+        play = std::make_unique<Play>(kRecords, 0, 900, u"ET");
+        play->world.SetScreenSize(Size().x, Size().y);
+        play->QueueFirstLetters(kRecords, 0, u"ET");
+        play->world.LoadScene(play->world.ActiveSceneBuildIndex());
+        play->runner.Step(2);
+        Param().open(*play);
+        play->world.RefreshLayout();
+        for (engine::Object* r : play->world.Roots())
+            if (!root) root = FindActive(r, Param().root);
+    }
+    // The card's face as drawn: its picture keeps a soft shadow inside its rectangle, so
+    // the face's edges lie inside the rectangle's. Scanned in from each side across the middle.
+    ScreenBox DrawnFace(const ScreenBox& rect) {
+        engine::draw::FrameDrawer drawer(LEXIDECK_TEST_ASSETS, play->log);
+        const int w = static_cast<int>(Size().x), h = static_cast<int>(Size().y);
+        engine::draw::Bitmap bitmap(w, h, 0x000000FF);
+        engine::draw::Rasterize(drawer.Build(play->world), drawer.Textures(), bitmap);
+        const auto face = [&](int x, int y) {
+            const uint8_t* p = bitmap.At(std::clamp(x, 0, w - 1), std::clamp(h - 1 - y, 0, h - 1));
+            const engine::Color c = look::kPanel;
+            return std::abs(p[0] - c.r * 255) < 8 && std::abs(p[1] - c.g * 255) < 8 && std::abs(p[2] - c.b * 255) < 8;
+        };
+        const int midX = static_cast<int>((rect.left + rect.right) / 2), midY = static_cast<int>((rect.bottom + rect.top) / 2);
+        ScreenBox out{"the card's face"};
+        int x = static_cast<int>(rect.left), y = static_cast<int>(rect.bottom);
+        while (x < midX && !face(x, midY)) ++x;
+        out.left = static_cast<float>(x);
+        for (x = static_cast<int>(rect.right); x > midX && !face(x, midY);) --x;
+        out.right = static_cast<float>(x + 1);
+        while (y < midY && !face(midX, y)) ++y;
+        out.bottom = static_cast<float>(y);
+        for (y = static_cast<int>(rect.top); y > midY && !face(midX, y);) --y;
+        out.top = static_cast<float>(y + 1);
+        return out;
+    }
+
+    std::unique_ptr<Play> play;
+    engine::Object* root = nullptr;
+};
+
+TEST_P(CardScreenTest, TheDimCoversTheScreenAndTheCardsContentKeepsOffItsEdges) {
+    ASSERT_NE(root, nullptr) << "the screen is open";
+    engine::Object* dim = FindActive(root, "Dim");
+    ASSERT_NE(dim, nullptr);
+    const ScreenBox covered = BoxOf(*dim, "the dim");
+    EXPECT_TRUE(covered.left <= 0 && covered.bottom <= 0 && covered.right >= Size().x && covered.top >= Size().y)
+        << covered.Describe() << " leaves part of the " << Size().x << "x" << Size().y << " screen undimmed";
+
+    engine::Object* card = FindActive(root, Param().card);
+    ASSERT_NE(card, nullptr);
+    const ScreenBox edge = DrawnFace(BoxOf(*card, "the card"));
+    ASSERT_LT(edge.left, edge.right) << "the card's face is drawn";
+    const float least = kLeastCardMarginPoints * kPixelsPerPoint;
+    for (engine::Object* part : card->Children()) {
+        if (!part->ActiveInHierarchy() || part->rect().anchorMin != part->rect().anchorMax) continue;
+        const ScreenBox box = BoxOf(*part, part->name);
+        const float margin = std::min({box.left - edge.left, edge.right - box.right, box.bottom - edge.bottom,
+                                       edge.top - box.top});
+        EXPECT_GE(margin, least) << box.Describe() << " is " << margin / kPixelsPerPoint << " points from an edge of "
+                                 << edge.Describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OverTheMenu, CardScreenTest, ::testing::Combine(::testing::ValuesIn(kCardScreens), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<CardScreen, bool>>& info) {
+                             std::string name;
+                             for (const char* c = std::get<0>(info.param).name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name + (std::get<1>(info.param) ? "Landscape" : "Portrait");
+                         });
+
+}  // namespace

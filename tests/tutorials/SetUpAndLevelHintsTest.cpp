@@ -136,6 +136,22 @@ TEST_F(BasicsHint, AnInvalidWordFillingTheRowDoesNotEndItButTheFirstCollectedWor
     EXPECT_TRUE(GameData::IsTutorialBasicsCompleted());
 }
 
+TEST_F(BasicsHint, LeavingTheLevelForTheMenuTakesTheTextAndTheHandOffTheScreenUntilLevelOneIsBack) {
+    ASSERT_TRUE(HandShown());
+    ASSERT_TRUE(HintFixture::Shown(hint->textRectTrans));
+    f.LoadScene("MainMenu");
+    f.runner.Step();
+    ASSERT_EQ(f.One<Tutorial_Basics>(), hint) << "the hint itself is kept for the next visit";
+    EXPECT_FALSE(HandShown());
+    EXPECT_FALSE(HintFixture::Shown(hint->textRectTrans));
+    EXPECT_FALSE(GameData::IsTutorialBasicsCompleted());
+
+    f.LoadScene("Level");
+    f.runner.Step();
+    EXPECT_TRUE(HandShown());
+    EXPECT_TRUE(HintFixture::Shown(hint->textRectTrans));
+}
+
 TEST(BasicsHintElsewhere, ItDoesNothingOnLevelTwoOrInTheMenu) {
     HintFixture f({.levelsFinished = 1, .firstLetters = u"T"});
     auto* hint = f.Make<Tutorial_Basics>(content::MakeTutorialBasicsTemplate());

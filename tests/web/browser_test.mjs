@@ -10,7 +10,8 @@
 // what waited when the storage frees and the page is hidden or left. The page is served as
 // README says, by tools/serve_web.py from a copy of web-dist; its first download fails and
 // is retried, its manifest and service worker are checked, it starts again offline, and a
-// new build takes over (app.mjs). Persistent storage is asked for after the win, not before.
+// new build takes over (app.mjs). A key pressed while the WebGL context is lost does nothing
+// (contextloss.mjs). Persistent storage is asked for after the win, not before.
 // With --landscape and --notched (the desktop's plans of a phone held sideways, without and
 // with safe-area insets), the game's opening is played on that screen too (landscape.mjs).
 //   node browser_test.mjs --site WEB_DIST_DIR --plan DIR --out DIR [--chromium PATH]
@@ -28,6 +29,7 @@ import { comparePictures, diffPicture } from './compare.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import { fillStorage, freeStorage, parseProgress, savedValues } from './storage.mjs';
 import { restAndHiddenTab } from './rest.mjs';
+import { keysWhileContextLost } from './contextloss.mjs';
 import { landscapeScreens } from './landscape.mjs';
 
 // The share of compared pixels that may differ: over the whole screen, and inside a region
@@ -414,6 +416,7 @@ async function main() {
       }
     }
     if (reached) await restAndHiddenTab(page, o.out, checks, waitSeconds);
+    if (reached) await keysWhileContextLost(page, o.out, checks, waitSeconds);
     if (reached) await twoTabsAndFullStorage(context, page, url, plan, o.out, checks, waitSeconds, errors);
     const cache = await checkServiceWorker(page, checks, waitSeconds);
     if (cache) {
