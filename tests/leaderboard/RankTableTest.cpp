@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/DailyRotation.h"
 #include "leaderboard/RankTable.h"
 #include "leaderboard/RankTableFile.h"
 
@@ -106,17 +107,34 @@ TEST(RankTableFile, ADamagedFileIsRefusedWithAMessage) {
 
 namespace {
 
-// The shipped tables read whole: every level of the campaign ranked among 10,000 players.
-TEST(ShippedRankTables, EveryCampaignLevelHasAWholeTable) {
-    std::ifstream in(std::string(LEXIDECK_TEST_ASSETS) + "/ranks/levels.txt", std::ios::binary);
+std::string ShippedFile(const std::string& name) {
+    std::ifstream in(std::string(LEXIDECK_TEST_ASSETS) + "/" + name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const auto read = RankTableFile::Parse(text.str());
+    return text.str();
+}
+
+// The shipped tables read whole: every level of the campaign ranked among 10,000 players.
+TEST(ShippedRankTables, EveryCampaignLevelHasAWholeTable) {
+    const auto read = RankTableFile::Parse(ShippedFile("ranks/levels.txt"));
     ASSERT_EQ(read.fault, "");
     for (int level = 1; level <= 60; ++level) {
         const auto table = read.tables.find(RankTableFile::LevelKey(level));
         ASSERT_NE(table, read.tables.end()) << level;
         EXPECT_EQ(table->second.Players(), 10000) << level;
+    }
+}
+
+// Every deal the daily can deal has its table, so no day's result goes unranked.
+TEST(ShippedRankTables, EveryDealOfTheDailyRotationHasAWholeTable) {
+    const auto read = RankTableFile::Parse(ShippedFile("ranks/daily.txt"));
+    ASSERT_EQ(read.fault, "");
+    const DailyRotation::Read rotation = DailyRotation::Parse(ShippedFile("daily/rotation.txt"), "rotation");
+    ASSERT_TRUE(rotation.rotation) << rotation.fault;
+    for (const DailyRotation::Entry& deal : rotation.rotation->Entries()) {
+        const auto table = read.tables.find(RankTableFile::DailyKey(deal.level, deal.levelSeed));
+        ASSERT_NE(table, read.tables.end()) << deal.level << " " << deal.levelSeed;
+        EXPECT_EQ(table->second.Players(), 10000) << deal.level << " " << deal.levelSeed;
     }
 }
 
