@@ -33,6 +33,8 @@ statscoinsearnedkey"
 known+=" $growing statswinstreakkey settingsvolumekey settingshapticskey settingsreducemotionkey
 settingscoloursafekey settingsfullscreenkey"
 for n in 0 1 2 3 4 5 6 7 8 9; do known+=" statslongword${n}key statslongword${n}restkey"; done
+# The leaderboard's view of the latest finished level, written in the win's own transaction.
+known+=" boardlastlevelkey boardlastwonkey boardlastwordskey boardlastcardskey boardlastjokerskey"
 declare -A before=()
 after_win=0 at_random=0 advanced=0 replayed=0
 
@@ -82,6 +84,10 @@ check_save() {
   (( score == coins )) || fail "score $score and currency $coins landed apart"
   (( score >= 50 * levels )) || fail "score $score is short of $levels levels' worth"
   (( last >= 0 && last <= score )) || fail "rank panel score $last out of range"
+  if [[ ${now[boardlastwonkey]:-0} == 1 ]]; then
+    (( ${now[boardlastlevelkey]:-0} == levels )) ||
+      fail "the board's last won level ${now[boardlastlevelkey]:-0} landed apart from $levels levels finished"
+  fi
   (( ${now[lastbackgroundkey]:-0} >= -1 && ${now[lastbackgroundkey]:-0} < 3 )) || fail "background index out of range"
   (( ${now[lastfirstletterusedkey]:-0} >= 0 && ${now[lastfirstletterusedkey]:-0} <= 15 )) || fail "first-letter position out of range"
   for key in $growing; do
