@@ -1,4 +1,5 @@
-// The browser program: the page hands it its parameters (?seed=N becomes --seed N), it
+// The browser program: the page hands it its parameters (?seed=N becomes --seed N,
+// ?server=URL becomes --server URL), it
 // installs the browser's services, sets up the game from the packed assets and runs it on
 // the page's canvas. The word meanings, the largest file, come in their own download once
 // the first frame is up, are indexed while the page is idle, and the game picks them up
@@ -22,6 +23,7 @@
 #include "browser/BrowserLoop.h"
 #include "browser/BrowserPage.h"
 #include "browser/BrowserSavedIntegers.h"
+#include "browser/FetchTransport.h"
 #include "browser/WebAudioDevice.h"
 #include "browser/WebClipboard.h"
 #include "browser/WebAnnouncer.h"
@@ -30,6 +32,7 @@
 #include "data/GameSettings.h"
 #include "words/Meanings.h"
 #include "online/OnlineClient.h"
+#include "online/OnlineSettings.h"
 
 EM_JS(int, lexideck_prefers_reduced_motion, (), {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
@@ -97,16 +100,28 @@ struct Game {
 };
 Game* g_game = nullptr;  // lives as long as the page
 
+struct PageParameters {
+    std::optional<uint32_t> seed;
+    std::optional<int32_t> daily;
+    std::optional<std::string> server;
+};
+
 // The page's parameters: the seed, as the desktop's --seed (the same number plays alike),
-// and the daily's date, as its --daily.
-bool ParseSeed(int argc, char** argv, std::optional<uint32_t>& seed, std::optional<int32_t>& daily, std::string& why) {
+// the daily's date, as its --daily, and the online board's server, as its --server.
+bool ParseParameters(int argc, char** argv, PageParameters& page, std::string& why) {
+    std::optional<uint32_t>& seed = page.seed;
+    std::optional<int32_t>& daily = page.daily;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
-        if ((flag != "--seed" && flag != "--daily") || i + 1 >= argc) {
+        if ((flag != "--seed" && flag != "--daily" && flag != "--server") || i + 1 >= argc) {
             why = "unknown page parameter " + flag;
             return false;
         }
         const std::string value = argv[++i];
+        if (flag == "--server") {
+            page.server = value;
+            continue;
+        }
         if (flag == "--daily") {
             daily = DailyDate::Parse(value);
             if (!daily) {
@@ -171,10 +186,11 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<uint32_t> seed;
-    std::optional<int32_t> daily;
+    PageParameters page;
     std::string why;
-    if (!ParseSeed(argc, argv, seed, daily, why)) return Fail(why);
+    if (!ParseParameters(argc, argv, page, why)) return Fail(why);
+    const std::optional<uint32_t>& seed = page.seed;
+    const std::optional<int32_t>& daily = page.daily;
 
     g_game = new Game();
     engine::Engine& engine = g_game->engine;
@@ -207,7 +223,10 @@ int main(int argc, char** argv) {
     if (g_game->drawer->UsePreparedPictures(kPreparedPictures, log) < 0)
         engine::web::BrowserPage::Notice("The game's pictures arrived damaged, so it plays without them. "
                                          "Reloading the page fetches them again.");
-    OnlineClient::SetMissing("No online board in the browser yet.");
+    // The address from the page is saved, as the desktop's --server; the switch in Settings
+    // still turns the board on.
+    OnlineClient::Install(std::make_unique<engine::web::FetchTransport>());
+    if (page.server) OnlineSettings::SetServerUrl(*page.server);
     content::StartGame(engine);
     if (daily && content::StartDaily(engine, *daily, &fault) != 0) return Fail(fault);
     g_game->loop = std::make_unique<engine::web::BrowserLoop>(engine, *g_game->drawer);

@@ -19,7 +19,7 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page's own files come from the cache, whatever their query (?seed=N); anything else of
-// the site comes from the network and is kept for the next time it is asked for offline.
+// the site (but the online board's calls) comes from the network and is kept for the next time it is asked for offline.
 async function answer(request) {
   const cache = await caches.open(CACHE);
   const kept = await cache.match(request, { ignoreSearch: true }) ||
@@ -34,5 +34,8 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.headers.has('range')) return;
+  // The online board's calls ask for no caching: a board behind the page's own origin must be
+  // asked afresh each time, never answered from here.
+  if (request.cache === 'no-store') return;
   event.respondWith(answer(request));
 });

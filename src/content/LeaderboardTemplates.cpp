@@ -58,7 +58,7 @@ void AddOnlineBoard(Object* card) {
                                      });
     view->switchLabel = toggle->FindInDescendants<engine::TextLabel>();
     view->switchLabel->color = look::kTextDark;
-    view->Fetch(LeaderboardSave::Name().value_or("Player"));
+    view->Fetch(OnlineClient::NameToSend());
 }
 
 BoardRow MakeRow(Object* card, const std::string& name, float y, bool player) {

@@ -68,7 +68,7 @@ engine::Object* OpenNameEntry(const std::string& current, std::function<void(con
     kit::Picture(field, look::kArtPanel, look::kPanelInset, true);
     entry->nameText = kit::Label(kit::Node("Typed", field, {0, 0}, {720, 96}), "", 64, look::kTextDark);
     entry->messageText = kit::Label(kit::Node("Message", card, {0, 385}, {860, 60}), "", 36, look::kTextOnPanelDim);
-    entry->deniedWords = LeaderboardAssets::DeniedNames();
+    entry->names = LeaderboardAssets::DeniedNames();
     engine::Ref<NameEntry> ref = entry;
     engine::Ref<MenuPanel> panel = root->GetComponent<MenuPanel>();
     entry->onAccepted = [panel, accepted = std::move(accepted)](const std::string& name) {

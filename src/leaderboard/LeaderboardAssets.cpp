@@ -1,7 +1,6 @@
 #include "leaderboard/LeaderboardAssets.h"
 
 #include "engine/Engine.h"
-#include "leaderboard/PlayerName.h"
 
 RankTableFile::Read LeaderboardAssets::Tables(const std::string& resource) {
     auto* text = engine::World().services().text.get();
@@ -11,12 +10,12 @@ RankTableFile::Read LeaderboardAssets::Tables(const std::string& resource) {
 }
 
 // Without its list the game refuses nothing by it, and says so in the log.
-std::set<std::string> LeaderboardAssets::DeniedNames() {
+NameFilter LeaderboardAssets::DeniedNames() {
     auto* text = engine::World().services().text.get();
     auto loaded = text ? text->Load(kNameDenyList) : std::nullopt;
     if (!loaded) {
         if (auto* log = engine::World().services().log.get()) log->Error("the names' deny list is missing");
         return {};
     }
-    return PlayerName::ParseDenyList(*loaded);
+    return NameFilter::FromDenyList(*loaded);
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <set>
 #include <string>
 
+#include "leaderboard/NameFilter.h"
 #include "leaderboard/RankTableFile.h"
 
 // The leaderboard's shipped files, read through the text resources when first asked for:
@@ -14,5 +14,5 @@ public:
 
     // Every table of a file, or its fault (a missing file is one).
     static RankTableFile::Read Tables(const std::string& resource);
-    static std::set<std::string> DeniedNames();
+    static NameFilter DeniedNames();
 };

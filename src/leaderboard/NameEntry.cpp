@@ -31,7 +31,7 @@ void NameEntry::Erase() {
 }
 
 bool NameEntry::Submit() {
-    const PlayerName::Checked checked = PlayerName::Check(_typed, deniedWords);
+    const PlayerName::Checked checked = PlayerName::Check(_typed, names);
     if (checked.verdict != PlayerName::Verdict::Accepted || !LeaderboardSave::SetName(checked.name)) {
         if (messageText) messageText->text = PlayerName::Explain(checked.verdict);
         return false;

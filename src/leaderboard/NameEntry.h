@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
-#include <set>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/widgets/TextLabel.h"
+#include "leaderboard/NameFilter.h"
 
 // The panel where the player enters the name shown on the leaderboard: letters typed on
 // the keyboard or picked on the panel's letters, Backspace or its erase key, Enter or its
@@ -14,7 +14,7 @@ class NameEntry : public engine::Component {
 public:
     engine::Ref<engine::TextLabel> nameText;
     engine::Ref<engine::TextLabel> messageText;
-    std::set<std::string> deniedWords;
+    NameFilter names;
     // Called with the accepted, tidied name once it is saved.
     std::function<void(const std::string&)> onAccepted;
 

@@ -1,28 +1,10 @@
 #include "leaderboard/PlayerName.h"
 
 #include <cctype>
-#include <sstream>
 
 namespace {
 constexpr int kSpaceCode = 27;
-constexpr size_t kLongestDeniedInside = 5;  // a denied word this long is refused inside a name too
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 }  // namespace
-
-std::set<std::string> PlayerName::ParseDenyList(const std::string& text) {
-    std::set<std::string> words;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        words.insert(Lower(line));
-    }
-    return words;
-}
 
 std::string PlayerName::Tidy(const std::string& typed) {
     std::string out;
@@ -40,30 +22,13 @@ std::string PlayerName::Tidy(const std::string& typed) {
     return out;
 }
 
-// A word of the name, or the name run together, that is a denied word is refused; so is a
-// name with a longer denied word anywhere inside it. Short denied words are not looked for
-// inside other words, which would refuse ordinary names that happen to hold them.
-bool PlayerName::IsDenied(const std::string& name, const std::set<std::string>& denied) {
-    const std::string lower = Lower(name);
-    std::string joined;
-    std::istringstream words(lower);
-    for (std::string word; words >> word;) {
-        if (denied.count(word)) return true;
-        joined += word;
-    }
-    if (denied.count(joined)) return true;
-    for (const std::string& bad : denied)
-        if (bad.size() >= kLongestDeniedInside && joined.find(bad) != std::string::npos) return true;
-    return false;
-}
-
-PlayerName::Checked PlayerName::Check(const std::string& typed, const std::set<std::string>& denied) {
+PlayerName::Checked PlayerName::Check(const std::string& typed, const NameFilter& names) {
     const std::string name = Tidy(typed);
     if (name.empty()) return {Verdict::Empty, ""};
     for (char c : name)
         if (c != ' ' && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z')) return {Verdict::BadCharacter, ""};
     if (name.size() > kLongest) return {Verdict::TooLong, ""};
-    if (IsDenied(name, denied)) return {Verdict::Refused, ""};
+    if (names.Denies(name)) return {Verdict::Refused, ""};
     return {Verdict::Accepted, name};
 }
 

@@ -2,13 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
+
+#include "leaderboard/NameFilter.h"
 
 // The name the player shows on the leaderboard: letters A to Z and single spaces between
 // words, at most twelve characters, kept in two saved integers. What the player types is
 // tidied (spaces at the ends dropped, runs of spaces made one, each word capitalised) and
-// then checked against the names' deny list.
+// then checked against the names' deny list (NameFilter, the server's own check).
 class PlayerName {
 public:
     static constexpr size_t kLongest = 12;
@@ -20,9 +21,7 @@ public:
         std::string name;  // the tidied name when accepted
     };
 
-    // The deny list's words, one a line ('#' lines are notes), lower case.
-    static std::set<std::string> ParseDenyList(const std::string& text);
-    static Checked Check(const std::string& typed, const std::set<std::string>& denied);
+    static Checked Check(const std::string& typed, const NameFilter& names);
     // What to tell the player about a name that was not accepted.
     static std::string Explain(Verdict verdict);
 
@@ -33,5 +32,4 @@ public:
 
 private:
     static std::string Tidy(const std::string& typed);
-    static bool IsDenied(const std::string& name, const std::set<std::string>& denied);
 };

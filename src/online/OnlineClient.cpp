@@ -4,7 +4,9 @@
 
 #include "daily/DailyDate.h"
 #include "engine/Engine.h"
+#include "leaderboard/LeaderboardAssets.h"
 #include "leaderboard/LeaderboardSave.h"
+#include "leaderboard/PlayerName.h"
 #include "online/OnlineSettings.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
@@ -129,6 +131,14 @@ void OnlineClient::DailyEnded(int day) {
 
 // The record is complete once its outcome is written, which may be a frame or two after the
 // daily's end; until then the mark waits in the saved progress, through a kill too.
+std::string OnlineClient::NameSent(const std::optional<std::string>& saved, const NameFilter& names) {
+    if (!saved) return kUnnamed;
+    const PlayerName::Checked checked = PlayerName::Check(*saved, names);
+    return checked.verdict == PlayerName::Verdict::Accepted ? checked.name : kUnnamed;
+}
+
+std::string OnlineClient::NameToSend() { return NameSent(LeaderboardSave::Name(), LeaderboardAssets::DeniedNames()); }
+
 void OnlineClient::CaptureEndedDaily() {
     engine::SavedIntegers& saved = engine::Saved();
     if (!saved.Has(kCaptureKey)) return;
@@ -140,7 +150,7 @@ void OnlineClient::CaptureEndedDaily() {
     saved.Remove(kCaptureKey);
     if (!newest.record || newest.record->daily != date) return Log("the daily of " + date + " left no record to send");
     PendingRuns::Run run{date, newest.record->level, static_cast<long long>(newest.record->seeds.rows),
-                         LeaderboardSave::Name().value_or("Player"), RecordText::Write(*newest.record)};
+                         NameToSend(), RecordText::Write(*newest.record)};
     const auto& daily = Now().daily;
     if (daily && daily->date == date && !SameDeal(run, *daily))
         return Log("the daily of " + date + " was not the server's deal; not sent");
@@ -174,7 +184,8 @@ void OnlineClient::SendNext() {
 
 void OnlineClient::Post(const PendingRuns::Run& run, const ServerDaily& daily) {
     const nlohmann::json body = {{"record", run.record}, {"ticket", daily.ticket},
-                                 {"install", OnlineSettings::InstallId()}, {"name", run.name}, {"date", run.date}};
+                                 {"install", OnlineSettings::InstallId()},
+                                 {"name", NameSent(run.name, LeaderboardAssets::DeniedNames())}, {"date", run.date}};
     Request("POST", "/v1/runs", body.dump(), [run](const OnlineAnswer& answer) {
         Now().sending = false;
         const bool retry = answer.status == 0 || answer.status >= 500 || answer.status == 429;

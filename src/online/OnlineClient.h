@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "leaderboard/NameFilter.h"
 #include "online/OnlineTransport.h"
 #include "online/PendingRuns.h"
 
@@ -26,6 +27,7 @@ public:
     static constexpr const char* kRankDateKey = "onlinerankdate";
     static constexpr const char* kRankKey = "onlinerank";
     static constexpr const char* kRunsKey = "onlineruns";
+    static constexpr const char* kUnnamed = "Player";
 
     // The front end's HTTP; none in a build without it (Missing says why).
     static void Install(std::unique_ptr<OnlineTransport> transport);
@@ -74,6 +76,12 @@ public:
 
     // Deletes every run of this install on the server; `done` says how it went.
     static void DeleteMyRuns(std::function<void(const std::string&)> done);
+
+    // The name the server is sent and asked about: the board's saved name checked as the
+    // name entry checks it, against the same deny list the server holds, so a name saved
+    // before the list grew is not sent to be refused; kUnnamed for none or a refused one.
+    static std::string NameSent(const std::optional<std::string>& saved, const NameFilter& names);
+    static std::string NameToSend();
 
     // What the last send came to, for the log and the tests.
     static const std::string& LastSendOutcome();

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -104,6 +105,7 @@ void BoardServer::Route() {
     http.set_tcp_nodelay(true);
     // The address is used for the rate limit alone and never stored.
     http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        AllowOrigin(req, res);
         if (_perAddress.Allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
         Refuse(res, 429, StatusLine(429));
         return httplib::Server::HandlerResponse::Handled;
@@ -114,10 +116,28 @@ void BoardServer::Route() {
     http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         Refuse(res, 503, "the store failed; try again later");
     });
+    // A browser asks before it sends a JSON body or a DELETE from another origin.
+    http.Options(R"(/v1/.*)", [](const auto&, auto& res) { res.status = 204; });
     http.Get("/v1/daily", [this](const auto& req, auto& res) { Daily(req, res); });
     http.Post("/v1/runs", [this](const auto& req, auto& res) { PostRun(req, res); });
     http.Get(R"(/v1/boards/daily/([^/]+))", [this](const auto& req, auto& res) { Board(req, res); });
     http.Delete(R"(/v1/players/([^/]+))", [this](const auto& req, auto& res) { DeletePlayer(req, res); });
+}
+
+// A page from an allowed origin may read the answers (and, asked first, send bodies and
+// deletions); every other origin gets no such headers, so its browser keeps the answers from it.
+void BoardServer::AllowOrigin(const httplib::Request& req, httplib::Response& res) const {
+    if (_options.allowedOrigins.empty() || !req.has_header("Origin")) return;
+    const std::string origin = req.get_header_value("Origin");
+    const auto& allowed = _options.allowedOrigins;
+    const bool any = std::find(allowed.begin(), allowed.end(), "*") != allowed.end();
+    if (!any && std::find(allowed.begin(), allowed.end(), origin) == allowed.end()) return;
+    res.set_header("Access-Control-Allow-Origin", any ? "*" : origin);
+    if (!any) res.set_header("Vary", "Origin");
+    if (req.method != "OPTIONS") return;
+    res.set_header("Access-Control-Allow-Methods", "GET, POST, DELETE");
+    res.set_header("Access-Control-Allow-Headers", "Content-Type");
+    res.set_header("Access-Control-Max-Age", "600");
 }
 
 void BoardServer::Daily(const httplib::Request&, httplib::Response& res) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "daily/DailyRotation.h"
-#include "server/NameFilter.h"
+#include "leaderboard/NameFilter.h"
 #include "server/RateLimiter.h"
 #include "server/RunStore.h"
 #include "server/RunVerifier.h"
@@ -22,6 +22,7 @@ struct Response;
 //   POST   /v1/runs                    a run's record, replayed and ranked (RunSubmission)
 //   GET    /v1/boards/daily/DATE       ?top or ?around=NAME, with ?limit=N
 //   DELETE /v1/players/INSTALL         that install's runs deleted
+//   OPTIONS /v1/...                    a browser's preflight, answered for --allow-origin pages
 class BoardServer {
 public:
     BoardServer(const ServerOptions& options, DailyRotation rotation, NameFilter names, std::unique_ptr<RunStore> store);
@@ -40,6 +41,7 @@ private:
     void Board(const httplib::Request& req, httplib::Response& res);
     void DeletePlayer(const httplib::Request& req, httplib::Response& res);
     std::string Today() const;
+    void AllowOrigin(const httplib::Request& req, httplib::Response& res) const;
 
     ServerOptions _options;
     DailyRotation _rotation;

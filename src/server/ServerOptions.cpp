@@ -27,28 +27,39 @@ bool ParseRate(const std::string& text, double& rate) {
     return !text.empty() && !*end && rate > 0;
 }
 
+// "*", or a scheme, "://" and a host (a port after it), without a path: what a browser sends
+// as a page's Origin.
+bool IsOrigin(const std::string& text) {
+    if (text == "*") return true;
+    const size_t scheme = text.find("://");
+    if (scheme == std::string::npos || scheme == 0 || text.size() == scheme + 3) return false;
+    return text.find('/', scheme + 3) == std::string::npos && text.find_first_of(" \r\n,") == std::string::npos;
+}
+
 }  // namespace
 
 const char* ServerOptions::Usage() {
     return "usage: lexideck-server [--listen ADDRESS:PORT] [--store sqlite:PATH|postgresql://...]\n"
            "                       [--assets DIR] [--rotation FILE] [--deny-list FILE] [--date YYYY-MM-DD]\n"
            "                       [--address-rate N] [--install-rate N] [--threads N]\n"
+           "                       [--allow-origin ORIGIN]...\n"
            "  --listen        where to take requests (default 127.0.0.1:8080; port 0 picks a free one)\n"
            "  --store         the runs' database (default sqlite:lexideck-server.db)\n"
            "  --assets        the game's assets: design data and word lists\n"
            "  --rotation      the daily deals (default ASSETS/daily/rotation.txt)\n"
-           "  --deny-list     the words no player's name may hold\n"
+           "  --deny-list     the words no player's name may hold (default ASSETS/leaderboard/name_deny.txt,\n"
+           "                  the list the game checks its names by)\n"
            "  --date          a fixed day for the server instead of today in UTC (for tests)\n"
            "  --address-rate  requests a minute from one address (default 120)\n"
            "  --install-rate  runs a minute from one install id (default 10)\n"
-           "  --threads       requests served at once (default 8)\n";
+           "  --threads       requests served at once (default 8)\n"
+           "  --allow-origin  a page origin (scheme://host:port) whose scripts may call the server,\n"
+           "                  as the browser game served from another address; repeatable, * for any\n";
 }
 
-ServerOptions::Parsed ServerOptions::Parse(const std::vector<std::string>& args, const std::string& defaultAssets,
-                                           const std::string& defaultDenyList) {
+ServerOptions::Parsed ServerOptions::Parse(const std::vector<std::string>& args, const std::string& defaultAssets) {
     ServerOptions o;
     o.assets = defaultAssets;
-    o.denyList = defaultDenyList;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") return {std::nullopt, ""};
@@ -63,10 +74,12 @@ ServerOptions::Parsed ServerOptions::Parse(const std::vector<std::string>& args,
         else if (flag == "--date") { o.date = value; ok = DailyDate::Parse(value).has_value(); }
         else if (flag == "--address-rate") ok = ParseRate(value, o.addressPerMinute);
         else if (flag == "--install-rate") ok = ParseRate(value, o.installPerMinute);
+        else if (flag == "--allow-origin") { ok = IsOrigin(value); o.allowedOrigins.push_back(value); }
         else if (flag == "--threads") { o.threads = std::atoi(value.c_str()); ok = o.threads > 0 && o.threads <= 256; }
         else return {std::nullopt, "unknown option " + flag + " (see --help)"};
         if (!ok) return {std::nullopt, "bad value for " + flag + ": " + value + " (see --help)"};
     }
     if (o.rotation.empty()) o.rotation = o.assets + "/daily/rotation.txt";
+    if (o.denyList.empty()) o.denyList = o.assets + "/leaderboard/name_deny.txt";
     return {o, ""};
 }

@@ -10,15 +10,17 @@ struct ServerOptions {
     std::string store = "sqlite:lexideck-server.db";
     std::string assets;    // the game's assets: design data and word lists
     std::string rotation;  // the daily deals; default <assets>/daily/rotation.txt
-    std::string denyList;  // the words no name may hold
+    std::string denyList;  // the words no name may hold; default <assets>/leaderboard/name_deny.txt, the game's own
     std::string date;      // the server's day, fixed; empty: today in UTC
+    // The pages on other origins whose scripts may call the server (the browser game served
+    // from elsewhere); "*" lets any. None by default: only same-origin pages and programs.
+    std::vector<std::string> allowedOrigins;
     double addressPerMinute = 120;
     double installPerMinute = 10;
     int threads = 8;
 
     struct Parsed;
-    static Parsed Parse(const std::vector<std::string>& args, const std::string& defaultAssets,
-                        const std::string& defaultDenyList);
+    static Parsed Parse(const std::vector<std::string>& args, const std::string& defaultAssets);
     static const char* Usage();
 };
 

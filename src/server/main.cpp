@@ -38,8 +38,10 @@ int Run(const ServerOptions& options) {
         std::fprintf(stderr, "lexideck-server: the daily deals: %s\n", rotation.fault.c_str());
         return 1;
     }
-    std::optional<NameFilter> names = NameFilter::FromFile(options.denyList);
-    if (!names) {
+    std::ifstream denyFile(options.denyList, std::ios::binary);
+    std::ostringstream denyText;
+    denyText << denyFile.rdbuf();
+    if (!denyFile) {
         std::fprintf(stderr, "lexideck-server: the deny list %s cannot be read\n", options.denyList.c_str());
         return 1;
     }
@@ -55,7 +57,7 @@ int Run(const ServerOptions& options) {
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    BoardServer server(options, std::move(*rotation.rotation), std::move(*names), std::move(store));
+    BoardServer server(options, std::move(*rotation.rotation), NameFilter::FromDenyList(denyText.str()), std::move(store));
     const int port = server.Bind();
     if (port < 0) {
         std::fprintf(stderr, "lexideck-server: cannot listen on %s:%d\n", options.address.c_str(), options.port);
@@ -76,7 +78,7 @@ int Run(const ServerOptions& options) {
 
 int main(int argc, char** argv) {
     const ServerOptions::Parsed parsed =
-        ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), LEXIDECK_SERVER_ASSETS, LEXIDECK_SERVER_DENY_LIST);
+        ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), LEXIDECK_SERVER_ASSETS);
     if (!parsed.options) {
         if (parsed.fault.empty()) {
             std::fputs(ServerOptions::Usage(), stdout);

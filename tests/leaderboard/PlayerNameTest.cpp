@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,8 +9,8 @@
 
 namespace {
 
-const std::set<std::string>& Denied() {
-    static const std::set<std::string> words = PlayerName::ParseDenyList("# notes\ncock\nbastard\nass\nNazi\r\n");
+const NameFilter& Denied() {
+    static const NameFilter words = NameFilter::FromDenyList("# notes\ncock\nbastard\nass\nNazi\r\n");
     return words;
 }
 
@@ -38,6 +40,30 @@ TEST(PlayerName, OtherFaultsAreToldApart) {
     EXPECT_EQ(PlayerName::Check("R2D2", Denied()).verdict, PlayerName::Verdict::BadCharacter);
     EXPECT_EQ(PlayerName::Check("Abcdefghijklm", Denied()).verdict, PlayerName::Verdict::TooLong);
     EXPECT_EQ(PlayerName::Check("Abcdef Ghijk", Denied()).verdict, PlayerName::Verdict::Accepted);
+}
+
+// The game and the server check names with one filter, so a name the game refuses is never
+// sent to the server, and the server refuses it too from anyone else.
+TEST(NameFilter, TheServerRefusesWhatTheNameEntryRefusesAndTakesWhatItTakes) {
+    for (const char* name : {"Cock", "Big Cock", "Bas Tard", "Nazi", "Xbastardx", "Ass", "Bigbastard"}) {
+        EXPECT_EQ(PlayerName::Check(name, Denied()).verdict, PlayerName::Verdict::Refused) << name;
+        EXPECT_TRUE(Denied().FaultWith(name)) << name;
+    }
+    for (const char* name : {"Ana Lee", "Cassandra", "Hitchcock X", "Glass"}) {
+        EXPECT_EQ(PlayerName::Check(name, Denied()).verdict, PlayerName::Verdict::Accepted) << name;
+        EXPECT_FALSE(Denied().FaultWith(name)) << name;
+    }
+}
+
+// The shipped list refuses what it should and lets ordinary names through, in both checks.
+TEST(NameFilter, TheShippedDenyListIsReadByBoth) {
+    std::ifstream in(std::string(LEXIDECK_TEST_ASSETS) + "/leaderboard/name_deny.txt");
+    ASSERT_TRUE(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const NameFilter shipped = NameFilter::FromDenyList(text.str());
+    for (const char* name : {"Arse", "My Arsehole", "Xarseholex"}) EXPECT_TRUE(shipped.FaultWith(name)) << name;
+    for (const char* name : {"Ana Lee", "Parsec", "Player"}) EXPECT_FALSE(shipped.FaultWith(name)) << name;
 }
 
 TEST(PlayerName, PacksIntoTwoIntegersAndBack) {

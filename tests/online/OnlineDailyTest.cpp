@@ -238,3 +238,22 @@ TEST_F(OnlineDaily, TurnedOffNothingIsSent) {
     EXPECT_EQ(RankOnServer(game, "Tester"), 0);
     EXPECT_EQ(OnlineClient::CurrentBoard().runs, 0) << "the server has no run";
 }
+
+namespace {
+
+// The name sent is the saved one as the name entry would take it today: a name saved before
+// the deny list grew is sent as "Player", not to be refused by the server and the run lost.
+TEST(OnlineName, TheSavedNameIsSentOnlyAsTheDenyListTakesIt) {
+    const NameFilter names = NameFilter::FromDenyList("arsehole\nbum\n");
+    const struct {
+        std::optional<std::string> saved;
+        const char* sent;
+    } cases[] = {{std::nullopt, "Player"}, {"Ann Lee", "Ann Lee"}, {"  ann   lee ", "Ann Lee"},
+                 {"Bum", "Player"},        {"Xarseholex", "Player"}, {"Bumble", "Bumble"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(OnlineClient::NameSent(c.saved, names), c.sent) << c.saved.value_or("(none)");
+        EXPECT_FALSE(names.FaultWith(OnlineClient::NameSent(c.saved, names))) << "the server takes what is sent";
+    }
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "server/NameFilter.h"
+#include "leaderboard/NameFilter.h"
 #include "server/RateLimiter.h"
 #include "server/RunStore.h"
 #include "server/RunSubmission.h"

@@ -9,6 +9,7 @@ Exits 77 (skipped) for postgresql only where PostgreSQL is not installed, and fa
 instead when LEXIDECK_REQUIRE_POSTGRESQL is set (.ci/run sets it).
 """
 import glob
+import http.client
 import json
 import os
 import pwd
@@ -178,8 +179,11 @@ def test_forgeries_rejected(server, records, lost_other_deal):
     check(status == 422 and "past" in answer["error"], "a past day is refused: %s %s" % (status, answer))
     status, answer = server.post_run(won, install_id(1), "Greedy")
     check(status == 409, "a second run of an install on one day is refused: %s %s" % (status, answer))
-    status, answer = server.post_run(won, install_id(165), "arse")
-    check(status == 422, "a denied name is refused: %s %s" % (status, answer))
+    # The game's own deny list and check, by default: a long denied word inside a name too.
+    for n, name in enumerate(("arse", "Xarseholex")):
+        status, answer = server.post_run(won, install_id(165 + n * 10), name)
+        check(status == 422 and "not allowed" in answer.get("error", ""),
+              "the denied name %r is refused: %s %s" % (name, status, answer))
     check(board(server)[1][:4] == [(1, "Careful"), (1, "Twin"), (1, "Once"), (4, "Greedy")],
           "no refused run reached the board: %s" % (board(server),))
 
@@ -249,6 +253,39 @@ def test_rate_limits(server):
     check(statuses[0] == 200 and statuses[-1] == 429, "one install's requests are limited: %s" % statuses)
 
 
+PAGE = "http://game.test:8000"
+
+
+def headers_of(port, method, path, headers):
+    conn = http.client.HTTPConnection("127.0.0.1", port, timeout=20)
+    conn.request(method, path, headers=headers)
+    r = conn.getresponse()
+    r.read()
+    conn.close()
+    return r.status, {k.lower(): v for k, v in r.getheaders()}
+
+
+def test_other_origins(plain, open_to_page):
+    # A page from another origin may read the answers only of a server that allows it: the
+    # preflight before a POST or DELETE is answered, and the answers carry the page's origin.
+    ask = {"Origin": PAGE, "Access-Control-Request-Method": "POST",
+           "Access-Control-Request-Headers": "content-type"}
+    status, h = headers_of(open_to_page.port, "OPTIONS", "/v1/runs", ask)
+    check(status == 204 and h.get("access-control-allow-origin") == PAGE
+          and "POST" in h.get("access-control-allow-methods", "") and "DELETE" in h.get("access-control-allow-methods", "")
+          and "content-type" in h.get("access-control-allow-headers", "").lower(),
+          "an allowed page's preflight is answered: %s %s" % (status, h))
+    for method, path in (("GET", "/v1/daily"), ("GET", "/v1/boards/daily/" + DAY), ("GET", "/v1/no-such-route")):
+        status, h = headers_of(open_to_page.port, method, path, {"Origin": PAGE})
+        check(h.get("access-control-allow-origin") == PAGE and "origin" in h.get("vary", "").lower(),
+              "%s %s (%d) names the allowed page's origin" % (method, path, status))
+    for server, origin, why in ((open_to_page, "http://elsewhere.test", "another origin"),
+                                (plain, PAGE, "a server allowing none")):
+        for method in ("OPTIONS", "GET"):
+            status, h = headers_of(server.port, method, "/v1/daily", dict(ask, Origin=origin))
+            check("access-control-allow-origin" not in h, "%s %s from %s gets no CORS header" % (method, why, origin))
+
+
 def test_two_servers_agree(a, b, records):
     """Runs sent to two servers on one store at once: both rank them the same."""
     results = []
@@ -311,7 +348,7 @@ def main():
         else:
             store = "sqlite:" + os.path.join(folder, "runs.db")
         a = Server(args.server, store, args)
-        b = Server(args.server, store, args)
+        b = Server(args.server, store, args, ["--allow-origin", PAGE])
         try:
             waiting = half_sent(a.port, hang_up=False)
             test_daily(a)
@@ -321,6 +358,7 @@ def main():
             test_bad_input(a, waiting)
             test_rate_limits(a)
             test_two_servers_agree(a, b, records)
+            test_other_origins(a, b)
             check(a.alive() and b.alive(), "both servers are up at the end")
         finally:
             a.stop()
