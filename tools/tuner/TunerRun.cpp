@@ -99,13 +99,6 @@ std::vector<GameRecord> PlayJobsInWorkers(const std::vector<TunerJob>& jobs, con
         int fds[2];
         if (pipe(fds) != 0) throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
         const pid_t pid = fork();
-        if (pid < 0 && w == 0) {
-            // A system with no processes to fork (WebAssembly under node): the games are the
-            // same played here, only slower.
-            close(fds[0]);
-            close(fds[1]);
-            return PlayJobs(jobs, players, place);
-        }
         if (pid < 0) throw std::runtime_error(std::string("cannot start a worker: ") + std::strerror(errno));
         if (pid == 0) {
             close(fds[0]);
