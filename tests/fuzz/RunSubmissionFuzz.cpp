@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "daily/DailyDate.h"
 #include "record/RecordText.h"
-#include "server/CivilDate.h"
 #include "server/RunSubmission.h"
 
 namespace {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const RunSubmission& s = *parsed.submission;
     if (!RunSubmission::IsTicket(s.ticket) || !RunSubmission::IsInstallId(s.install) || s.name.empty() ||
-        !CivilDate::DayNumber(s.date) || s.record.empty() || s.record.size() > RunSubmission::kMostRecordBytes)
+        !DailyDate::Parse(s.date) || s.record.empty() || s.record.size() > RunSubmission::kMostRecordBytes)
         std::abort();
     const RecordText::Read read = RecordText::Parse(s.record);
     if (!read.record) OneLineOrAbort(read.fault);
