@@ -76,12 +76,15 @@ void GameManager::OnCreated() {
 // The daily's level is dealt from its own seed and its own turn of three-letter rows' first
 // letters, whatever the player's campaign holds, and leaves that rotation where it stood.
 // Its one counted attempt is counted as it is built: leaving it and coming back finds the
-// day played.
+// day played. The online board's ticket is asked for then, so it shows when the run was dealt.
 void GameManager::BuildDailyLevel() {
     _currentLevelAsInt = _daily->deal.level;
     if (!_daily->replayed) RuleStreams::UseLevelSeedForNextLevel(_daily->deal.levelSeed);
     _ruleStreams = RuleStreams::ForNewLevel();
-    if (_daily->counted && !_daily->replayed) _daily->counted = DailyRecords(engine::Saved()).StartAttempt(_daily->day);
+    if (_daily->counted && !_daily->replayed) {
+        _daily->counted = DailyRecords(engine::Saved()).StartAttempt(_daily->day);
+        if (_daily->counted) OnlineClient::DailyStarted(_daily->day, _daily->deal.level, _daily->deal.levelSeed);
+    }
     auto& saved = engine::Saved();
     const bool hadTurn = saved.Has(GameData::LAST_STARTING_LETTER_USED_KEY);
     const int64_t campaignTurn = saved.Get(GameData::LAST_STARTING_LETTER_USED_KEY, 0);

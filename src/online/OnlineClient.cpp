@@ -7,6 +7,7 @@
 #include "leaderboard/LeaderboardAssets.h"
 #include "leaderboard/LeaderboardSave.h"
 #include "leaderboard/PlayerName.h"
+#include "online/DailyTicket.h"
 #include "online/OnlineSettings.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
@@ -124,6 +125,18 @@ void OnlineClient::FetchDaily() {
     });
 }
 
+void OnlineClient::DailyStarted(int day, int level, long long levelSeed) {
+    if (!OnlineSettings::On() || !Available()) return;
+    Request("GET", "/v1/daily", "", [day, level, levelSeed](const OnlineAnswer& answer) {
+        const auto daily = DailyOf(answer);
+        if (!daily) return Log("no ticket as the daily was dealt: " + ErrorOf(answer));
+        Now().daily = daily;
+        const PendingRuns::Run dealt{DailyDate::Text(day), level, levelSeed, "", "", ""};
+        if (!SameDeal(dealt, *daily)) return Log("the daily of " + dealt.date + " is not the server's deal of " + daily->date);
+        DailyTicket::Keep(engine::Saved(), day, daily->ticket);
+    });
+}
+
 void OnlineClient::DailyEnded(int day) {
     if (!OnlineSettings::On()) return;
     engine::Saved().Set(kCaptureKey, day);
@@ -147,25 +160,39 @@ void OnlineClient::CaptureEndedDaily() {
     const auto glance = records.GlanceAtNewest();
     if (glance && glance->outcome == LevelRecord::Outcome::Playing) return;
     const RecordStore::Loaded newest = records.Newest();
+    const int32_t day = static_cast<int32_t>(saved.Get(kCaptureKey, 0));
+    engine::SaveTransaction transaction(saved);
     saved.Remove(kCaptureKey);
-    if (!newest.record || newest.record->daily != date) return Log("the daily of " + date + " left no record to send");
+    const std::string ticket = DailyTicket::For(saved, day).value_or("");
+    DailyTicket::Forget(saved);
+    if (!newest.record || newest.record->daily != date) {
+        transaction.Commit();
+        return Log("the daily of " + date + " left no record to send");
+    }
     PendingRuns::Run run{date, newest.record->level, static_cast<long long>(newest.record->seeds.rows),
-                         NameToSend(), RecordText::Write(*newest.record)};
+                         NameToSend(), RecordText::Write(*newest.record), ticket};
     const auto& daily = Now().daily;
-    if (daily && daily->date == date && !SameDeal(run, *daily))
+    if (daily && daily->date == date && !SameDeal(run, *daily)) {
+        transaction.Commit();
         return Log("the daily of " + date + " was not the server's deal; not sent");
+    }
     PendingRuns(saved).Add(run);
+    transaction.Commit();
     Now().sinceTry = kRetrySeconds;  // send it now
     Now().triedAtStart = true;
     if (!Now().sending) SendNext();
 }
 
-// A fresh ticket for each try: a ticket is good for one run, and a lost answer may have
-// used the last one.
+// The ticket kept from the deal when there is one: it proves the run was dealt on its day,
+// so the server takes it a while past that day's end. Else a fresh ticket for each try: a
+// ticket is good for one run, and a lost answer may have used the last one.
 void OnlineClient::SendNext() {
-    const std::optional<PendingRuns::Run> run = PendingRuns(engine::Saved()).First();
+    std::optional<PendingRuns::Run> run = PendingRuns(engine::Saved()).First();
     if (!run) return;
     Now().sending = true;
+    if (run->ticket.empty())  // a ticket that came back only after its daily was over
+        if (auto day = DailyDate::Parse(run->date)) run->ticket = DailyTicket::For(engine::Saved(), *day).value_or("");
+    if (!run->ticket.empty()) return Post(*run, run->ticket, true);
     Request("GET", "/v1/daily", "", [run = *run](const OnlineAnswer& answer) {
         const auto daily = DailyOf(answer);
         if (!daily) {
@@ -173,7 +200,7 @@ void OnlineClient::SendNext() {
             return Log("kept for later: " + ErrorOf(answer));
         }
         Now().daily = daily;
-        if (SameDeal(run, *daily)) return Post(run, *daily);
+        if (SameDeal(run, *daily)) return Post(run, daily->ticket, false);
         Now().sending = false;
         if (run.date > daily->date) return Log("kept for later: the server's day is " + daily->date);
         PendingRuns(engine::Saved()).DropFirst();
@@ -182,14 +209,20 @@ void OnlineClient::SendNext() {
     });
 }
 
-void OnlineClient::Post(const PendingRuns::Run& run, const ServerDaily& daily) {
-    const nlohmann::json body = {{"record", run.record}, {"ticket", daily.ticket},
+void OnlineClient::Post(const PendingRuns::Run& run, const std::string& ticket, bool kept) {
+    const nlohmann::json body = {{"record", run.record}, {"ticket", ticket},
                                  {"install", OnlineSettings::InstallId()},
                                  {"name", NameSent(run.name, LeaderboardAssets::DeniedNames())}, {"date", run.date}};
-    Request("POST", "/v1/runs", body.dump(), [run](const OnlineAnswer& answer) {
+    Request("POST", "/v1/runs", body.dump(), [run, kept](const OnlineAnswer& answer) {
         Now().sending = false;
         const bool retry = answer.status == 0 || answer.status >= 500 || answer.status == 429;
         if (retry) return Log("kept for later: " + ErrorOf(answer));
+        if (answer.status == 403 && kept) {  // spent or swept: the server's day may still take a fresh one
+            PendingRuns(engine::Saved()).ForgetFirstTicket();
+            DailyTicket::Forget(engine::Saved());
+            Log("the ticket kept for the daily of " + run.date + " was refused: " + ErrorOf(answer));
+            return SendNext();
+        }
         PendingRuns(engine::Saved()).DropFirst();
         if (answer.status == 200) {
             auto j = Json(answer.body);

@@ -11,8 +11,9 @@
 
 // The game as a client of the leaderboard server, when the player has turned it on: it asks
 // the server for its day and deal, keeps each counted daily that ended on the server's deal
-// (PendingRuns) and sends it with a fresh ticket, the install id and the player's name; it
-// fetches the board of real players around the player's name. Every call goes through the
+// (PendingRuns) and sends it with the install id, the player's name and the ticket the server
+// gave as that daily was dealt (DailyTicket), or a fresh one when the server could not be
+// reached then; it fetches the board of real players around the player's name. Every call goes through the
 // front end's transport and is answered on a later frame, so nothing waits for the network.
 //
 // A run is taken out of the list once the server has answered for it: accepted, or refused
@@ -50,6 +51,9 @@ public:
     static void FetchDaily();
     static const std::optional<ServerDaily>& LastDaily();
 
+    // A counted daily of `day` was dealt: the server's ticket for it is asked for and kept
+    // with the attempt, if the server's day and deal are the same.
+    static void DailyStarted(int day, int level, long long levelSeed);
     // A counted daily of `day` ended: its record is kept for the server once it is written.
     static void DailyEnded(int day);
 
@@ -90,7 +94,7 @@ public:
 private:
     static void CaptureEndedDaily();
     static void SendNext();
-    static void Post(const PendingRuns::Run& run, const ServerDaily& daily);
+    static void Post(const PendingRuns::Run& run, const std::string& ticket, bool kept);
     static void Request(const std::string& method, const std::string& path, const std::string& body,
                         std::function<void(const OnlineAnswer&)> done);
 };

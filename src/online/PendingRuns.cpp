@@ -24,6 +24,7 @@ std::vector<PendingRuns::Run> PendingRuns::All() const {
         run.date = *date;
         run.name = *name;
         run.record = *record;
+        run.ticket = SavedText::Read(_saved, Key(n, "ticket")).value_or("");  // none before tickets were kept
         run.level = static_cast<int>(_saved.Get(Key(n, "level"), 0));
         run.levelSeed = _saved.Get(Key(n, "seed"), 0);
         runs.push_back(std::move(run));
@@ -45,6 +46,13 @@ void PendingRuns::Add(const Run& run) {
     WriteAll(runs);
 }
 
+void PendingRuns::ForgetFirstTicket() {
+    std::vector<Run> runs = All();
+    if (runs.empty()) return;
+    runs.front().ticket.clear();
+    WriteAll(runs);
+}
+
 void PendingRuns::DropFirst() {
     std::vector<Run> runs = All();
     if (!runs.empty()) runs.erase(runs.begin());
@@ -55,12 +63,13 @@ void PendingRuns::DropFirst() {
 void PendingRuns::WriteAll(const std::vector<Run>& runs) {
     engine::SaveTransaction transaction(_saved);
     for (int n = 0; n < Count(); ++n)
-        for (const char* field : {"date", "name", "record"}) SavedText::Remove(_saved, Key(n, field));
+        for (const char* field : {"date", "name", "record", "ticket"}) SavedText::Remove(_saved, Key(n, field));
     for (size_t i = 0; i < runs.size(); ++i) {
         const int n = static_cast<int>(i);
         SavedText::Write(_saved, Key(n, "date"), runs[i].date);
         SavedText::Write(_saved, Key(n, "name"), runs[i].name);
         SavedText::Write(_saved, Key(n, "record"), runs[i].record);
+        if (!runs[i].ticket.empty()) SavedText::Write(_saved, Key(n, "ticket"), runs[i].ticket);
         _saved.Set(Key(n, "level"), runs[i].level);
         _saved.Set(Key(n, "seed"), runs[i].levelSeed);
     }

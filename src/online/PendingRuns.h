@@ -21,6 +21,7 @@ public:
         long long levelSeed = 0;
         std::string name;
         std::string record;  // the level record as text
+        std::string ticket;  // the server's ticket taken as the daily was dealt; empty: none
         bool operator==(const Run&) const = default;
     };
 
@@ -30,6 +31,8 @@ public:
     std::vector<Run> All() const;
     std::optional<Run> First() const;
     void DropFirst();
+    // The first run's ticket was refused: it is sent again with a fresh one.
+    void ForgetFirstTicket();
     int Count() const;
 
 private:

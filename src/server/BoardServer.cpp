@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -19,7 +18,8 @@ constexpr int kDefaultTop = 10;
 constexpr int kDefaultReach = 5;
 constexpr int kMostLines = 100;
 constexpr unsigned kTicketSweepEvery = 256;
-constexpr int64_t kTicketSeconds = 2 * 24 * 3600;
+// A ticket is of use from its day's start to the day's end and the grace after it.
+constexpr int64_t kTicketSeconds = 2 * ServerClock::kSecondsADay;
 
 void Answer(httplib::Response& res, int status, const json& body) {
     res.status = status;
@@ -38,11 +38,6 @@ std::string NewTicket() {
         ticket += part;
     }
     return ticket;
-}
-
-int64_t NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 json LineJson(const BoardLine& line) {
@@ -79,6 +74,7 @@ const char* StatusLine(int status) {
 BoardServer::BoardServer(const ServerOptions& options, DailyRotation rotation, NameFilter names,
                          std::unique_ptr<RunStore> store)
     : _options(options),
+      _clock(DailyDate::Parse(options.date), options.clockOffsetSeconds),
       _rotation(std::move(rotation)),
       _names(std::move(names)),
       _store(std::move(store)),
@@ -91,7 +87,11 @@ BoardServer::BoardServer(const ServerOptions& options, DailyRotation rotation, N
 
 BoardServer::~BoardServer() = default;
 
-std::string BoardServer::Today() const { return _options.date.empty() ? DailyDate::Text(DailyDate::UtcToday()) : _options.date; }
+// A run of a day that has ended is still taken for a while, if its ticket was taken on its
+// day: a daily dealt at 23:55 may be finished after midnight.
+bool BoardServer::InGrace(int32_t day) const {
+    return _clock.Now() < ServerClock::EndOf(day) + int64_t{_options.dayGraceMinutes} * 60;
+}
 
 void BoardServer::Route() {
     httplib::Server& http = *_http;
@@ -141,14 +141,14 @@ void BoardServer::AllowOrigin(const httplib::Request& req, httplib::Response& re
 }
 
 void BoardServer::Daily(const httplib::Request&, httplib::Response& res) {
-    const std::string today = Today();
-    const std::optional<int32_t> day = DailyDate::Parse(today);
-    if (!day) return Refuse(res, 503, "the server has no deal for its day");
-    const std::optional<DailyDeal> deal = _rotation.DealFor(*day);
-    if (++_dailies % kTicketSweepEvery == 0) _store->DropTicketsIssuedBefore(NowSeconds() - kTicketSeconds);
+    const std::string today = _clock.TodayText();
+    const DailyDeal deal = _rotation.DealFor(_clock.Today());
+    const int64_t now = _clock.Now();
+    const int64_t kept = kTicketSeconds + int64_t{_options.dayGraceMinutes} * 60;
+    if (++_dailies % kTicketSweepEvery == 0) _store->DropTicketsIssuedBefore(now - kept);
     const std::string ticket = NewTicket();
-    _store->AddTicket(ticket, today, NowSeconds());
-    Answer(res, 200, {{"date", today}, {"level", deal->level}, {"levelSeed", deal->levelSeed}, {"ticket", ticket}});
+    _store->AddTicket(ticket, today, now);
+    Answer(res, 200, {{"date", today}, {"level", deal.level}, {"levelSeed", deal.levelSeed}, {"ticket", ticket}});
 }
 
 void BoardServer::PostRun(const httplib::Request& req, httplib::Response& res) {
@@ -157,15 +157,21 @@ void BoardServer::PostRun(const httplib::Request& req, httplib::Response& res) {
     const RunSubmission& run = *parsed.submission;
     if (!_perInstall.Allow(run.install)) return Refuse(res, 429, "too many runs from this install; try again later");
     if (auto fault = _names.FaultWith(run.name)) return Refuse(res, 422, *fault);
-    const std::string today = Today();
-    if (run.date > today) return Refuse(res, 422, "the run is of a future day (the server's day is " + today + ")");
-    if (run.date < today) return Refuse(res, 422, "the run is of a past day (the server's day is " + today + ")");
-    const std::optional<std::string> ticketDay = _store->TakeTicket(run.ticket);
-    if (!ticketDay) return Refuse(res, 403, "the ticket is not one this server gave, or it was used already");
-    if (*ticketDay != run.date) return Refuse(res, 403, "the ticket is for another day (" + *ticketDay + ")");
+    const std::string today = _clock.TodayText();
+    const std::string pastDay = "the run is of a past day (the server's day is " + today + ")";
+    const int32_t day = *DailyDate::Parse(run.date);
+    if (day > _clock.Today()) return Refuse(res, 422, "the run is of a future day (the server's day is " + today + ")");
+    const bool late = day < _clock.Today();
+    if (late && !InGrace(day)) return Refuse(res, 422, pastDay);
+    // Before the ticket is taken: a run sent again after its answer was lost, with the ticket
+    // it kept, hears that it is counted rather than that its ticket is spent.
     if (_store->HasRun(run.date, run.install))
         return Refuse(res, 409, "this install has a run counted for " + run.date + " already");
-    const DailyDeal deal = _rotation.DealFor(*DailyDate::Parse(run.date));
+    const std::optional<std::string> ticketDay = _store->TakeTicket(run.ticket);
+    if (!ticketDay) return Refuse(res, 403, "the ticket is not one this server gave, or it was used already");
+    if (*ticketDay != run.date && late) return Refuse(res, 422, pastDay);
+    if (*ticketDay != run.date) return Refuse(res, 403, "the ticket is for another day (" + *ticketDay + ")");
+    const DailyDeal deal = _rotation.DealFor(day);
     const RunVerifier::Verdict verdict = _verifier.Verify(run.record, deal);
     if (!verdict.result) return Refuse(res, 422, verdict.fault);
     if (!_store->AddRun(run.date, run.install, run.name, *verdict.result))

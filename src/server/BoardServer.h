@@ -8,6 +8,7 @@
 #include "server/RateLimiter.h"
 #include "server/RunStore.h"
 #include "server/RunVerifier.h"
+#include "server/ServerClock.h"
 #include "server/ServerOptions.h"
 
 namespace httplib {
@@ -40,10 +41,11 @@ private:
     void PostRun(const httplib::Request& req, httplib::Response& res);
     void Board(const httplib::Request& req, httplib::Response& res);
     void DeletePlayer(const httplib::Request& req, httplib::Response& res);
-    std::string Today() const;
+    bool InGrace(int32_t day) const;
     void AllowOrigin(const httplib::Request& req, httplib::Response& res) const;
 
     ServerOptions _options;
+    ServerClock _clock;
     DailyRotation _rotation;
     NameFilter _names;
     std::unique_ptr<RunStore> _store;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,11 @@ struct ServerOptions {
     std::string assets;    // the game's assets: design data and word lists
     std::string rotation;  // the daily deals; default <assets>/daily/rotation.txt
     std::string denyList;  // the words no name may hold; default <assets>/leaderboard/name_deny.txt, the game's own
-    std::string date;      // the server's day, fixed; empty: today in UTC
+    std::string date;      // for tests: the server's clock starts at noon of this day; empty: the system's
+    int64_t clockOffsetSeconds = 0;  // for tests only: the server's clock moved by this much
+    // How long after its day's end a run dealt on that day (its ticket taken then) is still
+    // taken: a daily begun before midnight may be finished after it.
+    int dayGraceMinutes = 60;
     // The pages on other origins whose scripts may call the server (the browser game served
     // from elsewhere); "*" lets any. None by default: only same-origin pages and programs.
     std::vector<std::string> allowedOrigins;

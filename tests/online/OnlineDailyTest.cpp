@@ -1,7 +1,8 @@
 // The game as the leaderboard server's client: the real lexideck-server started on a free
 // loopback port on a SQLite file, the real game playing today's daily headless and sending
 // it over cpp-httplib, then its board; the server down when the daily ends (the run kept
-// and sent at the next start), a second send of the same run, and the board turned off.
+// and sent at the next start), a second send of the same run, the board turned off, and the
+// ticket taken as the daily was dealt kept through a kill and sent after midnight.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -10,9 +11,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/GameSetup.h"
 #include "daily/DailyDate.h"
@@ -23,12 +27,15 @@
 #include "flow/GameManager.h"
 #include "leaderboard/LeaderboardSave.h"
 #include "monkey/CarefulChoice.h"
+#include "online/DailyTicket.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineSettings.h"
 #include "online/PendingRuns.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
 #include "online_http/HttpTransport.h"
+#include "saves/TextSavedIntegers.h"
+#include "saves_sqlite/SqliteSavedIntegers.h"
 #include "support/FileTextResources.h"
 
 namespace {
@@ -36,10 +43,11 @@ namespace {
 namespace fs = std::filesystem;
 using Store = std::map<std::string, int64_t>;
 
-// lexideck-server on 127.0.0.1, its day today's, its port the one it printed.
+// lexideck-server on 127.0.0.1, its day today's, its port the one it printed; `extra`
+// options after the others (its clock moved, its grace).
 class Server {
 public:
-    Server(const fs::path& db, int port = 0) {
+    Server(const fs::path& db, int port = 0, const std::vector<std::string>& extra = {}) {
         int out[2];
         if (pipe(out) != 0) return;
         _pid = fork();
@@ -49,9 +57,13 @@ public:
             const std::string listen = "127.0.0.1:" + std::to_string(port);
             const std::string store = "sqlite:" + db.string();
             const std::string day = DailyDate::Text(DailyDate::LocalToday());
-            execl(LEXIDECK_TEST_SERVER, LEXIDECK_TEST_SERVER, "--listen", listen.c_str(), "--store", store.c_str(),
-                  "--date", day.c_str(), "--assets", LEXIDECK_TEST_ASSETS, "--address-rate", "100000",
-                  static_cast<char*>(nullptr));
+            std::vector<std::string> args = {LEXIDECK_TEST_SERVER, "--listen", listen, "--store", store, "--date", day,
+                                             "--assets", LEXIDECK_TEST_ASSETS, "--address-rate", "100000"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            std::vector<char*> argv;
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(LEXIDECK_TEST_SERVER, argv.data());
             _exit(127);
         }
         close(out[1]);
@@ -82,16 +94,22 @@ private:
 
 class Game {
 public:
-    Game(const Store& saved, const std::string& server, bool online) {
+    // The saved progress in memory from `saved`, or in the desktop's SQLite store in `dataDir`.
+    Game(const Store& saved, const std::string& server, bool online, const fs::path& dataDir = {}) {
         OnlineClient::Reset();
         OnlineClient::Install(std::make_unique<HttpTransport>());
         world.SetScreenSize(1080, 1920);
         auto& s = world.services();
         s.random = std::make_unique<engine::RandomSource>(7);
         s.text = std::make_unique<engine::FileTextResources>(fs::path(LEXIDECK_TEST_ASSETS));
-        auto store = std::make_unique<engine::MemorySavedIntegers>();
-        store->values = saved;
-        s.saved = std::move(store);
+        if (dataDir.empty()) {
+            auto store = std::make_unique<engine::MemorySavedIntegers>();
+            store->values = saved;
+            s.saved = std::move(store);
+        } else {
+            s.saved = std::make_unique<engine::SqliteSavedIntegers>(dataDir);
+            for (const auto& [key, value] : saved) s.saved->Set(key, value);
+        }
         engine::Engine::BuildScope scope;
         OnlineSettings::SetOn(online);
         OnlineSettings::SetServerUrl(server);
@@ -107,6 +125,10 @@ public:
     // Today's daily played by the careful player to its end.
     void PlayDaily() {
         ASSERT_EQ(content::StartDaily(world, DailyDate::LocalToday()), 0);
+        PlayOn();
+    }
+    // The daily in play played by the careful player to its end.
+    void PlayOn() {
         for (int i = 0; i < 400 && InPlay(); ++i) {
             run.RunUntil([] { return !InPlay() || Ready(); }, 20);
             if (!InPlay()) break;
@@ -167,7 +189,7 @@ PendingRuns::Run NewestRun(Game& game) {
     const RecordStore::Loaded newest = RecordStore(*game.world.services().saved).Newest();
     if (!newest.record) return {};
     return {newest.record->daily, newest.record->level, static_cast<long long>(newest.record->seeds.rows), "Tester",
-            RecordText::Write(*newest.record)};
+            RecordText::Write(*newest.record), ""};
 }
 
 std::string Today() { return DailyDate::Text(DailyDate::LocalToday()); }
@@ -237,6 +259,99 @@ TEST_F(OnlineDaily, TurnedOffNothingIsSent) {
     EXPECT_EQ(game.Pending(), 0);
     EXPECT_EQ(RankOnServer(game, "Tester"), 0);
     EXPECT_EQ(OnlineClient::CurrentBoard().runs, 0) << "the server has no run";
+}
+
+// The counted daily takes its ticket as it is dealt, at 23:50 on the server's clock, and keeps
+// it with the run in the desktop's store when the server is gone by the daily's end; the game
+// killed, the store reopened after midnight, the run goes with that ticket: taken within the
+// server's grace, refused as of a past day after it. A ticket taken at the send would be the
+// next day's, good for nothing.
+TEST_F(OnlineDaily, TheTicketTakenAsTheDailyIsDealtIsKeptThroughAKillAndSentAfterMidnight) {
+    constexpr int kNoon = 12 * 3600;
+    const struct {
+        int minutesPastMidnight;
+        std::string outcome;
+    } cases[] = {
+        {30, "sent the daily of " + Today()},
+        {61, "the server refused the daily of " + Today() + ": the run is of a past day (the server's day is " +
+                 DailyDate::Text(DailyDate::LocalToday() + 1) + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutesPastMidnight);
+        const fs::path data = folder / ("data" + std::to_string(c.minutesPastMidnight));
+        const fs::path db = folder / ("runs" + std::to_string(c.minutesPastMidnight) + ".db");
+        std::string kept;
+        {
+            Server before(db, 0, {"--clock-offset", std::to_string(kNoon - 10 * 60)});
+            ASSERT_GT(before.port, 0);
+            Game game(kPastHints, before.Url(), true, data);
+            ASSERT_TRUE(game.started);
+            ASSERT_TRUE(LeaderboardSave::SetName("Tester"));
+            ASSERT_EQ(content::StartDaily(game.world, DailyDate::LocalToday()), 0);
+            engine::SavedIntegers& saved = *game.world.services().saved;
+            ASSERT_TRUE(game.Until([&] { return DailyTicket::For(saved, DailyDate::LocalToday()).has_value(); }))
+                << OnlineClient::LastSendOutcome();
+            kept = *DailyTicket::For(saved, DailyDate::LocalToday());
+            before.Stop();
+            game.PlayOn();
+            game.Until([] { return !OnlineClient::Sending(); });
+            EXPECT_EQ(OnlineClient::LastSendOutcome(), "kept for later: the server cannot be reached");
+            const std::vector<PendingRuns::Run> waiting = PendingRuns(saved).All();
+            ASSERT_EQ(waiting.size(), 1u);
+            EXPECT_EQ(waiting[0].ticket, kept) << "the run waits with the ticket of its deal";
+        }
+        EXPECT_EQ(kept.size(), 32u);
+        Server after(db, 0, {"--clock-offset", std::to_string(kNoon + c.minutesPastMidnight * 60)});
+        ASSERT_GT(after.port, 0);
+        Game game(kPastHints, after.Url(), true, data);
+        ASSERT_TRUE(game.started);
+        ASSERT_TRUE(game.Until([&] {
+            return !OnlineClient::LastSendOutcome().empty() && game.Pending() == 0 && !OnlineClient::Sending();
+        })) << OnlineClient::LastSendOutcome();
+        EXPECT_EQ(OnlineClient::LastSendOutcome(), c.outcome);
+    }
+}
+
+// Both stores keep the ticket through a restart: the desktop's SQLite folder and the
+// browser's one text, as the attempt's slot and inside a run waiting to be sent (where an
+// older save without one reads as none).
+TEST_F(OnlineDaily, BothStoresKeepTheTicketsThroughARestart) {
+    std::optional<std::string> text;
+    const std::function<std::unique_ptr<engine::SavedIntegers>()> stores[] = {
+        [&] { return std::make_unique<engine::SqliteSavedIntegers>(folder / "progress"); },
+        [&] {
+            return std::make_unique<engine::TextSavedIntegers>([&] { return text; }, [&](const std::string& t) {
+                text = t;
+                return true;
+            });
+        },
+    };
+    const PendingRuns::Run dealt{"2027-03-04", 12, 345, "Ann", "a record\n", "0123456789abcdef0123456789abcdef"};
+    PendingRuns::Run older = dealt;
+    older.date = "2027-03-03";
+    older.ticket.clear();
+    for (const auto& open : stores) {
+        {
+            std::unique_ptr<engine::SavedIntegers> saved = open();
+            DailyTicket::Keep(*saved, 20000, "fedcba9876543210fedcba9876543210");
+            PendingRuns(*saved).Add(older);
+            PendingRuns(*saved).Add(dealt);
+        }
+        std::unique_ptr<engine::SavedIntegers> saved = open();
+        EXPECT_EQ(DailyTicket::For(*saved, 20000), "fedcba9876543210fedcba9876543210");
+        EXPECT_EQ(DailyTicket::For(*saved, 20001), std::nullopt) << "another day's attempt has no ticket";
+        EXPECT_EQ(PendingRuns(*saved).All(), (std::vector<PendingRuns::Run>{older, dealt}));
+        PendingRuns(*saved).ForgetFirstTicket();
+        PendingRuns(*saved).DropFirst();
+        PendingRuns(*saved).ForgetFirstTicket();
+        DailyTicket::Forget(*saved);
+        saved.reset();  // one copy of the game at a time holds a data folder
+        saved = open();
+        PendingRuns::Run sentFresh = dealt;
+        sentFresh.ticket.clear();
+        EXPECT_EQ(PendingRuns(*saved).All(), std::vector<PendingRuns::Run>{sentFresh});
+        EXPECT_EQ(DailyTicket::For(*saved, 20000), std::nullopt);
+    }
 }
 
 namespace {

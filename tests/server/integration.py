@@ -179,6 +179,9 @@ def test_forgeries_rejected(server, records, lost_other_deal):
     check(status == 422 and "past" in answer["error"], "a past day is refused: %s %s" % (status, answer))
     status, answer = server.post_run(won, install_id(1), "Greedy")
     check(status == 409, "a second run of an install on one day is refused: %s %s" % (status, answer))
+    status, answer = server.post_run(won, install_id(160), "Once", ticket=ticket)
+    check(status == 409, "a run sent again with its spent ticket (its answer lost) hears it is counted: %s %s"
+          % (status, answer))
     # The game's own deny list and check, by default: a long denied word inside a name too.
     for n, name in enumerate(("arse", "Xarseholex")):
         status, answer = server.post_run(won, install_id(165 + n * 10), name)
@@ -186,6 +189,38 @@ def test_forgeries_rejected(server, records, lost_other_deal):
               "the denied name %r is refused: %s %s" % (name, status, answer))
     check(board(server)[1][:4] == [(1, "Careful"), (1, "Twin"), (1, "Once"), (4, "Greedy")],
           "no refused run reached the board: %s" % (board(server),))
+
+
+NOON = 12 * 3600
+
+
+def test_tickets_across_midnight(args, store, records):
+    """A ticket taken at 23:50 still takes its day's run after midnight, within the grace."""
+    won = records["careful"]
+    before = Server(args.server, store, args, ["--clock-offset", str(NOON - 10 * 60)])
+    day, *tickets = [before.call("GET", "/v1/daily")[1] for _ in range(4)]
+    before.stop()
+    check(day["date"] == DAY, "the server's clock is at %s 23:50: %s" % (DAY, day))
+    tickets = [day["ticket"]] + [t["ticket"] for t in tickets]
+    cases = [  # minutes after midnight, the server's grace (None: the default), the ticket, the status
+        ("within the default hour", 30, None, tickets[0], 200),
+        ("a ticket used already, within the grace", 30, None, tickets[0], 403),
+        ("a ticket of the next day for the day before, within the grace", 30, None, "next", 422),
+        ("past the default hour", 61, None, tickets[1], 422),
+        ("within a grace set longer", 61, "90", tickets[2], 200),
+        ("past a grace set shorter", 20, "15", tickets[3], 422),
+    ]
+    for n, (what, minutes, grace, ticket, expected) in enumerate(cases):
+        server = Server(args.server, store, args,
+                        ["--clock-offset", str(NOON + minutes * 60)] + (["--day-grace", grace] if grace else []))
+        if ticket == "next":
+            fresh = server.call("GET", "/v1/daily")[1]
+            check(fresh["date"] == TOMORROW, "after midnight the server's day is %s: %s" % (TOMORROW, fresh))
+            ticket = fresh["ticket"]
+        status, answer = server.post_run(won, install_id(700 + n), "Late%d" % n, date=DAY, ticket=ticket)
+        check(status == expected and (expected != 422 or "past day" in answer["error"]),
+              "a run of %s sent %s: %s %s" % (DAY, what, status, answer))
+        server.stop()
 
 
 def test_deletion(server):
@@ -363,6 +398,7 @@ def main():
         finally:
             a.stop()
             b.stop()
+        test_tickets_across_midnight(args, store, records)
         slow = Server(args.server, store, args, ["--address-rate", "6"])
         statuses = [slow.call("GET", "/v1/boards/daily/" + DAY)[0] for _ in range(14)]
         check(statuses[0] == 200 and statuses[-1] == 429, "one address's requests are limited: %s" % statuses)
