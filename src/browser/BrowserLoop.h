@@ -33,10 +33,11 @@ class WebGlRenderer;
 // first finger on the screen are the engine's one pointer, in canvas pixels with y up; it
 // is let go when the page loses focus or is hidden, or the browser cancels the touch.
 // A frame is drawn only when it shows something new (as on the desktop, through the
-// present gate), and nothing while the page is hidden. Once nothing changes the loop stops
-// asking for animation frames and sleeps on a timer until the game has something due
-// (input, a change of visibility or of the context wake it at once); while the page is
-// hidden it does not run at all.
+// present gate), and nothing while the page is hidden. Once nothing visible changes the
+// loop stops asking for animation frames and sleeps on a timer until the game has something
+// due, or with nothing due asks for nothing at all (input, a resize, a change of visibility
+// or of the context, an answer from the network wake it at once); while the page is hidden
+// it does not run at all.
 class BrowserLoop {
 public:
     static constexpr const char* kCanvas = "#canvas";

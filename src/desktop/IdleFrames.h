@@ -28,9 +28,10 @@ class SdlDrawListRenderer;
 // costly part: a frame is put on screen only when it differs from the one showing, nothing
 // is drawn while the window is hidden or minimised, and between frames the loop sleeps,
 // waking for events, until the next frame is due. A frame that differs in small regions
-// redraws only those over the frame kept from before. Once nothing changes, the loop
-// sleeps until the game has something due (or any event comes) rather than a frame's
-// length; on waking it runs every frame it owes, so the game clock counts as if awake.
+// redraws only those over the frame kept from before. Once nothing visible changes, the
+// loop sleeps until the game has something due, or with nothing due until any event comes
+// (input, the window, an answer from the network), rather than a frame's length; on waking
+// from a wait for something due it runs every frame it owes, so the game clock meets it.
 class IdleFrames {
 public:
     static constexpr double kActiveSeconds = draw::PresentGate::kActiveSeconds;  // after input, every change is shown at once
