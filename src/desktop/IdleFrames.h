@@ -23,9 +23,9 @@ namespace engine::sdl {
 
 class SdlDrawListRenderer;
 
-// The part of the window's loop that keeps an idle game cheap. The engine still runs every
-// frame at the same pace (its clocks and sequences are untouched); what is skipped is the
-// costly part: a frame is put on screen only when it differs from the one showing, nothing
+// The part of the window's loop that keeps an idle game cheap. While anything shows, the
+// engine runs every frame at the same pace (its clocks and sequences are untouched); what
+// is skipped is the costly part: a frame is put on screen only when it differs from the one showing, nothing
 // is drawn while the window is hidden or minimised, and between frames the loop sleeps,
 // waking for events, until the next frame is due. A frame that differs in small regions
 // redraws only those over the frame kept from before. Once nothing visible changes, the
