@@ -131,7 +131,9 @@ bool BrowserLoop::Start(std::string& why) {
 
     _lastFrame = Now();
     _hidden = PageHidden();
-    // Animation frames pace the loop; it returns to the browser between them.
+    // Animation frames pace the loop; it returns to the browser between them. The first
+    // frame is all change: nothing is on the canvas yet.
+    _pace.Noted(draw::PresentGate::Change::Fast, _lastFrame);
     AskForNextFrame();
     return true;
 }
@@ -351,6 +353,7 @@ int BrowserLoop::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, voi
     loop._hidden = false;
     loop._sleeping = false;
     loop._lastFrame = Now();
+    loop._pace.Noted(draw::PresentGate::Change::Fast, loop._lastFrame);  // the canvas is drawn afresh
     loop.AskForNextFrame();
     return false;
 }
