@@ -1,7 +1,10 @@
-// The page at rest in headless Chromium: the share of the main thread it takes and how
-// often it draws when nobody touches it, on the menu, on a level, paused and hidden, each against
-// a reference measured in the same session: a blank page running an empty
-// requestAnimationFrame loop, as a page that never rests does.
+// The page at rest in headless Chromium: the share of the main thread it takes, how often
+// it draws and how often it runs the game when nobody touches it, on the menu, on a level,
+// paused, in settings and hidden, each against a reference measured in the same session: a
+// blank page running an empty requestAnimationFrame loop, as a page that never rests does
+// (a loop at the display's pace would run the game once an animation frame). Each phase
+// also tells why the game asked to run again (the display's pace, the idle rate, something
+// due), and how often it asked for no wake at all.
 //
 //   node bench/idle/idle_browser.mjs [WEB_DIST]   (default: build/web/web-dist)
 //
@@ -40,6 +43,7 @@ const counters = (page) => page.evaluate(() => ({
   rafs: window.lexideckAnimationFrames || 0,
   drawn: window.lexideckFramesDrawn || 0,
   runs: window.lexideckGameRuns || 0,
+  wakes: { ...(window.lexideckWakes || {}) },
 }));
 
 async function taskSeconds(cdp) {
@@ -52,8 +56,11 @@ async function measure(page, cdp) {
   const c0 = await counters(page), t0 = await taskSeconds(cdp), s0 = Date.now();
   await page.waitForTimeout(seconds * 1000);
   const c1 = await counters(page), t1 = await taskSeconds(cdp), d = (Date.now() - s0) / 1000;
+  const wakes = {};
+  for (const why of ['display', 'idle', 'due', 'never']) wakes[why] = ((c1.wakes[why] || 0) - (c0.wakes[why] || 0)) / d;
   return {
     share: (t1 - t0) / d, rafs: (c1.rafs - c0.rafs) / d, drawn: (c1.drawn - c0.drawn) / d, runs: (c1.runs - c0.runs) / d,
+    wakes,
   };
 }
 
@@ -61,7 +68,13 @@ function print(name, m, ref) {
   let line = `${name.padEnd(9)} ${(100 * m.share).toFixed(2).padStart(6)}% of the main thread  ` +
     `${m.rafs.toFixed(1).padStart(5)} animation frames a second  ${m.drawn.toFixed(1).padStart(5)} drawn  ` +
     `${m.runs.toFixed(1).padStart(5)} game runs`;
-  if (ref) line += `   ${(m.share / ref.share).toFixed(3)} of the reference's share, ${(m.rafs / ref.rafs).toFixed(3)} of its animation frames`;
+  if (ref) {
+    line += `   ${(m.share / ref.share).toFixed(3)} of the reference's share, ${(m.rafs / ref.rafs).toFixed(3)} of its animation frames, ` +
+      `runs ${(m.runs / ref.rafs).toFixed(3)} of them`;
+    const w = m.wakes;
+    line += `\n          asked a second: ${w.display.toFixed(1)} display, ${w.idle.toFixed(1)} idle rate, ` +
+      `${w.due.toFixed(1)} due, ${w.never.toFixed(1)} no wake`;
+  }
   console.log(line);
 }
 
@@ -97,6 +110,15 @@ try {
   await page.keyboard.press('Escape');  // the pause panel: nothing moves
   await page.waitForTimeout(2000);
   print('paused', await measure(page, cdp), ref);
+
+  await page.keyboard.press('Escape');  // back to the level, then its menu's settings
+  await page.waitForTimeout(1000);
+  await page.goto(`${server.base}lexideck.html?seed=7`);
+  await page.waitForFunction(() => window.lexideckReady === true, null, { timeout: 60000 });
+  await page.waitForTimeout(4000);
+  await page.touchscreen.tap(viewport.width * 0.72, viewport.height * 0.85);  // the menu's Settings
+  await page.waitForTimeout(3000);
+  print('settings', await measure(page, cdp), ref);
 
   await page.evaluate(() => {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });

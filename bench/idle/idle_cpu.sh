@@ -65,7 +65,18 @@ frames_presented() {
         [ "$(grep -c 'frames presented' "$work/stderr" || true)" -gt "$before" ] && break
         sleep 0.02
     done
-    grep 'frames presented' "$work/stderr" | tail -1 | awk '{print $NF}'
+    grep 'frames presented' "$work/stderr" | tail -1 | sed -E 's/.*frames presented: ([0-9]+).*/\1/'
+}
+# The game's runs of its loop so far (each runs the frames it owes), from the same report; the
+# reference runs once a frame it presents.
+game_runs() {
+    [ "$counts_frames" = 1 ] || { echo -1; return; }
+    local line
+    line=$(grep 'frames presented' "$work/stderr" | tail -1)
+    case $line in
+        *"game runs: "*) echo "$line" | sed -E 's/.*game runs: ([0-9]+).*/\1/' ;;
+        *) echo "$line" | sed -E 's/.*frames presented: ([0-9]+).*/\1/' ;;
+    esac
 }
 # Prints: name, share of a core, frames presented, frames a second, and the share and rate
 # against the reference's (once it is measured).
@@ -73,18 +84,19 @@ ref_share=""
 ref_rate=""
 measure() {
     local name=$1 action=${2:-}
-    local t0 f0 t1 f1 start end
-    f0=$(frames_presented); t0=$(cpu_ticks); start=$(date +%s.%N)
+    local t0 f0 r0 t1 f1 r1 start end
+    f0=$(frames_presented); r0=$(game_runs); t0=$(cpu_ticks); start=$(date +%s.%N)
     if [ -n "$action" ]; then "$action"; else sleep "$seconds"; fi
-    f1=$(frames_presented); t1=$(cpu_ticks); end=$(date +%s.%N)
+    f1=$(frames_presented); r1=$(game_runs); t1=$(cpu_ticks); end=$(date +%s.%N)
     [ "$f0" -lt 0 ] && f1=$((f0 - 0)) && f0=0
-    read -r share rate < <(awk -v t="$((t1 - t0))" -v hz="$ticks_per_second" -v f="$(( f0 < 0 ? -1 : f1 - f0 ))" \
-        -v s="$start" -v e="$end" 'BEGIN { d = e - s; printf "%.4f %.2f\n", t / hz / d, f < 0 ? -1 : f / d }')
-    awk -v n="$name" -v share="$share" -v rate="$rate" -v rs="$ref_share" -v rr="$ref_rate" 'BEGIN {
+    read -r share rate runs < <(awk -v t="$((t1 - t0))" -v hz="$ticks_per_second" -v f="$(( f0 < 0 ? -1 : f1 - f0 ))" \
+        -v r="$(( r0 < 0 ? -1 : r1 - r0 ))" -v s="$start" -v e="$end" \
+        'BEGIN { d = e - s; printf "%.4f %.2f %.2f\n", t / hz / d, f < 0 ? -1 : f / d, r < 0 ? -1 : r / d }')
+    awk -v n="$name" -v share="$share" -v rate="$rate" -v runs="$runs" -v rs="$ref_share" -v rr="$ref_rate" 'BEGIN {
         line = sprintf("%-9s %5.1f%% of a core  ", n, 100 * share)
-        line = line (rate < 0 ? "(frames not counted)" : sprintf("%5.1f frames a second", rate))
+        line = line (rate < 0 ? "(frames not counted)" : sprintf("%5.1f frames a second, %5.1f runs", rate, runs))
         if (rs != "" && rs > 0) line = line sprintf("   %.3f of the reference'"'"'s share", share / rs)
-        if (rr != "" && rr > 0 && rate >= 0) line = line sprintf(", %.3f of its frames", rate / rr)
+        if (rr != "" && rr > 0 && rate >= 0) line = line sprintf(", %.3f of its frames, runs %.3f of them", rate / rr, runs / rr)
         print line }'
 }
 
@@ -97,7 +109,7 @@ ref_share=$share
 ref_rate=$rate
 kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
 
-"$game" --assets "$assets" --data-dir "$data" --seed 7 2>"$work/stderr" &
+LEXIDECK_IDLE_REPORT=1 "$game" --assets "$assets" --data-dir "$data" --seed 7 2>"$work/stderr" &
 game_pid=$!
 counts_frames=0
 grep -q 'frames presented' "$game" && counts_frames=1
@@ -121,6 +133,12 @@ at 0.5 0.69; xdotool click 1          # the menu's play button
 xdotool mousemove 719 1279
 sleep 6                              # the level's intro and the cards dealt
 measure level
+
+xdotool key Escape                    # the pause panel: nothing moves
+sleep 2
+measure paused
+xdotool key Escape
+sleep 1
 
 # The hand's face-up card (right of the deck) picked up and moved about the board for the
 # phase's length.

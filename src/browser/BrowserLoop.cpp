@@ -127,10 +127,13 @@ bool BrowserLoop::Start(std::string& why) {
     emscripten_set_visibilitychange_callback(this, true, &BrowserLoop::OnVisibility);
     emscripten_set_webglcontextlost_callback(kCanvas, this, true, &BrowserLoop::OnContext);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, true, &BrowserLoop::OnContext);
+    emscripten_set_resize_callback(kWindow, this, false, &BrowserLoop::OnResize);
 
     _lastFrame = Now();
     _hidden = PageHidden();
-    // Animation frames pace the loop; it returns to the browser between them.
+    // Animation frames pace the loop; it returns to the browser between them. The first
+    // frame is all change: nothing is on the canvas yet.
+    _pace.Noted(draw::PresentGate::Change::Fast, _lastFrame);
     AskForNextFrame();
     return true;
 }
@@ -140,10 +143,16 @@ void BrowserLoop::Tick(void* self) { static_cast<BrowserLoop*>(self)->Frame(); }
 void BrowserLoop::AskForNextFrame() {
     if (_hidden) return;
     const double now = Now();
-    const double wait = _pace.SecondsToNextFrame(PlayerActive(now), _engine.scheduler().SecondsUntilDue(_engine.clock()), now);
-    _sleeping = wait > 0;
-    if (_sleeping) {
-        _timer = emscripten_set_timeout([](void* self) { Tick(self); }, wait * 1000.0, this);
+    const draw::RestPace::Next next =
+        _pace.NextFrame(PlayerActive(now), _engine.scheduler().SecondsUntilDue(_engine.clock()), now);
+    BrowserPage::WakeAsked(int(next.why));
+    _slept = next;
+    _sleeping = next.seconds > 0;
+    if (next.why == draw::RestPace::Wake::Never) {
+        // Nothing is due: the page calls into the game again only for input, a resize, a
+        // change of visibility or of the context, or an answer from the network.
+    } else if (_sleeping) {
+        _timer = emscripten_set_timeout([](void* self) { Tick(self); }, next.seconds * 1000.0, this);
     } else {
         _animationFrame = emscripten_request_animation_frame(
             [](double, void* self) -> EM_BOOL {
@@ -184,7 +193,7 @@ void BrowserLoop::RunOwedFrames(double now) {
     // A sleep owes all its frames, so the game counts the same frames asleep as awake.
     const double real = now - _lastFrame;
     _lastFrame = now;
-    const FixedStep::Due due = _sleeping ? _steps.Take(real, draw::RestPace::kMostOwedFrames) : _steps.Take(real);
+    const FixedStep::Due due = _sleeping ? _steps.Take(real, draw::RestPace::MostOwedFrames(_slept)) : _steps.Take(real);
     for (int i = 0; i < due.frames; ++i) _engine.Frame(_steps.Seconds(), due.realEach);
 }
 
@@ -344,8 +353,23 @@ int BrowserLoop::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, voi
     loop._hidden = false;
     loop._sleeping = false;
     loop._lastFrame = Now();
+    loop._pace.Noted(draw::PresentGate::Change::Fast, loop._lastFrame);  // the canvas is drawn afresh
     loop.AskForNextFrame();
     return false;
+}
+
+// A resized or turned page is fitted at the next frame; a loop at rest is woken for it.
+int BrowserLoop::OnResize(int, const EmscriptenUiEvent*, void* self) {
+    auto& loop = *static_cast<BrowserLoop*>(self);
+    loop._pace.Noted(draw::PresentGate::Change::Fast, Now());
+    loop.Awaken();
+    return false;
+}
+
+// An answer from the network is handed to the game at its next frame.
+void BrowserLoop::Wake() {
+    CatchUpBeforeInput();
+    Awaken();
 }
 
 // A lost context takes its textures with it: drawing waits, and once it is back everything

@@ -15,6 +15,7 @@ struct EmscriptenTouchEvent;
 struct EmscriptenKeyboardEvent;
 struct EmscriptenFocusEvent;
 struct EmscriptenVisibilityChangeEvent;
+struct EmscriptenUiEvent;
 
 namespace engine {
 class Engine;
@@ -32,10 +33,11 @@ class WebGlRenderer;
 // first finger on the screen are the engine's one pointer, in canvas pixels with y up; it
 // is let go when the page loses focus or is hidden, or the browser cancels the touch.
 // A frame is drawn only when it shows something new (as on the desktop, through the
-// present gate), and nothing while the page is hidden. Once nothing changes the loop stops
-// asking for animation frames and sleeps on a timer until the game has something due
-// (input, a change of visibility or of the context wake it at once); while the page is
-// hidden it does not run at all.
+// present gate), and nothing while the page is hidden. Once nothing visible changes the
+// loop stops asking for animation frames and sleeps on a timer until the game has something
+// due, or with nothing due asks for nothing at all (input, a resize, a change of visibility
+// or of the context, an answer from the network wake it at once); while the page is hidden
+// it does not run at all.
 class BrowserLoop {
 public:
     static constexpr const char* kCanvas = "#canvas";
@@ -49,6 +51,9 @@ public:
     bool Start(std::string& why);
     // Called once, after the first frame is on the canvas.
     std::function<void()> afterFirstFrame;
+    // Something outside the loop has news for the game (an answer from the network): a
+    // loop at rest runs again at the next animation frame.
+    void Wake();
 
 private:
     static void Tick(void* self);
@@ -82,6 +87,7 @@ private:
     static int OnFocus(int type, const EmscriptenFocusEvent* e, void* self);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
     static int OnContext(int type, const void* e, void* self);
+    static int OnResize(int type, const EmscriptenUiEvent* e, void* self);
 
     Engine& _engine;
     draw::FrameDrawer& _drawer;
@@ -97,7 +103,8 @@ private:
     bool _scheduled = false;
     draw::PresentGate _gate;
     draw::RestPace _pace;
-    bool _sleeping = false;  // on a timer rather than animation frames
+    bool _sleeping = false;  // on a timer (or nothing) rather than animation frames
+    draw::RestPace::Next _slept{0, draw::RestPace::Wake::Display};
     bool _hidden = false;
     long _timer = 0, _animationFrame = 0;
     double _lastFrame = 0, _lastInput = -1e9, _lastPresent = -1e9;

@@ -16,6 +16,9 @@ void Notice(const std::string& message);
 void FrameDrawn();
 // The loop ran the game (whether or not anything was drawn): window.lexideckGameRuns goes up by one.
 void GameRan();
+// The loop asked for its next run for this reason (a RestPace::Wake): window.lexideckWakes
+// counts them by name (display, idle, due, never), for measuring a page at rest.
+void WakeAsked(int why);
 
 }  // namespace BrowserPage
 

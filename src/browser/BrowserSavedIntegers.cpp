@@ -62,16 +62,29 @@ EM_JS(char*, lexideck_storage_set_aside, (const char* key), {
 });
 
 // Values that wait for room are tried again when the page is hidden or left (the last
-// moments a closing tab is sure to get), and every two seconds while they wait.
-// window.lexideckSavesWaiting tells how many wait.
+// moments a closing tab is sure to get), and every two seconds while they wait: the timer
+// runs only from a refused write until nothing waits, so a page at rest with its saves
+// written never calls into the game. window.lexideckSavesWaiting tells how many wait.
 EM_JS(void, lexideck_storage_retry_when_it_may_help, (), {
     Object.defineProperty(window, 'lexideckSavesWaiting', {get: () => _lexideck_saves_waiting(), configurable: true});
     const retry = () => _lexideck_saves_retry();
     document.addEventListener('visibilitychange', retry);
     window.addEventListener('pagehide', retry);
-    setInterval(() => {
-        if (window.lexideckSavesWaiting > 0) retry();
-    }, 2000);
+    let timer = 0;
+    window.lexideckSavesRetryLater = () => {
+        if (timer) return;
+        timer = setInterval(() => {
+            if (window.lexideckSavesWaiting > 0) retry();
+            if (window.lexideckSavesWaiting === 0) {
+                clearInterval(timer);
+                timer = 0;
+            }
+        }, 2000);
+    };
+});
+
+EM_JS(void, lexideck_storage_retry_later, (), {
+    if (window.lexideckSavesRetryLater) window.lexideckSavesRetryLater();
 });
 
 namespace engine::web {
@@ -87,7 +100,11 @@ std::optional<std::string> Take(char* text) {
     return s;
 }
 
-bool Write(const std::string& text) { return lexideck_storage_write(BrowserSavedIntegers::kKey, text.c_str()) != 0; }
+bool Write(const std::string& text) {
+    const bool written = lexideck_storage_write(BrowserSavedIntegers::kKey, text.c_str()) != 0;
+    if (!written) lexideck_storage_retry_later();
+    return written;
+}
 
 }  // namespace
 
@@ -106,6 +123,7 @@ std::unique_ptr<TextSavedIntegers> BrowserSavedIntegers::Open(std::string& notic
     }
     g_store = store.get();
     lexideck_storage_retry_when_it_may_help();
+    if (store->WaitingWrites() > 0) lexideck_storage_retry_later();
     return store;
 }
 

@@ -59,7 +59,9 @@ void FetchTransport::Poll() {
 }
 
 void FetchTransport::Answered(int id, int status, std::string body) {
-    if (g_live) g_live->_answered.push_back({id, {status, std::move(body)}});
+    if (!g_live) return;
+    g_live->_answered.push_back({id, {status, std::move(body)}});
+    if (g_live->onAnswer) g_live->onAnswer();
 }
 
 }  // namespace engine::web

@@ -26,6 +26,8 @@ public:
 
     // Where the page's answers land: the transport alive now, if any.
     static void Answered(int id, int status, std::string body);
+    // Called when an answer lands, so that a loop at rest runs the game to take it.
+    std::function<void()> onAnswer;
 
 private:
     struct Answer {

@@ -225,7 +225,11 @@ int main(int argc, char** argv) {
                                          "Reloading the page fetches them again.");
     // The address from the page is saved, as the desktop's --server; the switch in Settings
     // still turns the board on.
-    OnlineClient::Install(std::make_unique<engine::web::FetchTransport>());
+    auto transport = std::make_unique<engine::web::FetchTransport>();
+    transport->onAnswer = [] {
+        if (g_game && g_game->loop) g_game->loop->Wake();
+    };
+    OnlineClient::Install(std::move(transport));
     if (page.server) OnlineSettings::SetServerUrl(*page.server);
     content::StartGame(engine);
     if (daily && content::StartDaily(engine, *daily, &fault) != 0) return Fail(fault);

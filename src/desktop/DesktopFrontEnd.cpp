@@ -153,7 +153,7 @@ int RunWindow(Engine& engine, draw::FrameDrawer& drawer, const WindowOptions& op
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = double(now - last) / ticksPerSecond;
         last = now;
-        const FixedStep::Due due = frames.Sleeping() ? steps.Take(real, draw::RestPace::kMostOwedFrames) : steps.Take(real);
+        const FixedStep::Due due = frames.Sleeping() ? steps.Take(real, frames.MostOwedFrames()) : steps.Take(real);
         frames.Woke();
         for (int i = 0; i < due.frames; ++i) engine.Frame(steps.Seconds(), due.realEach);
     };

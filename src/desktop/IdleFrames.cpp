@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "drawing/FrameDrawer.h"
@@ -68,7 +69,8 @@ IdleFrames::IdleFrames(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
       _vsync(vsync),
       _refreshRate(DisplayRefreshRate(window)),
       _kept(renderer, IsSoftware(renderer)),
-      _ticksPerSecond(double(SDL_GetPerformanceFrequency())) {
+      _ticksPerSecond(double(SDL_GetPerformanceFrequency())),
+      _measured(std::getenv("LEXIDECK_IDLE_REPORT") != nullptr) {
 #ifdef SIGUSR1
     std::signal(SIGUSR1, AskForReport);
 #endif
@@ -77,6 +79,7 @@ IdleFrames::IdleFrames(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
 double IdleFrames::Now() const { return double(SDL_GetPerformanceCounter()) / _ticksPerSecond; }
 
 void IdleFrames::BeginFrame(Engine& engine) {
+    ++_runs;
     // The game's own rate when it sets one; else the display's when presenting waits for it,
     // else sixty.
     int target = engine.clock().targetFrameRate;
@@ -119,11 +122,27 @@ void IdleFrames::Show(Engine& engine, draw::FrameDrawer& drawer, SdlDrawListRend
 
 void IdleFrames::WaitForNextFrame(Engine& engine, const std::function<void(const SDL_Event&)>& handle) {
     const double now = Now();
-    const double rest =
-        _pace.SecondsToNextFrame(PlayerActive(engine), engine.scheduler().SecondsUntilDue(engine.clock()), now);
+    const draw::RestPace::Next rest =
+        _pace.NextFrame(PlayerActive(engine), engine.scheduler().SecondsUntilDue(engine.clock()), now);
+    ++_wakes[size_t(rest.why)];
     // A game at its own slow rate keeps it; a rest only ever lengthens the wait.
-    const double deadline = std::max(_schedule.Deadline(), now + rest);
-    _sleeping = deadline > _schedule.Deadline();
+    const bool forever = rest.why == draw::RestPace::Wake::Never;
+    const double deadline = forever ? 0 : std::max(_schedule.Deadline(), now + rest.seconds);
+    _sleeping = forever || deadline > _schedule.Deadline();
+    _slept = rest;
+    if (forever) {
+        // Nothing is due: only an event (input, the window) wakes the game. A loop that is
+        // measured looks for a report asked for once a second, without running the game.
+        SDL_Event e;
+        if (!_measured) {
+            if (SDL_WaitEvent(&e)) handle(e);
+            return;
+        }
+        while (!SDL_WaitEventTimeout(&e, kReportCheckMilliseconds))
+            if (ReportIfAsked()) return;
+        handle(e);
+        return;
+    }
     const bool resting = _sleeping;
     for (;;) {
         int ms = FrameSchedule::SleepMilliseconds(Now(), deadline);
@@ -137,10 +156,14 @@ void IdleFrames::WaitForNextFrame(Engine& engine, const std::function<void(const
 
 bool IdleFrames::IsInput(const SDL_Event& e) { return IsInputEvent(e); }
 
-void IdleFrames::ReportIfAsked() const {
-    if (!g_reportAsked) return;
+bool IdleFrames::ReportIfAsked() const {
+    if (!g_reportAsked) return false;
     g_reportAsked = 0;
-    std::fprintf(stderr, "lexideck: frames presented: %lld\n", static_cast<long long>(_presented));
+    std::fprintf(stderr, "lexideck: frames presented: %lld, game runs: %lld (display %lld, idle rate %lld, due %lld, never %lld)\n",
+                 static_cast<long long>(_presented), static_cast<long long>(_runs),
+                 static_cast<long long>(_wakes[0]), static_cast<long long>(_wakes[1]),
+                 static_cast<long long>(_wakes[2]), static_cast<long long>(_wakes[3]));
+    return true;
 }
 
 }  // namespace engine::sdl

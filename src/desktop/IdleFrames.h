@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -22,14 +23,15 @@ namespace engine::sdl {
 
 class SdlDrawListRenderer;
 
-// The part of the window's loop that keeps an idle game cheap. The engine still runs every
-// frame at the same pace (its clocks and sequences are untouched); what is skipped is the
-// costly part: a frame is put on screen only when it differs from the one showing, nothing
+// The part of the window's loop that keeps an idle game cheap. While anything shows, the
+// engine runs every frame at the same pace (its clocks and sequences are untouched); what
+// is skipped is the costly part: a frame is put on screen only when it differs from the one showing, nothing
 // is drawn while the window is hidden or minimised, and between frames the loop sleeps,
 // waking for events, until the next frame is due. A frame that differs in small regions
-// redraws only those over the frame kept from before. Once nothing changes, the loop
-// sleeps until the game has something due (or any event comes) rather than a frame's
-// length; on waking it runs every frame it owes, so the game clock counts as if awake.
+// redraws only those over the frame kept from before. Once nothing visible changes, the
+// loop sleeps until the game has something due, or with nothing due until any event comes
+// (input, the window, an answer from the network), rather than a frame's length; on waking
+// from a wait for something due it runs every frame it owes, so the game clock meets it.
 class IdleFrames {
 public:
     static constexpr double kActiveSeconds = draw::PresentGate::kActiveSeconds;  // after input, every change is shown at once
@@ -47,6 +49,8 @@ public:
     void WaitForNextFrame(Engine& engine, const std::function<void(const SDL_Event&)>& handle);
     // Whether the loop slept past its frame and the frames owed since have not run yet.
     bool Sleeping() const { return _sleeping; }
+    // The most frames owed by the sleep just ended.
+    int MostOwedFrames() const { return draw::RestPace::MostOwedFrames(_slept); }
     // The owed frames ran.
     void Woke() { _sleeping = false; }
 
@@ -59,7 +63,11 @@ private:
     double Now() const;
     bool Hidden() const;
     bool PlayerActive(Engine& engine) const;
-    void ReportIfAsked() const;
+    // Writes the counts to standard error when a signal asked for them; whether it did.
+    bool ReportIfAsked() const;
+    // How often a measured loop with nothing due looks whether a report was asked for (a
+    // signal does not end a wait for events).
+    static constexpr int kReportCheckMilliseconds = 1000;
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
@@ -69,11 +77,15 @@ private:
     draw::PresentGate _gate;
     draw::RestPace _pace;
     bool _sleeping = false;
+    draw::RestPace::Next _slept{0, draw::RestPace::Wake::Display};
     KeptFrame _kept;
     double _ticksPerSecond;
     double _lastInput = -1e9;
     double _lastPresent = -1e9;
     int64_t _presented = 0;
+    bool _measured;           // LEXIDECK_IDLE_REPORT set: reports are asked for by signal
+    int64_t _runs = 0;        // turns of the loop, each running the frames it owes
+    int64_t _wakes[4] = {};   // the wakes asked for, by RestPace::Wake
 };
 
 }  // namespace engine::sdl

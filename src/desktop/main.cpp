@@ -255,7 +255,12 @@ void InstallPlayerFiles(engine::Engine& engine, const engine::PlayerFolders& fol
 // saved with the settings (the switch in Settings still turns the board on).
 void InstallOnline(const Options& o) {
 #ifdef LEXIDECK_ONLINE
-    OnlineClient::Install(std::make_unique<HttpTransport>());
+    // An answer wakes a window loop at rest (SDL's event queue may be pushed to from any thread).
+    OnlineClient::Install(std::make_unique<HttpTransport>([] {
+        SDL_Event answered{};
+        answered.type = SDL_USEREVENT;
+        SDL_PushEvent(&answered);
+    }));
 #else
     OnlineClient::SetMissing("No online board: this copy was built without cpp-httplib.");
 #endif

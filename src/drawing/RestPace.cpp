@@ -6,7 +6,8 @@ namespace engine::draw {
 
 void RestPace::Noted(PresentGate::Change change, double now) {
     if (change == PresentGate::Change::Fast) _lastFast = now;
-    if (change != PresentGate::Change::None) _lastChange = now;
+    // Below a pixel and a colour step nothing shows: what changes that little has settled.
+    if (change == PresentGate::Change::Fast || change == PresentGate::Change::Slow) _lastChange = now;
 }
 
 void RestPace::Noted(const PresentGate& gate, const DrawList& list, PresentGate::Change change,
@@ -16,13 +17,19 @@ void RestPace::Noted(const PresentGate& gate, const DrawList& list, PresentGate:
     Noted(change, now);
 }
 
-double RestPace::SecondsToNextFrame(bool playerActive, double secondsUntilDue, double now) const {
-    if (playerActive || now - _lastFast < kSettleSeconds) return 0;
-    if (now - _lastChange < kSettleSeconds) return kIdlePeriod;
-    // A wait for the very next frame says nothing of when anything shows: whatever it
-    // polls for is seen at the next wake.
-    const double due = secondsUntilDue > 0 ? secondsUntilDue : kLongestSleep;
-    return std::clamp(due, kFrameSeconds, kLongestSleep);
+RestPace::Next RestPace::NextFrame(bool playerActive, double secondsUntilDue, double now) const {
+    if (playerActive || now - _lastFast < kSettleSeconds) return {0, Wake::Display};
+    if (now - _lastChange < kSettleSeconds) return {kIdlePeriod, Wake::IdleRate};
+    // A wait for the very next frame is a poll for what the player does: it is seen at the
+    // next wake, which input brings.
+    if (!(secondsUntilDue > 0) || secondsUntilDue >= kNever) return {kNever, Wake::Never};
+    return {std::max(secondsUntilDue, kFrameSeconds), Wake::Due};
+}
+
+int RestPace::MostOwedFrames(const Next& slept) {
+    constexpr int kStall = 6, kSpare = 15;
+    if (slept.why == Wake::Never) return kStall;
+    return int(std::min(slept.seconds, kLongestCaughtUp) / kFrameSeconds) + kSpare;
 }
 
 }  // namespace engine::draw

@@ -2,7 +2,8 @@
 
 #include <httplib.h>
 
-HttpTransport::HttpTransport() : _worker([this] { Work(); }) {}
+HttpTransport::HttpTransport(std::function<void()> onAnswer)
+    : _onAnswer(std::move(onAnswer)), _worker([this] { Work(); }) {}
 
 HttpTransport::~HttpTransport() {
     {
@@ -42,8 +43,11 @@ void HttpTransport::Work() {
             _waiting.pop_front();
         }
         job.answer = Fetch(job);
-        std::lock_guard<std::mutex> hold(_lock);
-        _answered.push_back(std::move(job));
+        {
+            std::lock_guard<std::mutex> hold(_lock);
+            _answered.push_back(std::move(job));
+        }
+        if (_onAnswer) _onAnswer();
     }
 }
 

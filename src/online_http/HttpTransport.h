@@ -13,7 +13,9 @@
 // Closing waits for the request under way, which its timeouts keep short.
 class HttpTransport : public OnlineTransport {
 public:
-    HttpTransport();
+    // `onAnswer` is called on the worker thread each time an answer waits for Poll, so that
+    // a loop at rest can wake to take it.
+    explicit HttpTransport(std::function<void()> onAnswer = {});
     ~HttpTransport() override;
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
@@ -34,6 +36,7 @@ private:
     void Work();
     static OnlineAnswer Fetch(const Job& job);
 
+    std::function<void()> _onAnswer;
     std::mutex _lock;
     std::condition_variable _wake;
     std::deque<Job> _waiting;

@@ -1,6 +1,6 @@
 // The page at rest and hidden: on a level left alone for a few seconds, and on the pause
-// panel, where nothing moves, no frame is drawn
-// and the game is not run at the display's pace; a hidden page suspends its audio and runs
+// panel, where nothing moves, no frame is drawn and the page does not call into the game at
+// all (nothing on either screen is due); a hidden page suspends its audio and runs
 // nothing, and on return resumes the audio and draws again.
 import path from 'node:path';
 
@@ -25,11 +25,8 @@ const setHidden = (page, hidden) => page.evaluate((hide) => {
 // Past the few seconds without input after which a looping invitation (a pulsing slot)
 // holds still, and the round it finishes.
 const LOOPS_REST_MS = 6500;
-// Seconds long enough for a loop at the display's pace to run the game dozens of times.
-const WATCH_MS = 1500;
-// More game runs than a loop at rest makes in the watch (it wakes about once a second at
-// most), far fewer than one at sixty a second would.
-const MOST_RUNS_AT_REST = 12;
+// Long enough for a loop on a fixed tick, even a slow one, to run the game a few times.
+const WATCH_MS = 3000;
 
 export async function restAndHiddenTab(page, out, checks, waitSeconds) {
   const name = 'at rest nothing is drawn, and a hidden page suspends its audio';
@@ -43,7 +40,8 @@ export async function restAndHiddenTab(page, out, checks, waitSeconds) {
   await page.screenshot({ path: path.join(out, 'rest-level.png') });
   const levelFrom = await counts(page);
   await page.waitForTimeout(WATCH_MS);
-  const drawnOnLevel = (await counts(page)).drawn - levelFrom.drawn;
+  const levelTo = await counts(page);
+  const drawnOnLevel = levelTo.drawn - levelFrom.drawn, runsOnLevel = levelTo.runs - levelFrom.runs;
 
   await page.keyboard.press('Escape');  // the pause panel: the game clock stops
   await page.waitForTimeout(WATCH_MS);  // its opening settles
@@ -74,13 +72,15 @@ export async function restAndHiddenTab(page, out, checks, waitSeconds) {
   const faults = [];
   if (drawnOnLevel !== 0) faults.push(`${drawnOnLevel} frames drawn on the level left alone (rest-level.png)`);
   if (drawnAtRest !== 0) faults.push(`${drawnAtRest} frames drawn at rest on the pause panel (rest-paused.png)`);
-  if (runsAtRest > MOST_RUNS_AT_REST) faults.push(`the game ran ${runsAtRest} times at rest`);
+  if (runsOnLevel !== 0) faults.push(`the game ran ${runsOnLevel} times on the level left alone`);
+  if (runsAtRest !== 0) faults.push(`the game ran ${runsAtRest} times at rest on the pause panel`);
   if (!suspended) faults.push(`hidden, the audio stayed ${(await counts(page)).audio}`);
   if (hidden.runs !== hiddenFrom.runs || hidden.drawn !== hiddenFrom.drawn)
     faults.push(`hidden, the game ran ${hidden.runs - hiddenFrom.runs} times and drew ${hidden.drawn - hiddenFrom.drawn} frames`);
   if (!resumed) faults.push('shown again, the audio did not resume');
   if (!redrawn) faults.push('shown again, no frame was drawn');
-  const detail = `${drawnOnLevel} frames drawn on the level left alone, ${drawnAtRest} frames drawn and ${runsAtRest} game runs at rest in ${WATCH_MS / 1000} s; ` +
+  const detail = `${drawnOnLevel} frames drawn and ${runsOnLevel} game runs on the level left alone, ` +
+    `${drawnAtRest} frames drawn and ${runsAtRest} game runs on the pause panel, each in ${WATCH_MS / 1000} s; ` +
     `hidden: audio ${suspended ? 'suspended' : 'playing'}, ${hidden.runs - hiddenFrom.runs} runs`;
   if (faults.length === 0) checks.pass(name, detail);
   else checks.fail(name, faults.join('; '));
