@@ -21,7 +21,9 @@ constexpr Vec2 kDaySize{800, 120};
 constexpr float kDayY[] = {420, 280, 140, -100, -240, -380};
 constexpr float kPageY = 570;
 constexpr float kTurnY = -540;
-constexpr Vec2 kTurnSize{400, 120};
+// Side by side within the days' width, so neither reaches nearer the card's edge than they do.
+constexpr Vec2 kTurnSize{380, 120};
+constexpr float kTurnX = kDaySize.x / 2 - kTurnSize.x / 2;
 
 void DayButtons(Object* card, DailyArchiveScreen* screen) {
     engine::Ref<DailyArchiveScreen> ref = screen;
@@ -43,11 +45,11 @@ void DayButtons(Object* card, DailyArchiveScreen* screen) {
 
 void TurnButtons(Object* card, DailyArchiveScreen* screen) {
     engine::Ref<DailyArchiveScreen> ref = screen;
-    screen->newerButton = kit::MakeButton("NewerButton", card, {-220, kTurnY}, kTurnSize, look::kArtSecondaryButton,
+    screen->newerButton = kit::MakeButton("NewerButton", card, {-kTurnX, kTurnY}, kTurnSize, look::kArtSecondaryButton,
                                           look::kPanelInset, "Newer", look::kSmallSize, [ref] {
                                               if (ref) ref->NewerPressed();
                                           });
-    screen->olderButton = kit::MakeButton("OlderButton", card, {220, kTurnY}, kTurnSize, look::kArtSecondaryButton,
+    screen->olderButton = kit::MakeButton("OlderButton", card, {kTurnX, kTurnY}, kTurnSize, look::kArtSecondaryButton,
                                           look::kPanelInset, "Older", look::kSmallSize, [ref] {
                                               if (ref) ref->OlderPressed();
                                           });

@@ -46,7 +46,7 @@ Object* SecondaryButton(Object* card, const char* name, Vec2 at, Vec2 size, cons
 }
 
 void WaysOn(Object* card, engine::Ref<DailyResultScreen> ref) {
-    SecondaryButton(card, "LeaderboardButton", {-205, kSmallButtonsY}, kSmallButtonSize, "Leaderboard", [ref] {
+    ref->leaderboardButton = SecondaryButton(card, "LeaderboardButton", {-205, kSmallButtonsY}, kSmallButtonSize, "Leaderboard", [ref] {
         if (!ref) return;
         StepBehind(ref.Get());
         OpenDailyBoard(ref->Result());

@@ -1,6 +1,7 @@
 #include "content/LandscapeFold.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/WideScreen.h"
 #include "engine/widgets/Button.h"
@@ -21,11 +22,13 @@ void LandscapeFold::Fold() {
     _folded = true;
     _built.clear();
     const engine::Vec2 size = _builtSize;
-    // At least as wide as the widest child and its margins, so nothing reaches the card's sides.
+    // At least as wide as what reaches furthest from the column's middle, with its margin, so
+    // nothing meets the card's sides: a child set off to one side (the second of two buttons
+    // side by side) counts with its offset.
     float column = columnWidth > 0 ? columnWidth : size.x;
     for (engine::Object* child : object().Children())
         if (child->rect().anchorMin == child->rect().anchorMax)
-            column = std::max(column, child->rect().sizeDelta.x + 2 * margin);
+            column = std::max(column, 2 * (std::abs(child->rect().anchoredPosition.x) + child->rect().sizeDelta.x / 2 + margin));
     // Each column keeps its end of the card; the folded card is as tall as the column that
     // reaches furthest from its end, overhangs included.
     float leftLow = size.y / 2, rightHigh = -size.y / 2;

@@ -19,8 +19,8 @@ public:
     // How wide a column is (0: the card's width): a card whose content leaves wide edges
     // folds narrower.
     float columnWidth = 0;
-    // Kept clear on each side of the widest child, so what fills a column never meets the
-    // card's edge.
+    // Kept clear between the card's edge and what reaches furthest to either side of a
+    // column (a child's offset counts), so what fills a column never meets the edge.
     float margin = 0;
     // Buttons lower than this (card units) are made this tall while folded, so they still
     // take a finger on the short screen.

@@ -32,7 +32,7 @@ constexpr float kFirstTopY = 440;
 constexpr float kGapY = 200;
 constexpr float kWindowTop = 130;
 constexpr int kWindowSlots = 7;
-constexpr int kNearPool = 11;
+constexpr int kNearPool = 14;  // the window's lines from the first place, and the ones sliding past
 constexpr float kNameButtonY = -548;
 constexpr const char* kNoLevelYet = "Finish a level to see where you rank among the simulated players.";
 constexpr const char* kSimulatedTag = "SIM";
@@ -87,6 +87,8 @@ LeaderboardScreen* BuildBoard(Object* root) {
     Object* card = menupanel::Card(root, kCardSize, "Leaderboard");
     screen->headingText = kit::Label(kit::Node("Heading", card, {0, kHeadingY}, {860, 56}), "", 36, look::kTextOnPanelDim);
     screen->rankText = kit::Label(kit::Node("Rank", card, {0, kRankY}, {860, 70}), "", 56, look::kTextDark);
+    screen->rankText->bestFit = true;  // "Rank 10001 among 10000 simulated players" fits the line
+    screen->rankText->minFontSize = 36;
     for (int i = 0; i < LeaderboardScreen::kTopPlaces; ++i)
         screen->topRows.push_back(MakeRow(card, "Top_" + std::to_string(i), kFirstTopY - static_cast<float>(i) * kRowStep, false));
     Object* gap = kit::Node("Gap", card, {0, kGapY}, {860, 50});
@@ -95,6 +97,7 @@ LeaderboardScreen* BuildBoard(Object* root) {
     for (int i = 0; i < kNearPool; ++i) screen->nearRows.push_back(MakeRow(card, "Near_" + std::to_string(i), kWindowTop, false));
     screen->playerRow = MakeRow(card, "Player", kWindowTop, true);  // made last: drawn over the lines it passes
     screen->windowTop = kWindowTop;
+    screen->listTop = kFirstTopY;
     screen->rowStep = kRowStep;
     screen->windowSlots = kWindowSlots;
     screen->restingSlot = kWindowSlots / 2;
@@ -135,9 +138,8 @@ Object* BuildLevelBoard(Object* parent) {
     LeaderboardSave::SetShownRank(level, rank);
     Object* root = menupanel::Root("LeaderboardScreen", parent);
     LeaderboardScreen* screen = BuildBoard(root);
-    const std::string heading = "Level " + std::to_string(level) + ": " + std::to_string(table->second.Players()) +
-                                " simulated players" +
-                                (best < rank ? ", your best rank " + std::to_string(best) : "");
+    const std::string heading = "Level " + std::to_string(level) +
+                                (best < rank ? ": your best rank " + std::to_string(best) : "");
     screen->Show(table->second, finished->outcome, LeaderboardSave::Name().value_or("You"), before, heading);
     if (!LeaderboardSave::Name()) {
         engine::Ref<LeaderboardScreen> board = screen;

@@ -22,7 +22,7 @@ LeaderboardScreen* OpenLeaderboard(const LevelOutcome& outcome, const RankTable&
 // The daily's result ranked in its deal's table, with no climb (one counted attempt a day).
 template <class DailyResult>
 LeaderboardScreen* OpenDailyLeaderboard(const DailyResult& result, const RankTable& table) {
-    return OpenLeaderboard(OutcomeOf(result), table, "Daily " + result.date + ": simulated players", 0);
+    return OpenLeaderboard(OutcomeOf(result), table, "Daily " + result.date, 0);
 }
 
 }  // namespace content

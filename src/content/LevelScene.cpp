@@ -2,6 +2,7 @@
 
 #include "content/SaveBannerTemplate.h"
 
+#include "daily/DailyPlay.h"
 #include "data/GameDesignData.h"
 #include "flow/GameManager.h"
 #include "engine/Engine.h"
@@ -23,8 +24,9 @@ void BuildLevelScene() {
     background->AddComponent<engine::PictureRenderer>()->fillScreen = true;
     auto* picture = background->AddComponent<LevelBackgroundImage>();
     picture->designData = &design;
-    // Each campaign level shows the next picture; a practice replay leaves the turn alone.
-    picture->save = !LevelPractice::PeekNext();
+    // Each campaign level shows the next picture; a daily or a practice replay leaves the
+    // campaign's turn of pictures alone.
+    picture->save = !LevelPractice::PeekNext() && !DailyPlay::PeekNext();
 
     // Before the controller, so that it sees the saved state the level is built from.
     engine::World().CreateObject("LevelRecorder")->AddComponent<LevelRecorder>();

@@ -60,6 +60,7 @@ Object* BuildResult(Object* parent) {
     card->AddComponent<EnableLerpScale>();
     auto* fold = card->AddComponent<LandscapeFold>();
     fold->columnWidth = kResultCardSize.x - 80;
+    fold->margin = 70;  // its buttons side by side keep clear of the card picture's border
     fold->gap = 20;
     fold->leastButtonHeight = 120;
     fold->inset = 20;

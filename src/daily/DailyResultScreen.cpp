@@ -38,6 +38,7 @@ void DailyResultScreen::Show(const DailyResult& result, bool counted, const Dail
     if (auto* t = headlineText.Get()) t->text = DailyShareText::Tally(result);
     if (auto* t = statsText.Get()) t->text = counted ? StatsLine(stats) : std::string(kPractice) + "\n" + StatsLine(stats);
     if (auto* t = copiedText.Get()) t->text = "";
+    if (auto* b = leaderboardButton.Get()) b->SetActive(counted);
     MakeSquares(result.rows);
 }
 

@@ -13,7 +13,8 @@
 
 // The daily's result: how it went, its share text (copied to the clipboard on a press, with
 // a line that says whether it was), the daily's own statistics and streak, and the way back
-// to the menu; the day's leaderboard and the archive of past dailies open from it. Shown when a daily ends, and from the menu once the day is played.
+// to the menu; the day's leaderboard (for the day's counted attempt only) and the archive of
+// past dailies open from it. Shown when a daily ends, and from the menu once the day is played.
 class DailyResultScreen : public engine::Component {
 public:
     static constexpr const char* kCopied = "Copied";
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::TextLabel> statsText;
     engine::Ref<engine::TextLabel> copiedText;
     engine::Ref<engine::Object> squaresRow;  // a square a row is made under it
+    // Shown only for a counted result: a practice deal is never ranked on the board.
+    engine::Ref<engine::Object> leaderboardButton;
     engine::Color rowDoneColor{0.2f, 0.7f, 0.35f, 1};
     engine::Color rowShortColor{0.2f, 0.2f, 0.24f, 1};
     engine::Color wonColor{0.07f, 0.51f, 0.47f, 1};

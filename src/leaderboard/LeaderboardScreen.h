@@ -14,7 +14,9 @@
 // every other line a simulated player of the table's field. When the player's rank is
 // better than the board showed last, the rank counts down to it while the player's row
 // rises from the window's foot to its middle and the simulated players it passes slide
-// below it.
+// below it. Near the top of the field the window starts at the first place itself, with
+// the player's row on its own line among them; near the foot the player's row rests lower,
+// so no line stands empty under it.
 class LeaderboardScreen : public engine::Component {
 public:
     static constexpr int kTopPlaces = 3;
@@ -27,6 +29,7 @@ public:
     engine::Ref<engine::TextLabel> headingText;
     engine::Ref<engine::TextLabel> rankText;
     float windowTop = 0;  // the centre of the window's first line, in the card's units
+    float listTop = 0;    // the centre of the first top place's line
     float rowStep = 100;
     int windowSlots = 7;
     int restingSlot = 3;
@@ -45,11 +48,24 @@ public:
 protected:
     void OnUpdate() override;
 
+    // The player's rank as the board shows it now: during the climb, the rank of the line
+    // just below the player's row, so every number above it is no larger and every number
+    // below it no smaller, ties included.
+    int PlayerShownRank() const;
+
 private:
+    // Where the window of lines stands on the card and where the player's row rests in it.
+    struct Shape {
+        float top = 0;
+        int slots = 0;
+        int resting = 0;
+        bool fromFirstPlace = false;  // the window starts at the first place: no top places
+    };
+    Shape WindowShape() const;
     void Layout();
-    float PlayerSlot() const;
+    float PlayerSlot(const Shape& shape) const;
     void LayoutTop(bool shown);
-    void LayoutWindow(double position, float playerSlot);
+    void LayoutWindow(double position, float playerSlot, const Shape& shape);
     int ShownRankOf(int place, bool above) const;
 
     RankTable _table;

@@ -21,6 +21,9 @@ struct LevelRecord {
     int32_t level = 1;
     // The date (YYYY-MM-DD) of the daily this level was; empty for a level of the campaign.
     std::string daily;
+    // A replay for practice (a won level again, or a daily not counted): it moves nothing of
+    // the campaign and counts nothing, also when it is resumed after a kill.
+    bool practice = false;
     RuleSeeds seeds;
     // The saved state the level was built from: the coins held, the rotation of first
     // letters, the reduced-motion setting; and the game clock then, with its frame length.

@@ -62,6 +62,11 @@ bool LevelRecorder::Begin() {
         _start.level = daily->deal.level;
         _start.daily = daily->deal.date;
         _start.letterTurn = daily->letterTurn;
+        _start.practice = !daily->counted;
+    }
+    if (manager->IsPractice()) {
+        _start.level = manager->CurrentLevelAsInt();
+        _start.practice = true;
     }
     _start.designHash = manager->designData->sourceHash;
     _start.wordsHash = dictionary->Lists().AllWordsHash();

@@ -17,6 +17,7 @@
 #include "flow/CurrentLevel.h"
 #include "flow/GameCanvas.h"
 #include "flow/GameElements.h"
+#include "flow/LevelPractice.h"
 #include "flow/GameManager.h"
 #include "flow/LevelKeys.h"
 #include "record/CardLedger.h"
@@ -94,6 +95,7 @@ LevelReplay::Result LevelReplay::Play(engine::Engine& world, const LevelRecord& 
 void LevelReplay::SetUpStart() const {
     GameSettings::SetReduceMotion(_record.reducedMotion);
     if (!_record.daily.empty()) return SetUpDaily();
+    if (_record.practice) return SetUpPractice();
     GameData::SetLevelsFinished(_record.level - 1);
     GameData::SetTotalPlayerCurrency(_record.coins);
     engine::Saved().Set(GameData::LAST_STARTING_LETTER_USED_KEY, _record.letterTurn);
@@ -112,8 +114,21 @@ void LevelReplay::SetUpDaily() const {
     playing.deal = {_record.daily, _record.level, _record.seeds.rows};
     playing.letterTurn = _record.letterTurn;
     playing.replayed = true;
-    playing.counted = DailyRecords(engine::Saved()).AttemptInProgress() == playing.day;
+    playing.counted = !_record.practice && DailyRecords(engine::Saved()).AttemptInProgress() == playing.day;
     DailyPlay::PlayNext(playing);
+    RuleStreams::UseForNextLevel(_record.seeds);
+    LevelRecorder::KeepNextLevelQuiet();
+}
+
+// A practice replay is dealt as the level select deals it, from the campaign's turn of first
+// letters (which it puts back), and leaves the campaign where it stands: on the player's own
+// save that is where it stood when the replay began.
+void LevelReplay::SetUpPractice() const {
+    GameData::SetTotalPlayerCurrency(_record.coins);
+    // Set only when it differs, so a save that never held the turn does not gain one.
+    if (engine::Saved().Get(GameData::LAST_STARTING_LETTER_USED_KEY, 0) != _record.letterTurn)
+        engine::Saved().Set(GameData::LAST_STARTING_LETTER_USED_KEY, _record.letterTurn);
+    LevelPractice::PlayNext(_record.level);
     RuleStreams::UseForNextLevel(_record.seeds);
     LevelRecorder::KeepNextLevelQuiet();
 }

@@ -86,6 +86,7 @@ private:
     Result Run(engine::Engine& world, int levelScene);
     void SetUpStart() const;
     void SetUpDaily() const;
+    void SetUpPractice() const;
     void PlaceKeysDriver();
     bool BuildLevel(engine::Engine& world, int levelScene);
     void HookFrames(engine::Engine& world);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "daily/DailyDate.h"
+#include "daily/DailyPlay.h"
 #include "daily/DailyRecords.h"
 #include "data/GameData.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
+#include "flow/LevelPractice.h"
 #include "record/GameVersion.h"
 #include "record/LevelRecorder.h"
 #include "record/LevelReplay.h"
@@ -112,10 +114,22 @@ std::optional<std::string> Unresumable(const LevelRecord& record) {
     return LevelReplay::MismatchWithData(record);
 }
 
-// The level's picture is the next one along at each build: played again, it must show the
-// one it showed.
+// A campaign level's picture is the next one along at each build: played again, it must show
+// the one it showed. A daily or a practice replay never moves the turn of pictures.
 void ShowTheSamePicture() {
     GameData::SetLastBackgroundColorIndexUsed(GameData::LastBackgroundColorIndexUsed() - 1);
+}
+
+// A practice replay that cannot come back starts again as the same practice, uncounted,
+// never as the campaign's level.
+void DealPracticeAgain(const LevelRecord& record) {
+    if (!record.practice) return;
+    if (record.daily.empty()) return LevelPractice::PlayNext(record.level);
+    const std::optional<int32_t> day = DailyDate::Parse(record.daily);
+    std::optional<DailyPlaying> playing = day ? DailyPlay::Prepare(*day, *day) : std::nullopt;
+    if (!playing) return;
+    playing->counted = false;
+    DailyPlay::PlayNext(*playing);
 }
 
 LevelResume::Result Afresh(engine::Engine& world, int levelScene, const std::string& why) {
@@ -133,23 +147,32 @@ LevelResume::Result LevelResume::ResumeUnfinished(engine::Engine& world, int lev
     const RecordStore::Loaded loaded = store.Newest();
     if (!loaded.record) return Afresh(world, levelScene, "its record is damaged (" + loaded.fault + ")");
     const LevelRecord& record = *loaded.record;
-    // A win saved in the moment before its record was marked won: the level is done.
-    if (!record.daily.empty()) {
-        // A practice daily is not resumed, nor the attempt of a day whose result stands.
+    const bool campaign = record.daily.empty() && !record.practice;
+    if (record.practice) {
+        // A practice replay comes back as it stood, whatever the campaign holds: it moves none of it.
+    } else if (!record.daily.empty()) {
+        // Not the attempt of a day whose result stands.
         if (DailyRecords(*world.services().saved).AttemptInProgress() != DailyDate::Parse(record.daily)) return {};
     } else if (record.level != GameData::NextLevelNumber()) {
+        // A win saved in the moment before its record was marked won: the level is done.
         return {};
     }
-    if (auto why = Unresumable(record)) return Afresh(world, levelScene, *why);
+    if (auto why = Unresumable(record)) {
+        DealPracticeAgain(record);
+        return Afresh(world, levelScene, *why);
+    }
     std::string fault;
     {
         QuietReplay quiet(world);
-        ShowTheSamePicture();
+        if (campaign) ShowTheSamePicture();
         fault = LevelReplay::Play(world, record, levelScene).fault;
         if (fault.empty()) quiet.WriteThrough();
     }
     // The overlay is gone with whatever the half-played level wrote into it.
-    if (!fault.empty()) return Afresh(world, levelScene, "it does not play as it was recorded (" + fault + ")");
+    if (!fault.empty()) {
+        DealPracticeAgain(record);
+        return Afresh(world, levelScene, "it does not play as it was recorded (" + fault + ")");
+    }
     if (LevelRecorder* recorder = LevelRecorder::Instance().Get()) recorder->GoOnRecording();
     world.services().log->Info("the unfinished level " + std::to_string(record.level) + " is resumed");
     return {Outcome::Resumed, {}};

@@ -28,6 +28,8 @@ const char* const kOutcome = "outcome";
 const char* const kEnd = "end";
 // Only in the record of a daily: its date as a day number (DailyDate).
 const char* const kDaily = "daily";
+// Only in the record of a practice replay: 1.
+const char* const kPractice = "practice";
 const char* const kHeaderFields[] = {kFormat,    kVersion, kDesign,  kWords,  kCommon, kLevel, kSeedRows, kSeedDeal,
                                      kSeedJoker, kCoins,   kLetters, kMotion, kClock,  kStep,  kOutcome,  kEnd};
 }  // namespace
@@ -50,6 +52,7 @@ void RecordStore::Remove(int slot) {
     for (int64_t n = ActionCount(slot) - 1; n >= 0; --n) _saved.Remove(ActionKey(slot, n));
     for (const char* field : kHeaderFields) _saved.Remove(Key(slot, field));
     _saved.Remove(Key(slot, kDaily));
+    _saved.Remove(Key(slot, kPractice));
 }
 
 void RecordStore::Begin(const LevelRecord& h) {
@@ -64,6 +67,7 @@ void RecordStore::Begin(const LevelRecord& h) {
     set(kCommon, static_cast<int64_t>(h.commonWordsHash));
     set(kLevel, h.level);
     if (auto day = DailyDate::Parse(h.daily)) set(kDaily, *day);
+    if (h.practice) set(kPractice, 1);
     set(kSeedRows, h.seeds.rows);
     set(kSeedDeal, h.seeds.deal);
     set(kSeedJoker, h.seeds.joker);
@@ -153,6 +157,10 @@ RecordStore::Loaded RecordStore::Load(int slot) const {
         const int64_t day = get(kDaily);
         if (!in(day, 0, DailyDate::DayOf(9999, 12, 31))) return fail("the saved record holds a number out of its range");
         r.daily = DailyDate::Text(static_cast<int32_t>(day));
+    }
+    if (_saved.Has(Key(slot, kPractice))) {
+        if (get(kPractice) != 1) return fail("the saved record holds a number out of its range");
+        r.practice = true;
     }
     r.seeds = {static_cast<uint32_t>(seeds[0]), static_cast<uint32_t>(seeds[1]), static_cast<uint32_t>(seeds[2])};
     r.coins = static_cast<int32_t>(coins);

@@ -129,6 +129,10 @@ void ReadHeader(LineReader& in, LevelRecord& r) {
         if (!in.Failed() && !DailyDate::Parse(date[0])) in.Fail(in.Here() + "\"daily\" needs a date as YYYY-MM-DD");
         if (!in.Failed()) r.daily = std::string(date[0]);
     }
+    if (in.NextIs("practice")) {
+        in.Field("practice", 0);
+        r.practice = !in.Failed();
+    }
     auto seeds = in.Field("seeds", 3);
     if (!in.Failed() &&
         !(Decimal(seeds[0], r.seeds.rows) && Decimal(seeds[1], r.seeds.deal) && Decimal(seeds[2], r.seeds.joker)))
@@ -227,6 +231,7 @@ std::string RecordText::Write(const LevelRecord& r) {
     line("common " + Hex(r.commonWordsHash, 16));
     line("level " + std::to_string(r.level));
     if (!r.daily.empty()) line("daily " + r.daily);
+    if (r.practice) line("practice");
     line("seeds " + std::to_string(r.seeds.rows) + " " + std::to_string(r.seeds.deal) + " " +
          std::to_string(r.seeds.joker));
     line("coins " + std::to_string(r.coins));

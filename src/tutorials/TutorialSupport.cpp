@@ -11,7 +11,10 @@ namespace tutorials {
 
 bool InLevelScene() { return engine::World().ActiveSceneName() == kLevelScene; }
 
-GameManager* LiveManager() { return GameManager::Instance().Get(); }
+GameManager* CampaignManager() {
+    GameManager* manager = GameManager::Instance().Get();
+    return manager && !manager->IsDaily() && !manager->IsPractice() ? manager : nullptr;
+}
 
 IncompleteWord* FirstRow(GameManager* manager) {
     const GameElements* level = manager ? manager->AllGameElements() : nullptr;

@@ -18,8 +18,9 @@ inline constexpr const char* kBlackedOutCardTag = "BlackedOutCard";
 inline constexpr const char* kPointingHandTag = "PointingHand";
 
 bool InLevelScene();
-// The controller of the loaded level, or null outside a level.
-GameManager* LiveManager();
+// The controller of the loaded campaign level, or null outside one. The hints teach the
+// campaign: a daily or a practice replay shows none of them and marks none as seen.
+GameManager* CampaignManager();
 // The first word row and the deck of the live level, or null.
 IncompleteWord* FirstRow(GameManager* manager);
 PlayerCardPack* LiveDeck(GameManager* manager);

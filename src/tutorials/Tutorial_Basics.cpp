@@ -47,7 +47,7 @@ void Tutorial_Basics::OnCreated() {
 }
 
 void Tutorial_Basics::OnUpdate() {
-    GameManager* manager = tutorials::LiveManager();
+    GameManager* manager = tutorials::CampaignManager();
     if (!tutorials::InLevelScene() || !manager || manager->CurrentLevelAsInt() != kLevel) {
         Conceal();
         return;
@@ -56,7 +56,7 @@ void Tutorial_Basics::OnUpdate() {
 }
 
 void Tutorial_Basics::IfStage2() {
-    GameManager* manager = tutorials::LiveManager();
+    GameManager* manager = tutorials::CampaignManager();
     IncompleteWord* row = tutorials::FirstRow(manager);
     if (!row) return;
     Reveal();

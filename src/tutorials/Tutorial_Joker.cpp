@@ -11,7 +11,7 @@ namespace {
 
 // The offer is up and can be taken: the deck shows its button and the level is being played.
 bool JokerOnOffer() {
-    GameManager* manager = tutorials::LiveManager();
+    GameManager* manager = tutorials::CampaignManager();
     if (!tutorials::InLevelScene() || !manager || manager->state != GameManager::GameState::Playing) return false;
     PlayerCardPack* deck = tutorials::LiveDeck(manager);
     engine::Object* button = deck ? deck->jokerBuyButton.Get() : nullptr;

@@ -9,7 +9,7 @@
 #include "wordrow/IncompleteWord.h"
 
 void Tutorial_Target::OnUpdate() {
-    GameManager* manager = tutorials::LiveManager();
+    GameManager* manager = tutorials::CampaignManager();
     int level = manager ? manager->CurrentLevelAsInt() : 0;
     // Done for good once its level is won, or at once on any later level.
     if (manager && (level > kLevel || (level == kLevel && manager->state == GameManager::GameState::Finished))) {

@@ -23,7 +23,7 @@ void Tutorial_UnknownWord::OnStart() {
 namespace {
 
 bool LevelInPlay() {
-    GameManager* manager = tutorials::LiveManager();
+    GameManager* manager = tutorials::CampaignManager();
     return manager && manager->state == GameManager::GameState::Playing;
 }
 
@@ -31,7 +31,7 @@ bool LevelInPlay() {
 
 void Tutorial_UnknownWord::CheckForTutorialStart() {
     if (!tutorials::InLevelScene()) return;
-    if (!_playerCardPack) _playerCardPack = tutorials::LiveDeck(tutorials::LiveManager());
+    if (!_playerCardPack) _playerCardPack = tutorials::LiveDeck(tutorials::CampaignManager());
     if (_stage >= 2) {
         Stage2();
         return;

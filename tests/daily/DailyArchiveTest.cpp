@@ -3,6 +3,7 @@
 // where the tuner made a table for its deal.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/DailyArchiveTemplate.h"
 #include "content/DailyBoardTemplate.h"
 #include "content/GameSetup.h"
 #include "daily/DailyArchive.h"
@@ -237,4 +239,22 @@ TEST(DailyBoard, RanksTheResultOnlyInItsDealsTable) {
     for (auto* label : none->FindAllInDescendants<engine::TextLabel>())
         said = said || label->text == "No simulated players have played the daily of " + other.date + " yet.";
     EXPECT_TRUE(said);
+}
+
+// The pages' buttons stand within the width of the days' buttons, so on a folded card, where
+// the card's edge comes nearer, neither reaches past the days towards it.
+TEST(DailyArchive, ThePageButtonsStayWithinTheDaysWidth) {
+    Game game;
+    ASSERT_TRUE(game.started);
+    engine::Object* root = content::OpenDailyArchive(kStart + 20);
+    auto* screen = root->GetComponent<DailyArchiveScreen>();
+    ASSERT_NE(screen, nullptr);
+    auto extent = [](const engine::Object& o) {
+        return std::abs(o.rect().anchoredPosition.x) + o.rect().sizeDelta.x / 2;
+    };
+    const float days = extent(*screen->dayButtons.front());
+    for (engine::Object* turn : {screen->newerButton.Get(), screen->olderButton.Get()}) {
+        ASSERT_NE(turn, nullptr);
+        EXPECT_LE(extent(*turn), days + 0.5f) << turn->name;
+    }
 }

@@ -25,6 +25,7 @@
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/widgets/Canvas.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "monkey/CarefulChoice.h"
@@ -32,6 +33,8 @@
 #include "record/LevelReplay.h"
 #include "record/RecordStore.h"
 #include "support/FileTextResources.h"
+#include "tutorials/Tutorial_Basics.h"
+#include "tutorials/Tutorial_Target.h"
 #include "ui/PauseMenu.h"
 #include "words/GameDictionary.h"
 
@@ -278,4 +281,76 @@ TEST(DailyPlay, ThePauseSaysARestartGivesTheDailyUpAndTheResultReadsLostInTheLos
     EXPECT_EQ(screen->outcomeText->text, "Lost");
     EXPECT_EQ(screen->outcomeText->color, look::kLossText);
     EXPECT_NE(screen->outcomeText->color, look::kTealText);
+}
+
+// A new player who opens the daily first is not taught the campaign's first levels there:
+// no hint shows, none is marked seen, and the campaign's turn of backgrounds stays put. The
+// result of the counted day offers its board.
+TEST(DailyPlay, ANewPlayersDailyShowsNoCampaignHintAndMarksNoneSeen) {
+    Game game(Store{});
+    ASSERT_TRUE(game.started);
+    const int32_t today = DailyDate::LocalToday();
+    ASSERT_EQ(content::StartDaily(game.world, today), 0);
+    game.run.RunSeconds(2);
+    auto hintShown = [&] {
+        for (engine::Object* root : game.world.Roots()) {
+            if (auto* basics = root->FindInDescendants<Tutorial_Basics>(true)) {
+                auto* group = basics->GetComponent<engine::CanvasGroup>();
+                const bool visible = !group || group->alpha > 0;
+                for (engine::Object* part : {basics->textRectTrans.Get(), basics->movingHand.Get()})
+                    if (visible && part && part->ActiveInHierarchy()) return true;
+            }
+            if (auto* target = root->FindInDescendants<Tutorial_Target>(true))
+                if (target->textRectTransform && target->textRectTransform->ActiveInHierarchy()) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(hintShown());
+    for (int i = 0; i < 400 && game.InPlay(); ++i) {
+        game.Place(1);
+        ASSERT_FALSE(hintShown()) << "after " << i + 1 << " cards";
+    }
+    game.run.RunSeconds(4);
+    const Store after = game.Saved();
+    for (const char* key : {GameData::TUTORIAL_BASICS_KEY, GameData::TUTORIAL_EARLYCOLLECT_KEY, GameData::TUTORIAL_JOKER_KEY,
+                            GameData::TUTORIAL_TARGET_KEY, GameData::TUTORIAL_UNKNOWNWORD_KEY, GameData::LAST_BACKGROUND_KEY,
+                            GameData::LEVELS_FINISHED_KEY})
+        EXPECT_EQ(At(after, key), -999) << key;
+    DailyResultScreen* screen = game.ResultScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->leaderboardButton);
+    EXPECT_TRUE(screen->leaderboardButton->ActiveSelf()) << "the counted day is ranked";
+}
+
+// A past day played for practice is not ranked on the board: its result offers none. Killed
+// mid-play it comes back as the same practice, uncounted, and moves nothing.
+TEST(DailyPlay, APracticeDailyOffersNoBoardAndComesBackAfterAKill) {
+    const int32_t today = DailyDate::LocalToday();
+    Store killed;
+    uint64_t seen = 0;
+    {
+        Game game(kCampaign);
+        ASSERT_TRUE(game.started);
+        ASSERT_EQ(content::StartDaily(game.world, today - 3), 0);
+        ASSERT_FALSE(game.Manager()->Daily()->counted);
+        game.Place(3);
+        ASSERT_TRUE(game.InPlay());
+        seen = EndState::OfLiveLevel().hash;
+        killed = game.Saved();
+    }
+    Game again(killed);
+    ASSERT_TRUE(again.started);
+    GameManager* manager = again.Manager();
+    ASSERT_TRUE(manager && manager->IsDaily()) << "the practice came back at the start";
+    EXPECT_FALSE(manager->Daily()->counted);
+    EXPECT_EQ(manager->Daily()->deal.date, DailyDate::Text(today - 3));
+    EXPECT_EQ(EndState::OfLiveLevel().hash, seen);
+    again.Place(400);
+    again.run.RunSeconds(4);
+    DailyResultScreen* screen = again.ResultScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->leaderboardButton);
+    EXPECT_FALSE(screen->leaderboardButton->ActiveSelf()) << "a practice is never ranked";
+    EXPECT_EQ(again.Books().StatsOn(today).played, 0);
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
 }

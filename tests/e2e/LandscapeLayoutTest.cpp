@@ -17,6 +17,7 @@
 #include "content/DailyArchiveTemplate.h"
 #include "content/DailyBoardTemplate.h"
 #include "content/DailyTemplates.h"
+#include "content/LandscapeFold.h"
 #include "content/Look.h"
 #include "content/MainMenuScene.h"
 #include "content/PracticeTemplates.h"
@@ -42,6 +43,9 @@ constexpr float kPixelsPerPoint = 3;
 constexpr engine::Vec2 kScreen{844 * kPixelsPerPoint, 390 * kPixelsPerPoint};
 constexpr float kLeastTextPoints = 12;
 constexpr float kLeastTargetPoints = 44;
+// Between a target and the edge of the folded card it lies on, in the card's own units (the
+// card's picture has a border of about 25 units inside its rectangle).
+constexpr float kLeastClearOfCard = 30;
 
 const std::vector<Record> kRecords = {{{3, 4, 5}, {1, 1, 1}, 40}, {{3}, {1}, 40}};
 
@@ -233,6 +237,16 @@ protected:
         return out;
     }
 
+    // A target on a folded card keeps clear of the card's edges, as it does in portrait.
+    void ExpectClearOfItsCardsEdges(engine::Object& target, const ScreenBox& box) {
+        const LandscapeFold* fold = target.FindInAncestors<LandscapeFold>();
+        if (!fold || !fold->Folded()) return;
+        const ScreenBox card = BoxOf(fold->object(), PathOf(fold->object()));
+        const float clear = kLeastClearOfCard * (card.right - card.left) / fold->object().rect().sizeDelta.x;
+        EXPECT_TRUE(box.left >= card.left + clear && box.right <= card.right - clear && box.bottom >= card.bottom + clear &&
+                    box.top <= card.top - clear)
+            << box.Describe() << " within " << kLeastClearOfCard << " card units of its card " << card.Describe();
+    }
     void ExpectInsideTheSafeArea(const ScreenBox& box) {
         const engine::Insets s = GetParam().safe;
         constexpr float kSlack = 1;
@@ -283,6 +297,7 @@ TEST_P(LandscapeLayoutTest, TextsReadTargetsTakeAFingerAndAllStayOnTheScreen) {
         EXPECT_GE((box.right - box.left) / kPixelsPerPoint, kLeastTargetPoints) << box.Describe();
         EXPECT_GE((box.top - box.bottom) / kPixelsPerPoint, kLeastTargetPoints) << box.Describe();
         ExpectInsideTheSafeArea(box);
+        ExpectClearOfItsCardsEdges(b->object(), box);
         boxes.push_back(box);
     }
     for (size_t i = 0; i < targets.size(); ++i)

@@ -25,6 +25,7 @@
 #include "flow/PracticeStars.h"
 #include "leaderboard/LeaderboardSave.h"
 #include "monkey/CarefulChoice.h"
+#include "record/EndState.h"
 #include "saves/TextSavedIntegers.h"
 #include "saves_sqlite/SqliteSavedIntegers.h"
 #include "support/FileTextResources.h"
@@ -227,4 +228,45 @@ TEST(LevelPractice, TheBestWinIsKeptOnlyWhenBetterAndSurvivesARestart) {
         EXPECT_EQ(LevelPractice::BestCardsLeft(9), 0);
         EXPECT_FALSE(LevelPractice::BestCardsLeft(4));
     }
+}
+
+// A replay killed mid-play comes back at the next start as the same practice, where it
+// stood, as the campaign's level does, and the campaign is still where it was.
+TEST(LevelPractice, AReplayKilledMidPlayComesBackAsItStood) {
+    Store killed;
+    uint64_t seen = 0;
+    {
+        Game game(kCampaign);
+        ASSERT_TRUE(game.started);
+        game.run.Step(3);
+        ASSERT_TRUE(content::OpenLevelSelect()->GetComponent<LevelSelectScreen>()->LevelPressed(4));
+        game.run.Step(3);
+        ASSERT_TRUE(game.Manager() && game.Manager()->IsPractice());
+        for (int placed = 0; placed < 3 && game.InPlay(); ++placed) {
+            ASSERT_TRUE(game.run.RunUntil(
+                [&] {
+                    const GameElements* level = GameManager::LiveElements();
+                    return level && game.Manager()->state == GameManager::GameState::Playing && monkey::HandCard(*level) &&
+                           monkey::CarefulRow(*level);
+                },
+                20));
+            IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
+            game.run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
+            game.run.RunSeconds(1.0f);
+        }
+        ASSERT_TRUE(game.InPlay());
+        seen = EndState::OfLiveLevel().hash;
+        killed = game.Saved();
+    }
+    Game again(killed);
+    ASSERT_TRUE(again.started);
+    GameManager* manager = again.Manager();
+    ASSERT_TRUE(manager && manager->IsPractice()) << "the practice came back at the start";
+    EXPECT_EQ(manager->CurrentLevelAsInt(), 5);
+    EXPECT_EQ(EndState::OfLiveLevel().hash, seen);
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
+    again.PlayOut();
+    again.run.RunSeconds(4);
+    EXPECT_NE(again.Find<PracticeResultScreen>(), nullptr) << "it ends as practice";
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
 }

@@ -56,7 +56,8 @@ std::optional<std::string> TunerOptions::Parse(int argc, char** argv, TunerOptio
                                 flag == "--deck-scale" || flag == "--frame" || flag == "--csv" ||
                                 flag == "--table" || flag == "--replay" || flag == "--games" ||
                                 flag == "--record-games" || flag == "--rank-tables" || flag == "--rotation" ||
-                                flag == "--field" || flag == "--daily-rotation";
+                                flag == "--field" || flag == "--daily-rotation" ||
+                                flag == "--stars";
         if (!takesValue) return "unknown option " + flag;
         if (i + 1 >= argc) return flag + " needs a value";
         const std::string value = argv[++i];
@@ -75,6 +76,7 @@ std::optional<std::string> TunerOptions::Parse(int argc, char** argv, TunerOptio
         if (flag == "--rotation") o.rotationFile = value;
         if (flag == "--field") ok = ParseInt(value, n) && n >= 1 && n <= 1000000, o.fieldSize = static_cast<int>(n);
         if (flag == "--daily-rotation") o.dailyRotationFile = value;
+        if (flag == "--stars") o.starsFile = value;
         if (flag == "--players") {
             o.players = Split(value, ',');
             for (const std::string& p : o.players) ok = ok && KnownPlayer(p);

@@ -30,6 +30,8 @@ struct TunerOptions {
     int fieldSize = 10000;
     // --daily-rotation FILE plays the patient player and writes the daily's rotation.
     std::string dailyRotationFile;
+    // --stars FILE plays the patient player and writes the practice stars' thresholds.
+    std::string starsFile;
     bool help = false;
 
     static constexpr const char* kUsage =
@@ -60,6 +62,8 @@ struct TunerOptions {
         "  --daily-rotation FILE  play the patient player over the levels and seeds and write\n"
         "                     the daily's rotation (middle-to-hard levels, seeds it won) to\n"
         "                     FILE; prints the rotation as a table\n"
+        "  --stars FILE       play the patient player over the levels and seeds and write the\n"
+        "                     practice stars' thresholds (assets/campaign/stars.txt) to FILE\n"
         "  --help             show this help\n";
 
     // Fills the options; on a fault returns a message naming it.

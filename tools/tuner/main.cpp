@@ -13,6 +13,7 @@
 #include "RankTables.h"
 #include "RecordReplay.h"
 #include "RecordedGames.h"
+#include "StarsMaker.h"
 #include "SteadyWinner.h"
 #include "TableWriter.h"
 #include "TunerOptions.h"
@@ -126,6 +127,15 @@ int WriteDailyRotation(const TunerOptions& o, const std::vector<GameRecord>& rec
     return 0;
 }
 
+int WriteStars(const TunerOptions& o, const std::vector<std::vector<LevelStats>>& stats) {
+    std::vector<LevelStats> patient;
+    for (const std::vector<LevelStats>& level : stats) patient.push_back(level.front());
+    const std::string text = StarsMaker::Text(patient);
+    if (!WriteFile(o.starsFile, text)) return 1;
+    std::cout << text;
+    return 0;
+}
+
 int Unsettled(const std::vector<GameRecord>& records) {
     int n = 0;
     for (const GameRecord& r : records) n += !r.settled;
@@ -166,7 +176,7 @@ int main(int argc, char** argv) {
     if (o.workers <= 0) o.workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (!o.rankTablesDir.empty()) return MakeRankTables(o, place);
 
-    if (!o.dailyRotationFile.empty()) o.players = {"patient"};
+    if (!o.dailyRotationFile.empty() || !o.starsFile.empty()) o.players = {"patient"};
     const std::vector<TunerJob> jobs = MakeJobs(o);
     const auto start = std::chrono::steady_clock::now();
     std::vector<GameRecord> records;
@@ -180,6 +190,7 @@ int main(int argc, char** argv) {
 
     if (!o.dailyRotationFile.empty()) return WriteDailyRotation(o, records);
     const auto stats = Summarise(o, records);
+    if (!o.starsFile.empty()) return WriteStars(o, stats);
     std::vector<const LevelData*> played;
     for (int level : o.levels) played.push_back(&levels.at(static_cast<size_t>(std::min<int>(level, static_cast<int>(levels.size())) - 1)));
     std::ostringstream table;
