@@ -34,32 +34,23 @@ constexpr float kWindowTop = 130;
 constexpr int kWindowSlots = 7;
 constexpr int kNearPool = 14;  // the window's lines from the first place, and the ones sliding past
 constexpr float kNameButtonY = -548;
+// With the online board: the name's button and the board's switch side by side, as tall as a
+// folded card makes its buttons, and the board's line under them, above the way back (its
+// top at -650).
+constexpr float kPairedButtonX = 215;
+constexpr float kPairedButtonY = -538;
+constexpr Vec2 kPairedButtonSize{410, 120};
+constexpr float kOnlineStatusY = -627;
+constexpr Vec2 kOnlineStatusSize{860, 42};
+// What hides the simulated field while the players show: from under the title down past the
+// field's last line.
+constexpr float kCoverTop = 640;
+constexpr float kCoverBottom = -470;
+constexpr float kCoverWidth = 872;  // the lines' width and a little, inside the card's rim
+constexpr int kOnlineLines = 9;
 constexpr const char* kNoLevelYet = "Finish a level to see where you rank among the simulated players.";
 constexpr const char* kSimulatedTag = "SIM";
 constexpr const char* kYouTag = "YOU";
-
-// With the online board on: the real players of the daily, switchable with the simulated
-// field, and a line saying where the player ranks among them.
-void AddOnlineBoard(Object* card) {
-    if (!OnlineSettings::On() || !OnlineClient::Available()) return;
-    auto* view = card->AddComponent<OnlineBoardView>();
-    Object* panel = kit::Node("PlayersOnline", card, {0, 10}, {880, 960});
-    kit::Picture(panel, look::kArtPanel, look::kPanel, true)->raycastTarget = true;
-    view->linesText = kit::Label(kit::Node("Lines", panel, {0, 0}, {840, 920}), "", 40, look::kTextDark,
-                                 TextAnchor::UpperLeft);
-    view->playersPanel = panel;
-    view->statusText = kit::Label(kit::Node("OnlineStatus", card, {0, -650}, {880, 60}), "", 34, look::kTextOnPanelDim);
-    view->statusText->bestFit = true;
-    view->statusText->minFontSize = 24;
-    engine::Ref<OnlineBoardView> ref = view;
-    Object* toggle = kit::MakeButton("OnlineSwitch", card, {0, -740}, {520, 90}, look::kArtSecondaryButton,
-                                     look::kPanelInset, OnlineBoardView::kHeading, 38, [ref] {
-                                         if (ref) ref->SwitchPressed();
-                                     });
-    view->switchLabel = toggle->FindInDescendants<engine::TextLabel>();
-    view->switchLabel->color = look::kTextDark;
-    view->Fetch(OnlineClient::NameToSend());
-}
 
 BoardRow MakeRow(Object* card, const std::string& name, float y, bool player) {
     BoardRow row;
@@ -82,6 +73,55 @@ BoardRow MakeRow(Object* card, const std::string& name, float y, bool player) {
     return row;
 }
 
+// With the online board on: the real players of the daily, switchable with the simulated
+// field, and a line saying where the player ranks among them. The players' lines are drawn
+// as the field's, in the field's places, over two covers of the card's colour that hide the
+// field, its heading and rank: one above the card's middle, one below, so that a card folded
+// sideways hides its field in both columns. The switch shares the row of the name's button
+// (built narrower beside it) and the line sits under them, both clear of the way back.
+bool OnlineBoardShown() { return OnlineSettings::On() && OnlineClient::Available(); }
+
+void AddOnlineBoard(Object* card, bool besideTheName) {
+    if (!OnlineBoardShown()) return;
+    auto* view = card->AddComponent<OnlineBoardView>();
+    const auto cover = [&](const char* name, float top, float bottom) {
+        Object* o = kit::Node(name, card, {0, (top + bottom) / 2}, {kCoverWidth, top - bottom});
+        kit::Picture(o, look::kArtWhite, look::kPanel, false)->raycastTarget = true;
+        view->shownWithPlayers.push_back(o);
+    };
+    cover("PlayersCoverAbove", kCoverTop, 0);
+    cover("PlayersCoverBelow", 0, kCoverBottom);
+    const auto text = [&](const char* name, float y, engine::Vec2 size, const char* said, int fontSize, engine::Color color) {
+        return kit::Label(kit::Node(name, card, {0, y}, size), said, fontSize, color);
+    };
+    view->panelHeading = text("PlayersHeading", kHeadingY, {860, 56}, "", 36, look::kTextOnPanelDim);
+    view->panelRank = text("PlayersRank", kRankY, {860, 70}, "", 56, look::kTextDark);
+    view->shownWithPlayers.push_back(&view->panelHeading->object());
+    view->shownWithPlayers.push_back(&view->panelRank->object());
+    view->emptyText = text("NoRuns", kFirstTopY, {820, 70}, OnlineBoardView::kNoRuns, 40, look::kTextOnPanelDim);
+    for (int i = 0; i < kOnlineLines; ++i) {
+        const float y = kFirstTopY - static_cast<float>(i) * kRowStep;
+        BoardRow row = MakeRow(card, "PlayersLine_" + std::to_string(i), y, false);
+        row.Hide();
+        view->rows.push_back(row);
+    }
+    view->playerRow = MakeRow(card, "PlayersOwnLine", kFirstTopY, true);  // made last: drawn over the lines
+    view->playerRow.Hide();
+    view->statusText = kit::Label(kit::Node("OnlineStatus", card, {0, kOnlineStatusY}, kOnlineStatusSize), "", 30,
+                                  look::kTextOnPanelDim);
+    view->statusText->bestFit = true;
+    view->statusText->minFontSize = 22;
+    const float switchX = besideTheName ? kPairedButtonX : 0;
+    engine::Ref<OnlineBoardView> ref = view;
+    Object* toggle = kit::MakeButton("OnlineSwitch", card, {switchX, kPairedButtonY}, kPairedButtonSize,
+                                     look::kArtSecondaryButton, look::kPanelInset, OnlineBoardView::kHeading, 40, [ref] {
+                                         if (ref) ref->SwitchPressed();
+                                     });
+    view->switchLabel = toggle->FindInDescendants<engine::TextLabel>();
+    view->switchLabel->color = look::kTextDark;
+    view->Fetch(OnlineClient::NameToSend());
+}
+
 LeaderboardScreen* BuildBoard(Object* root) {
     auto* screen = root->AddComponent<LeaderboardScreen>();
     Object* card = menupanel::Card(root, kCardSize, "Leaderboard");
@@ -102,14 +142,17 @@ LeaderboardScreen* BuildBoard(Object* root) {
     screen->windowSlots = kWindowSlots;
     screen->restingSlot = kWindowSlots / 2;
     engine::Ref<LeaderboardScreen> board = screen;
-    Object* rename = kit::MakeButton("ChangeNameButton", card, {0, kNameButtonY}, {520, 100}, look::kArtSecondaryButton,
+    const bool paired = OnlineBoardShown();
+    Object* rename = kit::MakeButton("ChangeNameButton", card,
+                                     paired ? Vec2{-kPairedButtonX, kPairedButtonY} : Vec2{0, kNameButtonY},
+                                     paired ? kPairedButtonSize : Vec2{520, 100}, look::kArtSecondaryButton,
                                      look::kPanelInset, "Change name", 44, [board] {
                                          OpenNameEntry(LeaderboardSave::Name().value_or(""), [board](const std::string& n) {
                                              if (board) board->SetPlayerName(n);
                                          });
                                      });
     if (auto* caption = rename->FindInDescendants<engine::TextLabel>()) caption->color = look::kTextDark;
-    AddOnlineBoard(card);
+    AddOnlineBoard(card, true);
     return screen;
 }
 
@@ -119,7 +162,7 @@ Object* BuildMessage(Object* parent, const std::string& message) {
     Object* card = menupanel::Card(root, kCardSize, "Leaderboard");
     auto* text = kit::Label(kit::Node("Message", card, {0, 100}, {800, 600}), message, 44, look::kTextOnPanelDim);
     text->wrap = true;
-    AddOnlineBoard(card);
+    AddOnlineBoard(card, false);
     return root;
 }
 

@@ -276,14 +276,14 @@ void OnlineClient::FetchBoard(const std::string& date, const std::string& name) 
     Now().board = {};
     Now().board.state = Board::State::Loading;
     Now().board.date = date;
-    const std::string around = "/v1/boards/daily/" + date + "?around=" + Encoded(name) + "&limit=3";
+    const std::string around = "/v1/boards/daily/" + date + "?around=" + Encoded(name) + "&limit=4";
     Request("GET", around, "", [date, name](const OnlineAnswer& answer) {
         if (answer.status == 200) {
             Now().board = BoardOf(answer.body, name);
             return;
         }
         if (answer.status == 404) {  // no run of that name: the board's top
-            Request("GET", "/v1/boards/daily/" + date + "?limit=7", "", [name](const OnlineAnswer& top) {
+            Request("GET", "/v1/boards/daily/" + date + "?limit=9", "", [name](const OnlineAnswer& top) {
                 if (top.status == 200) return void(Now().board = BoardOf(top.body, name));
                 Now().board.state = Board::State::Unreachable;
                 Now().board.fault = ErrorOf(top);

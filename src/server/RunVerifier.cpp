@@ -131,7 +131,9 @@ RunVerifier::Verdict RunVerifier::Verify(const std::string& recordText, const Da
     RunResult result;
     result.won = replayed.end.result == EndState::Result::Won;
     result.words = replayed.end.words;
-    result.cardsLeft = replayed.end.cardsLeft;
+    // A daily given up keeps cards it never played; as in the game's own result, only a win's
+    // cards left count, so quitting early never ranks above playing on.
+    result.cardsLeft = result.won ? replayed.end.cardsLeft : 0;
     result.jokers = JokersBought(record);
     result.score = replayed.end.score;
     return {result, ""};

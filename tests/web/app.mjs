@@ -14,10 +14,10 @@ const shown = (selector) => {
   return !!e && !e.closest('[hidden]');
 };
 
-// tools/serve_web.py on a free port of the loopback, serving `dir`; resolves to
+// tools/serve_web.py on the loopback's `port` (0: a free one), serving `dir`; resolves to
 // { base, stop } once it listens.
-export function startServer(root, dir) {
-  const child = spawn('python3', [path.join(root, 'tools/serve_web.py'), '--dir', dir, '--port', '0'],
+export function startServer(root, dir, port = 0) {
+  const child = spawn('python3', [path.join(root, 'tools/serve_web.py'), '--dir', dir, '--port', String(port)],
     { env: { ...process.env, LEXIDECK_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     let said = '';

@@ -14,8 +14,10 @@
 // (contextloss.mjs). Persistent storage is asked for after the win, not before.
 // With --landscape and --notched (the desktop's plans of a phone held sideways, without and
 // with safe-area insets), the game's opening is played on that screen too (landscape.mjs).
+// With --board (a lexideck-server's address that allows the page's origin, served then on
+// --page-port), the server's daily is played and sent from the page (online.mjs).
 //   node browser_test.mjs --site WEB_DIST_DIR --plan DIR --out DIR [--chromium PATH]
-//                         [--landscape DIR --notched DIR]
+//                         [--landscape DIR --notched DIR] [--board URL --page-port PORT]
 // Chromium is --chromium, else $LEXIDECK_CHROMIUM, else chromium on PATH. Waiting for a
 // picture gives up after $LEXIDECK_WEB_WAIT_SECONDS (default 45) seconds.
 import fs from 'node:fs';
@@ -31,6 +33,7 @@ import { fillStorage, freeStorage, parseProgress, savedValues } from './storage.
 import { restAndHiddenTab } from './rest.mjs';
 import { keysWhileContextLost } from './contextloss.mjs';
 import { landscapeScreens } from './landscape.mjs';
+import { onlineBoard } from './online.mjs';
 
 // The share of compared pixels that may differ: over the whole screen, and inside a region
 // that must show one thing (the card in its slot, the coins). At rest the two renderers
@@ -45,7 +48,7 @@ function parseArguments(argv) {
   const o = { chromium: process.env.LEXIDECK_CHROMIUM };
   for (let i = 2; i < argv.length; i += 2) {
     const flag = argv[i].replace(/^--/, ''), value = argv[i + 1];
-    if (!['site', 'plan', 'out', 'chromium', 'landscape', 'notched'].includes(flag) || value === undefined) {
+    if (!['site', 'plan', 'out', 'chromium', 'landscape', 'notched', 'board', 'page-port'].includes(flag) || value === undefined) {
       console.error(`browser_test: bad argument ${argv[i]}`);
       process.exit(2);
     }
@@ -249,7 +252,7 @@ async function main() {
   if (!fs.existsSync(path.join(o.site, 'sw.js'))) throw new Error(`no sw.js in ${o.site}: not a web-dist folder`);
 
   const site = copySite(o.site);
-  const server = await startServer(ROOT, site.dist);
+  const server = await startServer(ROOT, site.dist, Number(o['page-port'] || 0));
   const url = `${server.base}lexideck.html?seed=${plan.seed}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lexideck-chromium-'));
   // Root may not use Chromium's sandbox; playwright then passes --no-sandbox.
@@ -422,6 +425,14 @@ async function main() {
     if (cache) {
       await offlineStart(context, page, o.out, checks, load, expectFailures);
       await newBuildTakesOver(page, site.dist, cache, o.out, checks, load, waitSeconds);
+    }
+    if (o.board) {
+      const browser = await chromium.launch(launch);
+      try {
+        await onlineBoard(browser, server.base, o.board, o.out, checks, waitSeconds, errors);
+      } finally {
+        await browser.close();
+      }
     }
     // What the page keeps, for whoever reads a failed run (only read, never written).
     const stored = await page.evaluate(() => JSON.stringify(Object.fromEntries(Object.entries(localStorage)
