@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "StartedGame.h"
 #include "cards/PlayerCardPack.h"
 #include "content/GameSetup.h"
 #include "content/LevelScene.h"
@@ -24,10 +25,8 @@
 #include "data/PlayerStatistics.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessRunner.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "monkey/CarefulChoice.h"
 #include "record/EndState.h"
 #include "record/LevelReplay.h"
 #include "record/RecordStore.h"
@@ -37,65 +36,13 @@
 
 namespace {
 
-using Store = std::map<std::string, int64_t>;
+using Store = StartedGame::Store;
 
-// The real game started on `saved`, as the program starts it.
-class Game {
+class Game : public StartedGame {
 public:
-    explicit Game(const Store& saved) {
-        world.SetScreenSize(1080, 1920);
-        auto& s = world.services();
-        s.random = std::make_unique<engine::RandomSource>(7);
-        s.text = std::make_unique<engine::FileTextResources>(std::filesystem::path(LEXIDECK_TEST_ASSETS));
-        auto store = std::make_unique<engine::MemorySavedIntegers>();
-        store->values = saved;
-        s.saved = std::move(store);
-        started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
-    }
-    Store Saved() { return static_cast<engine::MemorySavedIntegers&>(*world.services().saved).values; }
+    using StartedGame::StartedGame;
     DailyRecords Books() { return DailyRecords(*world.services().saved); }
-    GameManager* Manager() { return GameManager::Instance().Get(); }
-    // Not ended yet (waiting on a collection counts).
-    bool InPlay() {
-        GameManager* m = Manager();
-        return m && m->AllGameElements() && m->IsInPlay();
-    }
-    bool Playing() {
-        GameManager* m = Manager();
-        return m && m->AllGameElements() && m->state == GameManager::GameState::Playing;
-    }
-    // Places cards where the careful player would, each let to land, until `cards` are
-    // placed or the level ends.
-    void Place(int cards) {
-        for (int i = 0; i < cards && InPlay(); ++i) {
-            if (!run.RunUntil([&] { return !InPlay() || (Playing() && HandReady()); }, 20) || !InPlay()) return;
-            IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
-            ASSERT_NE(row, nullptr);
-            run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
-            run.RunSeconds(1.0f);
-        }
-    }
-    DailyResultScreen* ResultScreen() {
-        for (engine::Object* root : world.Roots())
-            if (auto* screen = root->FindInDescendants<DailyResultScreen>()) return screen;
-        return nullptr;
-    }
-
-    engine::Engine world;
-    engine::HeadlessRunner run{world};
-    bool started = false;
-
-private:
-    static bool HandReady() {
-        const GameElements* level = GameManager::LiveElements();
-        return level && monkey::HandCard(*level) && monkey::CarefulRow(*level);
-    }
 };
-
-int64_t At(const Store& saved, const std::string& key) {
-    auto it = saved.find(key);
-    return it == saved.end() ? -999 : it->second;
-}
 
 // A player some way into the campaign, past its hints, with coins and a turn of first letters.
 const Store kCampaign = {{GameData::LEVELS_FINISHED_KEY, 12},
@@ -128,9 +75,9 @@ TEST(DailyPlay, TodaysDailyIsCountedOnceAndLeavesTheCampaignAlone) {
     EXPECT_EQ(pack.UndoOfferNow(), PlayerCardPack::UndoOffer::LevelOver);
     game.run.RunSeconds(4);
     const Store after = game.Saved();
-    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(after, key), value) << key;
-    EXPECT_EQ(At(after, PlayerStatistics::LEVELS_WON_KEY), -999) << "the campaign's statistics stay apart";
-    EXPECT_EQ(At(after, PlayerStatistics::LEVELS_LOST_KEY), -999);
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(SavedAt(after, key), value) << key;
+    EXPECT_EQ(SavedAt(after, PlayerStatistics::LEVELS_WON_KEY), -999) << "the campaign's statistics stay apart";
+    EXPECT_EQ(SavedAt(after, PlayerStatistics::LEVELS_LOST_KEY), -999);
 
     const std::optional<DailyResult> result = game.Books().LastResult();
     ASSERT_TRUE(result);
@@ -138,7 +85,7 @@ TEST(DailyPlay, TodaysDailyIsCountedOnceAndLeavesTheCampaignAlone) {
     EXPECT_EQ(DailyPlay::LastResult(), result);
     EXPECT_EQ(game.Books().StatsOn(today).played, 1);
 
-    DailyResultScreen* screen = game.ResultScreen();
+    DailyResultScreen* screen = game.Find<DailyResultScreen>();
     ASSERT_NE(screen, nullptr) << "the result screen shows";
     EXPECT_EQ(screen->ShareText(), DailyShareText::Of(*result));
     EXPECT_EQ(screen->outcomeText->color, result->won ? look::kTealText : look::kLossText);
@@ -208,7 +155,7 @@ TEST(DailyPlay, ADailyKilledMidPlayComesBackAsTheSameAttempt) {
     EXPECT_TRUE(manager->Daily()->counted);
     EXPECT_EQ(EndState::OfLiveLevel().hash, seen);
     EXPECT_EQ(again.Books().StatsOn(today).played, 1) << "no second attempt counted";
-    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(SavedAt(again.Saved(), key), value) << key;
 }
 
 TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
@@ -218,9 +165,7 @@ TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
     ASSERT_EQ(content::StartDaily(game.world, today), 0);
     game.Place(2);
     ASSERT_TRUE(game.InPlay());
-    PauseMenu* pause = nullptr;
-    for (engine::Object* root : game.world.Roots())
-        if (!pause) pause = root->FindInDescendants<PauseMenu>(true);
+    PauseMenu* pause = game.Find<PauseMenu>(true);
     ASSERT_NE(pause, nullptr);
     pause->Pause();
     pause->MainMenuPressed();
@@ -251,9 +196,7 @@ TEST(DailyPlay, ThePauseSaysARestartGivesTheDailyUpAndTheResultReadsLostInTheLos
     ASSERT_EQ(content::StartDaily(game.world, today), 0);
     game.Place(2);
     ASSERT_TRUE(game.InPlay());
-    PauseMenu* pause = nullptr;
-    for (engine::Object* root : game.world.Roots())
-        if (!pause) pause = root->FindInDescendants<PauseMenu>(true);
+    PauseMenu* pause = game.Find<PauseMenu>(true);
     ASSERT_NE(pause, nullptr);
     pause->Pause();
     auto texts = [&] {
@@ -273,7 +216,7 @@ TEST(DailyPlay, ThePauseSaysARestartGivesTheDailyUpAndTheResultReadsLostInTheLos
     ASSERT_TRUE(pause->restartConfirm->ActiveInHierarchy());
     pause->ConfirmLeave();
     game.run.RunSeconds(2);
-    DailyResultScreen* screen = game.ResultScreen();
+    DailyResultScreen* screen = game.Find<DailyResultScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->outcomeText->text, "Lost");
     EXPECT_EQ(screen->outcomeText->color, look::kLossText);
