@@ -10,43 +10,15 @@
 set -euo pipefail
 
 program=$1 out=${2:-}
-for tool in Xvfb xdotool import compare sqlite3; do
-  command -v "$tool" >/dev/null || { echo "resume test: skipped, no $tool"; exit 77; }
-done
-work=$(mktemp -d)
+test_name="resume test"
+source "$(dirname "$0")/window_session.sh"
+needs Xvfb xdotool import compare sqlite3
+start_display
 out=${out:-$work}
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "resume test: $*" >&2
-  exit 1
-}
-
-if [[ -n ${LEXIDECK_TEST_DISPLAY:-} ]]; then
-  display=$LEXIDECK_TEST_DISPLAY
-  Xvfb ":$display" -screen 0 800x1100x24 -nolisten tcp 2>/dev/null &
-  pids+=($!)
-  sleep 1
-else
-  Xvfb -displayfd 3 -screen 0 800x1100x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  pids+=($!)
-  for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-  display=$(cat "$work/display")
-fi
-export DISPLAY=":$display"
 
 # Starts the game on a data folder; sets `game` (its pid) and `window`.
 start() {
-  local data=$1 log=$2
-  "$program" --data-dir "$data" --window 540x960 --seed 11 2>"$log" &
-  game=$!
-  pids+=("$game")
-  window=$(timeout 20 xdotool search --sync --pid "$game" --onlyvisible 2>/dev/null | head -1) ||
-    fail "no window: $(cat "$log")"
+  open_window "$2" "$program" --data-dir "$1" --window 540x960 --seed 11
   [[ -n ${focus:-} ]] && xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 
