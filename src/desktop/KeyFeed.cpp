@@ -50,8 +50,13 @@ void KeyFeed::Handle(const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: _input.FeedFocus(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _input.FeedFocus(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (_hadFocus) _input.FeedFocus(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _hadFocus = true;
+            _input.FeedFocus(true);
+            break;
         default: break;
     }
 }

@@ -3,7 +3,8 @@
 # first level with the row keys, the program killed with SIGKILL, started again on the same
 # data folder. The level must come back as it was: the record still holds the two
 # placements, nothing says it was not resumed, and the window shows what it showed before
-# the kill (against a fresh start of the same deal, which must look different).
+# the kill, in play and not paused, as the player left it (against a fresh start of the same
+# deal, which must look different).
 #
 #   tests/e2e/resume_after_kill.sh PROGRAM [OUT_DIR]
 # LEXIDECK_TEST_DISPLAY=N uses display :N rather than a free one Xvfb picks.
@@ -88,12 +89,6 @@ wait "$game" 2>/dev/null || true
 
 start "$data" "$work/second.err"
 settle "$out/after-restart.png"
-# With no window manager, the new window's first focus change pauses the level, as any loss
-# of focus does; the pause menu's Escape goes back to it.
-if (( $(differing "$out/before-kill.png" "$out/after-restart.png") > 5000 )); then
-  press Escape
-  settle "$out/after-restart.png"
-fi
 grep -q "not resumed" "$work/second.err" && fail "not resumed: $(cat "$work/second.err")"
 [[ $(placements "$data") == 2 ]] || fail "the record lost its placements ($(placements "$data"))"
 kill -9 "$game"
