@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "content/GameSetup.h"
+#include "data/GameData.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -22,8 +24,10 @@ class StartedGame {
 public:
     using Store = std::map<std::string, int64_t>;
 
-    // `text`: where the game reads its texts; the shipped assets when none is given.
-    explicit StartedGame(const Store& saved, uint32_t seed = 7, std::unique_ptr<engine::TextResources> text = nullptr) {
+    // `text`: where the game reads its texts, the shipped assets when none is given;
+    // `besides`: sets more of the services before the game starts.
+    explicit StartedGame(const Store& saved, uint32_t seed = 7, std::unique_ptr<engine::TextResources> text = nullptr,
+                         const std::function<void(engine::ServiceSet&)>& besides = nullptr) {
         world.SetScreenSize(1080, 1920);
         auto& s = world.services();
         s.random = std::make_unique<engine::RandomSource>(seed);
@@ -32,6 +36,7 @@ public:
         auto store = std::make_unique<engine::MemorySavedIntegers>();
         store->values = saved;
         s.saved = std::move(store);
+        if (besides) besides(s);
         started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
     }
 
@@ -46,16 +51,20 @@ public:
         GameManager* m = Manager();
         return m && m->AllGameElements() && m->state == GameManager::GameState::Playing;
     }
+    // Waits for the level to be played (its introduction, say, over).
+    bool WaitForPlay() { return run.RunUntil([&] { return Playing(); }, 20); }
     // Places cards where the careful player would, each let to land, until `cards` are
-    // placed or the level ends.
-    void Place(int cards) {
-        for (int i = 0; i < cards && InPlay(); ++i) {
-            if (!run.RunUntil([&] { return !InPlay() || (Playing() && HandReady()); }, 20) || !InPlay()) return;
+    // placed or the level ends; the number placed.
+    int Place(int cards) {
+        int placed = 0;
+        for (; placed < cards && InPlay(); ++placed) {
+            if (!run.RunUntil([&] { return !InPlay() || (Playing() && HandReady()); }, 20) || !InPlay()) break;
             IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
-            ASSERT_NE(row, nullptr);
+            if (!row) break;  // HandReady found one
             run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
             run.RunSeconds(1.0f);
         }
+        return placed;
     }
     // Plays the level out as the careful player would.
     void PlayOut() { Place(400); }
@@ -65,6 +74,18 @@ public:
         for (engine::Object* root : world.Roots())
             if (auto* found = root->FindInDescendants<T>(hiddenToo)) return found;
         return nullptr;
+    }
+
+    // A player twelve levels into the campaign and past its hints, so nothing waits on a
+    // tutorial, with `more` besides.
+    static Store PastTheHints(Store more = {}) {
+        more.merge(Store{{GameData::LEVELS_FINISHED_KEY, 12},
+                         {GameData::TUTORIAL_BASICS_KEY, 1},
+                         {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
+                         {GameData::TUTORIAL_JOKER_KEY, 1},
+                         {GameData::TUTORIAL_TARGET_KEY, 1},
+                         {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}});
+        return more;
     }
 
     engine::Engine world;

@@ -57,12 +57,7 @@ public:
 const int32_t kStart = DailyDate::RotationStart();
 
 // A player past the campaign's hints, so nothing waits on a tutorial.
-const Store kPastHints = {{GameData::LEVELS_FINISHED_KEY, 12},
-                          {GameData::TUTORIAL_BASICS_KEY, 1},
-                          {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
-                          {GameData::TUTORIAL_JOKER_KEY, 1},
-                          {GameData::TUTORIAL_TARGET_KEY, 1},
-                          {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}};
+const Store kPastHints = StartedGame::PastTheHints();
 
 }  // namespace
 

@@ -42,17 +42,18 @@ class Game : public StartedGame {
 public:
     using StartedGame::StartedGame;
     DailyRecords Books() { return DailyRecords(*world.services().saved); }
+    // The day's daily dealt, two cards placed and the level paused; none where any of it fails.
+    PauseMenu* PausedTwoCardsIn(int32_t day) {
+        if (!started || content::StartDaily(world, day) != 0 || Place(2) != 2 || !InPlay()) return nullptr;
+        PauseMenu* pause = Find<PauseMenu>(true);
+        if (pause) pause->Pause();
+        return pause;
+    }
 };
 
 // A player some way into the campaign, past its hints, with coins and a turn of first letters.
-const Store kCampaign = {{GameData::LEVELS_FINISHED_KEY, 12},
-                         {GameData::TOTAL_PLAYER_CURRENCY, 2000},
-                         {GameData::LAST_STARTING_LETTER_USED_KEY, 3},
-                         {GameData::TUTORIAL_BASICS_KEY, 1},
-                         {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
-                         {GameData::TUTORIAL_JOKER_KEY, 1},
-                         {GameData::TUTORIAL_TARGET_KEY, 1},
-                         {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}};
+const Store kCampaign =
+    StartedGame::PastTheHints({{GameData::TOTAL_PLAYER_CURRENCY, 2000}, {GameData::LAST_STARTING_LETTER_USED_KEY, 3}});
 
 }  // namespace
 
@@ -161,13 +162,8 @@ TEST(DailyPlay, ADailyKilledMidPlayComesBackAsTheSameAttempt) {
 TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
     const int32_t today = DailyDate::LocalToday();
     Game game(kCampaign);
-    ASSERT_TRUE(game.started);
-    ASSERT_EQ(content::StartDaily(game.world, today), 0);
-    game.Place(2);
-    ASSERT_TRUE(game.InPlay());
-    PauseMenu* pause = game.Find<PauseMenu>(true);
+    PauseMenu* pause = game.PausedTwoCardsIn(today);
     ASSERT_NE(pause, nullptr);
-    pause->Pause();
     pause->MainMenuPressed();
     bool warned = false;
     for (auto* label : pause->mainMenuConfirm->FindAllInDescendants<engine::TextLabel>(true))
@@ -192,13 +188,8 @@ TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
 TEST(DailyPlay, ThePauseSaysARestartGivesTheDailyUpAndTheResultReadsLostInTheLossColour) {
     const int32_t today = DailyDate::LocalToday();
     Game game(kCampaign);
-    ASSERT_TRUE(game.started);
-    ASSERT_EQ(content::StartDaily(game.world, today), 0);
-    game.Place(2);
-    ASSERT_TRUE(game.InPlay());
-    PauseMenu* pause = game.Find<PauseMenu>(true);
+    PauseMenu* pause = game.PausedTwoCardsIn(today);
     ASSERT_NE(pause, nullptr);
-    pause->Pause();
     auto texts = [&] {
         std::vector<std::string> out;
         for (auto* label : pause->overlay->FindAllInDescendants<engine::TextLabel>(true)) out.push_back(label->text);

@@ -41,16 +41,10 @@ public:
 
 // A player twelve levels in, past the hints, with coins, a rank's points and turns of first
 // letters and backgrounds.
-const Store kCampaign = {{GameData::LEVELS_FINISHED_KEY, 12},
-                         {GameData::TOTAL_PLAYER_CURRENCY, 2000},
-                         {GameData::TOTAL_PLAYER_SCORE_KEY, 5400},
-                         {GameData::LAST_STARTING_LETTER_USED_KEY, 3},
-                         {GameData::LAST_BACKGROUND_KEY, 2},
-                         {GameData::TUTORIAL_BASICS_KEY, 1},
-                         {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
-                         {GameData::TUTORIAL_JOKER_KEY, 1},
-                         {GameData::TUTORIAL_TARGET_KEY, 1},
-                         {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}};
+const Store kCampaign = StartedGame::PastTheHints({{GameData::TOTAL_PLAYER_CURRENCY, 2000},
+                                                   {GameData::TOTAL_PLAYER_SCORE_KEY, 5400},
+                                                   {GameData::LAST_STARTING_LETTER_USED_KEY, 3},
+                                                   {GameData::LAST_BACKGROUND_KEY, 2}});
 
 }  // namespace
 
