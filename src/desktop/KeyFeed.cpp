@@ -35,6 +35,16 @@ std::optional<Key> FromSdl(SDL_Keycode code) {
 
 }  // namespace
 
+// Letters and the space come with their key presses (Handle), as the game's keys do; the rest of
+// what a line takes (digits, dots, colons, slashes, for an address) is known only once the
+// keyboard's layout has made it a character.
+void KeyFeed::FeedTypedSigns(const char* text) {
+    for (const char* c = text; *c; ++c) {
+        const bool letterOrSpace = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || *c == ' ';
+        if (*c > ' ' && *c <= '~' && !letterOrSpace) _input.FeedTypedCharacter(*c);
+    }
+}
+
 void KeyFeed::Handle(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN) {
         const SDL_Keycode code = e.key.keysym.sym;
@@ -44,6 +54,10 @@ void KeyFeed::Handle(const SDL_Event& e) {
         if (plain && code == SDLK_BACKSPACE) _input.FeedTypedCharacter(Input::kBackspace);
         if (auto key = FromSdl(e.key.keysym.sym))
             _input.FeedKey(*key, (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_ALT) != 0);
+        return;
+    }
+    if (e.type == SDL_TEXTINPUT) {
+        FeedTypedSigns(e.text.text);
         return;
     }
     if (e.type != SDL_WINDOWEVENT) return;

@@ -16,6 +16,8 @@ public:
     void Handle(const SDL_Event& e);
 
 private:
+    void FeedTypedSigns(const char* text);
+
     Input& _input;
     // Whether the window has had the player's attention yet. Before it has, the window is
     // only being set up: hidden and shown again as the renderer makes it anew, taken in by
