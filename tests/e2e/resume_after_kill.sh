@@ -12,7 +12,7 @@ set -euo pipefail
 
 program=$1 out=${2:-}
 test_name="resume test"
-source "$(dirname "$0")/window_session.sh"
+source "$(dirname "$0")/in_a_window.sh"
 needs Xvfb xdotool import compare sqlite3
 start_display
 out=${out:-$work}

@@ -9,7 +9,7 @@ set -euo pipefail
 
 program=$1
 test_name="typed address test"
-source "$(dirname "$0")/window_session.sh"
+source "$(dirname "$0")/in_a_window.sh"
 needs Xvfb xdotool
 start_display
 

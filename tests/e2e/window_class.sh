@@ -9,7 +9,7 @@ set -euo pipefail
 
 program=$1 entry=$2
 test_name="window class test"
-source "$(dirname "$0")/window_session.sh"
+source "$(dirname "$0")/in_a_window.sh"
 needs Xvfb xdotool xprop
 
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")

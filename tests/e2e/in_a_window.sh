@@ -3,7 +3,7 @@
 # removed.
 #
 #   test_name="resume test"
-#   source "$(dirname "$0")/window_session.sh"
+#   source "$(dirname "$0")/in_a_window.sh"
 #   needs Xvfb xdotool ...   # skipped (exit 77) when one is missing
 #   start_display            # sets work, exports DISPLAY
 #   open_window LOG PROGRAM ARGS...   # sets game (its pid) and window
