@@ -19,18 +19,11 @@ const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 const require = createRequire(path.join(ROOT, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 const { startServer } = await import(path.join(ROOT, 'tests/web/app.mjs'));
+const { findChromium } = await import(path.join(ROOT, 'tests/web/chromium.mjs'));
 
 const dist = path.resolve(process.argv[2] || path.join(ROOT, 'build/web/web-dist'));
 const seconds = Number(process.env.SECONDS_EACH || 5);
 const viewport = { width: 390, height: 844 };
-
-function findChromium() {
-  if (process.env.LEXIDECK_CHROMIUM) return process.env.LEXIDECK_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter))
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome'])
-      if (dir && fs.existsSync(path.join(dir, name))) return path.join(dir, name);
-  throw new Error('no chromium on PATH; set LEXIDECK_CHROMIUM');
-}
 
 // Counts every animation-frame callback the page runs.
 function countAnimationFrames() {

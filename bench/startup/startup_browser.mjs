@@ -24,6 +24,7 @@ const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 const require = createRequire(path.join(ROOT, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 const { startServer } = await import(path.join(ROOT, 'tests/web/app.mjs'));
+const { findChromium } = await import(path.join(ROOT, 'tests/web/chromium.mjs'));
 const { comparePictures } = await import(path.join(ROOT, 'tests/web/compare.mjs'));
 const { decodePng } = await import(path.join(ROOT, 'tests/web/png.mjs'));
 
@@ -37,14 +38,6 @@ const plan = JSON.parse(fs.readFileSync(path.join(planDir, 'plan.json'), 'utf8')
 const GOALS = { firstFrame: 3000, placingTap: 3500, meaningTap: 150 };
 const SCREEN_SHARE = 0.0003;
 const WAIT_MS = 30000;
-
-function findChromium() {
-  if (process.env.LEXIDECK_CHROMIUM) return process.env.LEXIDECK_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter))
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome'])
-      if (dir && fs.existsSync(path.join(dir, name))) return path.join(dir, name);
-  throw new Error('no chromium on PATH; set LEXIDECK_CHROMIUM');
-}
 
 // Keeps the time of every frame the page draws (the page counts them in lexideckFramesDrawn),
 // and keeps the page's install offer away, as tests/web puts it away before its plan.

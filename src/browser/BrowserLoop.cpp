@@ -316,7 +316,8 @@ int BrowserLoop::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
     if (e->ctrlKey || e->metaKey) return false;  // the browser's own shortcuts stay its own
     const bool backspace = std::strcmp(e->key, "Backspace") == 0;
     const char c = backspace ? Input::kBackspace : e->key[0];
-    const bool typed = !e->altKey && (backspace || (e->key[1] == '\0' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ')));
+    // Any one printable character: a name's letters, an address's digits, dots and colons.
+    const bool typed = !e->altKey && (backspace || (e->key[1] == '\0' && c >= ' ' && c <= '~'));
     if (!key && !typed) return false;
     // With the picture gone a key would act on a screen the player cannot see, as a tap
     // would; the game's keys are still kept from the browser.

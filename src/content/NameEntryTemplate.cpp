@@ -66,7 +66,7 @@ engine::Object* OpenNameEntry(const std::string& current, std::function<void(con
     Object* card = menupanel::Card(root, kCardSize, "Your name");
     Object* field = kit::Node("Field", card, {0, 490}, {760, 110});
     kit::Picture(field, look::kArtPanel, look::kPanelInset, true);
-    entry->nameText = kit::Label(kit::Node("Typed", field, {0, 0}, {720, 96}), "", 64, look::kTextDark);
+    entry->typedText = kit::Label(kit::Node("Typed", field, {0, 0}, {720, 96}), "", 64, look::kTextDark);
     entry->messageText = kit::Label(kit::Node("Message", card, {0, 385}, {860, 60}), "", 36, look::kTextOnPanelDim);
     entry->names = LeaderboardAssets::DeniedNames();
     engine::Ref<NameEntry> ref = entry;

@@ -59,9 +59,9 @@ void OpenAddressEntry(engine::Ref<SettingsPanel> settings) {
     Object* card = menupanel::Card(root, {940, 700}, "Server address");
     Object* field = kit::Node("Field", card, {0, 80}, {860, 110});
     kit::Picture(field, look::kArtPanel, look::kPanelInset, true);
-    entry->addressText = kit::Label(kit::Node("Typed", field, {0, 0}, {820, 90}), "", 44, look::kTextDark);
-    entry->addressText->bestFit = true;
-    entry->addressText->minFontSize = 24;
+    entry->typedText = kit::Label(kit::Node("Typed", field, {0, 0}, {820, 90}), "", 44, look::kTextDark);
+    entry->typedText->bestFit = true;
+    entry->typedText->minFontSize = 24;
     kit::Label(kit::Node("Hint", card, {0, -40}, {860, 60}), "Type the address, e.g. boards.example.org", 32,
                look::kTextOnPanelDim);
     engine::Ref<AddressEntry> ref = entry;

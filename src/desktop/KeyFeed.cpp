@@ -35,6 +35,16 @@ std::optional<Key> FromSdl(SDL_Keycode code) {
 
 }  // namespace
 
+// Letters and the space come with their key presses (Handle), as the game's keys do; the rest of
+// what a line takes (digits, dots, colons, slashes, for an address) is known only once the
+// keyboard's layout has made it a character.
+void KeyFeed::FeedTypedSigns(const char* text) {
+    for (const char* c = text; *c; ++c) {
+        const bool letterOrSpace = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || *c == ' ';
+        if (*c > ' ' && *c <= '~' && !letterOrSpace) _input.FeedTypedCharacter(*c);
+    }
+}
+
 void KeyFeed::Handle(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN) {
         const SDL_Keycode code = e.key.keysym.sym;
@@ -46,12 +56,21 @@ void KeyFeed::Handle(const SDL_Event& e) {
             _input.FeedKey(*key, (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_ALT) != 0);
         return;
     }
+    if (e.type == SDL_TEXTINPUT) {
+        FeedTypedSigns(e.text.text);
+        return;
+    }
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: _input.FeedFocus(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _input.FeedFocus(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (_hadFocus) _input.FeedFocus(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _hadFocus = true;
+            _input.FeedFocus(true);
+            break;
         default: break;
     }
 }

@@ -78,9 +78,9 @@ public:
     // mid-press): neither a button nor a tap target fires at its release. A drag goes on.
     void FeedCancelTap() { _queue.push_back({Raw::CancelTap, {}}); }
     void FeedKey(Key key, bool shift = false, bool alt = false) { _keyQueue.push_back({key, shift, alt}); }
-    // A letter a to z (either case), a space or a backspace ('\b') typed, in the order typed,
-    // for text the player enters; fed besides the key itself when the key is one the game
-    // also listens to.
+    // A printable character (a letter in either case, a digit, a sign, a space) or a
+    // backspace ('\b') typed, in the order typed, for text the player enters; fed besides
+    // the key itself when the key is one the game also listens to.
     static constexpr char kBackspace = '\b';
     void FeedTypedCharacter(char c) { _typedQueue.push_back(c); }
     // The window gained or lost the player's attention (another window, a minimised one).

@@ -1,6 +1,7 @@
 #include "leaderboard/NameEntry.h"
 
-#include "engine/Engine.h"
+#include <cctype>
+
 #include "leaderboard/LeaderboardSave.h"
 #include "leaderboard/PlayerName.h"
 
@@ -8,50 +9,28 @@ namespace {
 constexpr const char* kPrompt = "Your name on the board";
 }
 
-void NameEntry::Begin(const std::string& current) {
-    _typed = current;
-    if (messageText) messageText->text = kPrompt;
-    ShowTyped();
-}
-
-// A space only between letters, and no more than a name holds.
-void NameEntry::Type(char c) {
-    if (c == ' ' && (_typed.empty() || _typed.back() == ' ')) return;
-    if (_typed.size() >= PlayerName::kLongest) return;
+// Letters, and a space only between them, no more than a name holds; each word begins
+// with a capital.
+char NameEntry::Admitted(const std::string& typed, char c) const {
+    const bool wordStarts = typed.empty() || typed.back() == ' ';
+    if (c == ' ' && wordStarts) return 0;
+    if (typed.size() >= PlayerName::kLongest) return 0;
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!letter && c != ' ') return;
-    _typed += letter ? static_cast<char>(_typed.empty() || _typed.back() == ' ' ? std::toupper(c) : std::tolower(c)) : c;
-    if (messageText) messageText->text = kPrompt;
-    ShowTyped();
+    if (!letter) return c == ' ' ? c : 0;
+    return static_cast<char>(wordStarts ? std::toupper(c) : std::tolower(c));
 }
 
-void NameEntry::Erase() {
-    if (!_typed.empty()) _typed.pop_back();
-    ShowTyped();
+void NameEntry::Prompt() {
+    if (messageText) messageText->text = kPrompt;
 }
 
 bool NameEntry::Submit() {
-    const PlayerName::Checked checked = PlayerName::Check(_typed, names);
+    const PlayerName::Checked checked = PlayerName::Check(Typed(), names);
     if (checked.verdict != PlayerName::Verdict::Accepted || !LeaderboardSave::SetName(checked.name)) {
         if (messageText) messageText->text = PlayerName::Explain(checked.verdict);
         return false;
     }
-    _typed = checked.name;
-    ShowTyped();
+    Replace(checked.name);
     if (onAccepted) onAccepted(checked.name);
     return true;
-}
-
-void NameEntry::OnUpdate() {
-    const engine::Input& input = engine::World().input();
-    // In the order typed: a fast typist's keys can land in one frame.
-    for (char c : input.TypedThisFrame()) {
-        if (c == engine::Input::kBackspace) Erase();
-        else Type(c);
-    }
-    if (input.WasKeyPressed(engine::Key::Enter)) Submit();
-}
-
-void NameEntry::ShowTyped() {
-    if (nameText) nameText->text = _typed + "_";
 }

@@ -1,6 +1,5 @@
 #include "record/SearchLine.h"
 
-#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -13,10 +12,11 @@
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "record/LevelReplay.h"
+#include "record/LiveTableView.h"
+#include "record/PatientRule.h"
 #include "record/TableAtRest.h"
 #include "wordrow/IncompleteWord.h"
 #include "words/GameDictionary.h"
-#include "words/WordOdds.h"
 
 namespace {
 // A line that runs longer than this (a quarter of an hour of play after the change, or
@@ -25,11 +25,6 @@ constexpr int64_t kMostFramesAfterChange = 60 * 60 * 15;
 constexpr int64_t kMostFramesWaiting = 60 * 10;
 
 char Upper(char16_t c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::vector<RowLook> RowsNow() {
     std::vector<RowLook> rows;
@@ -194,66 +189,18 @@ bool SearchLine::RowCollecting(int row) const {
     return r && !r->HasReachedTarget() && r->IsLockedForCollecting();
 }
 
-// What the card does for the row: the cards the row still needs, fewer by how many (see
-// WordOdds); far below zero where it fits no word and would be blacked out. A row that is
-// collecting is judged from the first letter its next word keeps.
-double SearchLine::Gain(int row, char letter) const {
-    constexpr double kDies = -1e12;
-    const IncompleteWord* r = RowAt(row);
-    if (!r || !_odds) return kDies;
-    int rowsInNeed = 0;
-    for (int i = 0; RowAt(i); ++i) rowsInNeed += !RowAt(i)->HasReachedTarget();
-    const std::string letters = Lower(r->CurrentWordAsString());
-    const std::string from = r->IsLockedForCollecting() ? letters.substr(0, 1) : letters;
-    auto gain = [&](char c) {
-        const std::string next = from + c;
-        if (!_odds->Alive(next, r->MaxLength())) return kDies;
-        return _odds->CardsToFinishPatiently(from, r->MaxLength(), rowsInNeed) -
-               _odds->CardsToFinishPatiently(next, r->MaxLength(), rowsInNeed);
-    };
-    if (letter != '?') return gain(static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
-    double best = kDies;
-    for (char c = 'a'; c <= 'z'; ++c) best = std::max(best, gain(c));
-    return best;
-}
-
-// After the change a patient player plays on, the strongest the level tuner knows: each
-// card to the row it brings nearest to a word, waiting out a collection for it, held under
-// the deck when it helps no row. Not the player's own later choices: they were made for a
-// table the change no longer leaves, and followed where the same card comes they turn
-// fewer losses into wins (on the tuner's lost games, 66% against 79% with the patient
-// player alone). "Would have won" then means: with this one change, and good play after.
-int SearchLine::Choose() {
-    const PlayerCard* card = TableAtRest::HandCard();
-    const char letter = Upper(card ? card->Letter() : u'?');
-    const PlayerCardPack* pack = Pack();
-    const bool canHold = pack && pack->CanDrawFromDeck();
-    double bestGain = 0;
-    const int best = Patient(letter, bestGain);
-    if (best == kWait) return kWait;
-    if (best != LineStep::kHeld && bestGain > 0) return best;
-    if (canHold) return LineStep::kHeld;
-    if (best != LineStep::kHeld) return best;
-    for (int row = 0; RowAt(row); ++row)
-        if (RowTakes(row)) return row;  // nowhere fits and nothing to hold it under: it goes anyway
-    return LineStep::kHeld;
-}
-
-// The row the card helps most, or kWait when that row is collecting; kHeld when no row
-// that takes it can.
-int SearchLine::Patient(char letter, double& gain) const {
-    constexpr double kNone = -1e300;
-    int best = LineStep::kHeld;
-    bool waiting = false;
-    gain = kNone;
-    for (int row = 0; RowAt(row); ++row) {
-        const bool collecting = RowCollecting(row);
-        if (!RowTakes(row) && !collecting) continue;
-        const double g = Gain(row, letter);
-        // On a tie the row that takes the card now wins.
-        if (g > gain || (g == gain && waiting && !collecting)) best = row, gain = g, waiting = collecting;
+// After the change a patient player plays on, the strongest the level tuner knows (the
+// tuner's patient players play by the same rule). Not the player's own later choices: they
+// were made for a table the change no longer leaves, and followed where the same card comes
+// they turn fewer losses into wins (on the tuner's lost games, 66% against 79% with the
+// patient player alone). "Would have won" then means: with this one change, and good play
+// after.
+int SearchLine::Choose() const {
+    if (!_odds) return LineStep::kHeld;
+    const ::Move move = PatientRule(*_odds).Choose(LiveTableView());
+    switch (move.kind) {
+        case ::Move::Kind::TapRow: return move.row;
+        case ::Move::Kind::Wait: return kWait;
+        default: return LineStep::kHeld;  // the card held under the next: the deck pressed
     }
-    if (waiting && gain > 0) return kWait;
-    if (waiting) return LineStep::kHeld;
-    return best;
 }

@@ -53,11 +53,9 @@ private:
     void PlayOn();
     void Move(int row);
     static constexpr int kWait = -2;  // a row worth the card is collecting: let it finish
-    int Choose();
+    int Choose() const;
     bool RowTakes(int row) const;
     bool RowCollecting(int row) const;
-    double Gain(int row, char letter) const;
-    int Patient(char letter, double& gain) const;
     bool Ended();
 
     const LevelRecord& _record;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "StartedGame.h"
 #include "content/DailyArchiveTemplate.h"
 #include "content/DailyBoardTemplate.h"
 #include "content/GameSetup.h"
@@ -23,17 +24,14 @@
 #include "data/GameData.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessRunner.h"
-#include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "leaderboard/LeaderboardScreen.h"
 #include "leaderboard/RankTableFile.h"
-#include "monkey/CarefulChoice.h"
 #include "support/FileTextResources.h"
 
 namespace {
 
-using Store = std::map<std::string, int64_t>;
+using Store = StartedGame::Store;
 
 // The shipped assets, with the daily's rank tables taken from the tests' own small file
 // (made by the tuner with a field of 200 on the rotation's first two deals).
@@ -52,64 +50,16 @@ private:
     engine::FileTextResources _assets;
 };
 
-class Game {
+class Game : public StartedGame {
 public:
-    explicit Game(const Store& saved = {}) {
-        world.SetScreenSize(1080, 1920);
-        auto& s = world.services();
-        s.random = std::make_unique<engine::RandomSource>(7);
-        s.text = std::make_unique<AssetsWithDailyTables>();
-        auto store = std::make_unique<engine::MemorySavedIntegers>();
-        store->values = saved;
-        s.saved = std::move(store);
-        started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
-    }
-    Store Saved() { return static_cast<engine::MemorySavedIntegers&>(*world.services().saved).values; }
+    explicit Game(const Store& saved = {}) : StartedGame(saved, 7, std::make_unique<AssetsWithDailyTables>()) {}
     DailyRecords Books() { return DailyRecords(*world.services().saved); }
-    GameManager* Manager() { return GameManager::Instance().Get(); }
-    bool InPlay() {
-        GameManager* m = Manager();
-        return m && m->AllGameElements() && m->IsInPlay();
-    }
-    // Plays the level out as the careful player would.
-    void PlayOut() {
-        for (int i = 0; i < 400 && InPlay(); ++i) {
-            if (!run.RunUntil([&] { return !InPlay() || Ready(); }, 20) || !InPlay()) return;
-            IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
-            ASSERT_NE(row, nullptr);
-            run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
-            run.RunSeconds(1.0f);
-        }
-    }
-    template <class T>
-    T* Find() {
-        for (engine::Object* root : world.Roots())
-            if (auto* found = root->FindInDescendants<T>()) return found;
-        return nullptr;
-    }
-
-    engine::Engine world;
-    engine::HeadlessRunner run{world};
-    bool started = false;
-
-private:
-    bool Ready() {
-        GameManager* m = Manager();
-        const GameElements* level = GameManager::LiveElements();
-        return m->state == GameManager::GameState::Playing && level && monkey::HandCard(*level) &&
-               monkey::CarefulRow(*level);
-    }
 };
 
 const int32_t kStart = DailyDate::RotationStart();
 
 // A player past the campaign's hints, so nothing waits on a tutorial.
-const Store kPastHints = {{GameData::LEVELS_FINISHED_KEY, 12},
-                          {GameData::TUTORIAL_BASICS_KEY, 1},
-                          {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
-                          {GameData::TUTORIAL_JOKER_KEY, 1},
-                          {GameData::TUTORIAL_TARGET_KEY, 1},
-                          {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}};
+const Store kPastHints = StartedGame::PastTheHints();
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "StartedGame.h"
 #include "cards/PlayerCardPack.h"
 #include "content/GameSetup.h"
 #include "content/LevelScene.h"
@@ -28,7 +29,6 @@
 #include "engine/widgets/Canvas.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "monkey/CarefulChoice.h"
 #include "record/EndState.h"
 #include "record/LevelReplay.h"
 #include "record/RecordStore.h"
@@ -40,75 +40,24 @@
 
 namespace {
 
-using Store = std::map<std::string, int64_t>;
+using Store = StartedGame::Store;
 
-// The real game started on `saved`, as the program starts it.
-class Game {
+class Game : public StartedGame {
 public:
-    explicit Game(const Store& saved) {
-        world.SetScreenSize(1080, 1920);
-        auto& s = world.services();
-        s.random = std::make_unique<engine::RandomSource>(7);
-        s.text = std::make_unique<engine::FileTextResources>(std::filesystem::path(LEXIDECK_TEST_ASSETS));
-        auto store = std::make_unique<engine::MemorySavedIntegers>();
-        store->values = saved;
-        s.saved = std::move(store);
-        started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
-    }
-    Store Saved() { return static_cast<engine::MemorySavedIntegers&>(*world.services().saved).values; }
+    using StartedGame::StartedGame;
     DailyRecords Books() { return DailyRecords(*world.services().saved); }
-    GameManager* Manager() { return GameManager::Instance().Get(); }
-    // Not ended yet (waiting on a collection counts).
-    bool InPlay() {
-        GameManager* m = Manager();
-        return m && m->AllGameElements() && m->IsInPlay();
-    }
-    bool Playing() {
-        GameManager* m = Manager();
-        return m && m->AllGameElements() && m->state == GameManager::GameState::Playing;
-    }
-    // Places cards where the careful player would, each let to land, until `cards` are
-    // placed or the level ends.
-    void Place(int cards) {
-        for (int i = 0; i < cards && InPlay(); ++i) {
-            if (!run.RunUntil([&] { return !InPlay() || (Playing() && HandReady()); }, 20) || !InPlay()) return;
-            IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
-            ASSERT_NE(row, nullptr);
-            run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
-            run.RunSeconds(1.0f);
-        }
-    }
-    DailyResultScreen* ResultScreen() {
-        for (engine::Object* root : world.Roots())
-            if (auto* screen = root->FindInDescendants<DailyResultScreen>()) return screen;
-        return nullptr;
-    }
-
-    engine::Engine world;
-    engine::HeadlessRunner run{world};
-    bool started = false;
-
-private:
-    static bool HandReady() {
-        const GameElements* level = GameManager::LiveElements();
-        return level && monkey::HandCard(*level) && monkey::CarefulRow(*level);
+    // The day's daily dealt, two cards placed and the level paused; none where any of it fails.
+    PauseMenu* PausedTwoCardsIn(int32_t day) {
+        if (!started || content::StartDaily(world, day) != 0 || Place(2) != 2 || !InPlay()) return nullptr;
+        PauseMenu* pause = Find<PauseMenu>(true);
+        if (pause) pause->Pause();
+        return pause;
     }
 };
 
-int64_t At(const Store& saved, const std::string& key) {
-    auto it = saved.find(key);
-    return it == saved.end() ? -999 : it->second;
-}
-
 // A player some way into the campaign, past its hints, with coins and a turn of first letters.
-const Store kCampaign = {{GameData::LEVELS_FINISHED_KEY, 12},
-                         {GameData::TOTAL_PLAYER_CURRENCY, 2000},
-                         {GameData::LAST_STARTING_LETTER_USED_KEY, 3},
-                         {GameData::TUTORIAL_BASICS_KEY, 1},
-                         {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
-                         {GameData::TUTORIAL_JOKER_KEY, 1},
-                         {GameData::TUTORIAL_TARGET_KEY, 1},
-                         {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}};
+const Store kCampaign =
+    StartedGame::PastTheHints({{GameData::TOTAL_PLAYER_CURRENCY, 2000}, {GameData::LAST_STARTING_LETTER_USED_KEY, 3}});
 
 }  // namespace
 
@@ -131,9 +80,9 @@ TEST(DailyPlay, TodaysDailyIsCountedOnceAndLeavesTheCampaignAlone) {
     EXPECT_EQ(pack.UndoOfferNow(), PlayerCardPack::UndoOffer::LevelOver);
     game.run.RunSeconds(4);
     const Store after = game.Saved();
-    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(after, key), value) << key;
-    EXPECT_EQ(At(after, PlayerStatistics::LEVELS_WON_KEY), -999) << "the campaign's statistics stay apart";
-    EXPECT_EQ(At(after, PlayerStatistics::LEVELS_LOST_KEY), -999);
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(SavedAt(after, key), value) << key;
+    EXPECT_EQ(SavedAt(after, PlayerStatistics::LEVELS_WON_KEY), -999) << "the campaign's statistics stay apart";
+    EXPECT_EQ(SavedAt(after, PlayerStatistics::LEVELS_LOST_KEY), -999);
 
     const std::optional<DailyResult> result = game.Books().LastResult();
     ASSERT_TRUE(result);
@@ -141,7 +90,7 @@ TEST(DailyPlay, TodaysDailyIsCountedOnceAndLeavesTheCampaignAlone) {
     EXPECT_EQ(DailyPlay::LastResult(), result);
     EXPECT_EQ(game.Books().StatsOn(today).played, 1);
 
-    DailyResultScreen* screen = game.ResultScreen();
+    DailyResultScreen* screen = game.Find<DailyResultScreen>();
     ASSERT_NE(screen, nullptr) << "the result screen shows";
     EXPECT_EQ(screen->ShareText(), DailyShareText::Of(*result));
     EXPECT_EQ(screen->outcomeText->color, result->won ? look::kTealText : look::kLossText);
@@ -211,21 +160,14 @@ TEST(DailyPlay, ADailyKilledMidPlayComesBackAsTheSameAttempt) {
     EXPECT_TRUE(manager->Daily()->counted);
     EXPECT_EQ(EndState::OfLiveLevel().hash, seen);
     EXPECT_EQ(again.Books().StatsOn(today).played, 1) << "no second attempt counted";
-    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(SavedAt(again.Saved(), key), value) << key;
 }
 
 TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
     const int32_t today = DailyDate::LocalToday();
     Game game(kCampaign);
-    ASSERT_TRUE(game.started);
-    ASSERT_EQ(content::StartDaily(game.world, today), 0);
-    game.Place(2);
-    ASSERT_TRUE(game.InPlay());
-    PauseMenu* pause = nullptr;
-    for (engine::Object* root : game.world.Roots())
-        if (!pause) pause = root->FindInDescendants<PauseMenu>(true);
+    PauseMenu* pause = game.PausedTwoCardsIn(today);
     ASSERT_NE(pause, nullptr);
-    pause->Pause();
     pause->MainMenuPressed();
     bool warned = false;
     for (auto* label : pause->mainMenuConfirm->FindAllInDescendants<engine::TextLabel>(true))
@@ -250,15 +192,8 @@ TEST(DailyPlay, LeavingTheDailyEndsItLostWithNoSecondTry) {
 TEST(DailyPlay, ThePauseSaysARestartGivesTheDailyUpAndTheResultReadsLostInTheLossColour) {
     const int32_t today = DailyDate::LocalToday();
     Game game(kCampaign);
-    ASSERT_TRUE(game.started);
-    ASSERT_EQ(content::StartDaily(game.world, today), 0);
-    game.Place(2);
-    ASSERT_TRUE(game.InPlay());
-    PauseMenu* pause = nullptr;
-    for (engine::Object* root : game.world.Roots())
-        if (!pause) pause = root->FindInDescendants<PauseMenu>(true);
+    PauseMenu* pause = game.PausedTwoCardsIn(today);
     ASSERT_NE(pause, nullptr);
-    pause->Pause();
     auto texts = [&] {
         std::vector<std::string> out;
         for (auto* label : pause->overlay->FindAllInDescendants<engine::TextLabel>(true)) out.push_back(label->text);
@@ -276,7 +211,7 @@ TEST(DailyPlay, ThePauseSaysARestartGivesTheDailyUpAndTheResultReadsLostInTheLos
     ASSERT_TRUE(pause->restartConfirm->ActiveInHierarchy());
     pause->ConfirmLeave();
     game.run.RunSeconds(2);
-    DailyResultScreen* screen = game.ResultScreen();
+    DailyResultScreen* screen = game.Find<DailyResultScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->outcomeText->text, "Lost");
     EXPECT_EQ(screen->outcomeText->color, look::kLossText);
@@ -315,8 +250,8 @@ TEST(DailyPlay, ANewPlayersDailyShowsNoCampaignHintAndMarksNoneSeen) {
     for (const char* key : {GameData::TUTORIAL_BASICS_KEY, GameData::TUTORIAL_EARLYCOLLECT_KEY, GameData::TUTORIAL_JOKER_KEY,
                             GameData::TUTORIAL_TARGET_KEY, GameData::TUTORIAL_UNKNOWNWORD_KEY, GameData::LAST_BACKGROUND_KEY,
                             GameData::LEVELS_FINISHED_KEY})
-        EXPECT_EQ(At(after, key), -999) << key;
-    DailyResultScreen* screen = game.ResultScreen();
+        EXPECT_EQ(SavedAt(after, key), -999) << key;
+    DailyResultScreen* screen = game.Find<DailyResultScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->leaderboardButton);
     EXPECT_TRUE(screen->leaderboardButton->ActiveSelf()) << "the counted day is ranked";
@@ -347,10 +282,10 @@ TEST(DailyPlay, APracticeDailyOffersNoBoardAndComesBackAfterAKill) {
     EXPECT_EQ(EndState::OfLiveLevel().hash, seen);
     again.Place(400);
     again.run.RunSeconds(4);
-    DailyResultScreen* screen = again.ResultScreen();
+    DailyResultScreen* screen = again.Find<DailyResultScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->leaderboardButton);
     EXPECT_FALSE(screen->leaderboardButton->ActiveSelf()) << "a practice is never ranked";
     EXPECT_EQ(again.Books().StatsOn(today).played, 0);
-    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(SavedAt(again.Saved(), key), value) << key;
 }

@@ -3,50 +3,23 @@
 # first level with the row keys, the program killed with SIGKILL, started again on the same
 # data folder. The level must come back as it was: the record still holds the two
 # placements, nothing says it was not resumed, and the window shows what it showed before
-# the kill (against a fresh start of the same deal, which must look different).
+# the kill, in play and not paused, as the player left it (against a fresh start of the same
+# deal, which must look different).
 #
 #   tests/e2e/resume_after_kill.sh PROGRAM [OUT_DIR]
 # LEXIDECK_TEST_DISPLAY=N uses display :N rather than a free one Xvfb picks.
 set -euo pipefail
 
 program=$1 out=${2:-}
-for tool in Xvfb xdotool import compare sqlite3; do
-  command -v "$tool" >/dev/null || { echo "resume test: skipped, no $tool"; exit 77; }
-done
-work=$(mktemp -d)
+test_name="resume test"
+source "$(dirname "$0")/in_a_window.sh"
+needs Xvfb xdotool import compare sqlite3
+start_display
 out=${out:-$work}
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "resume test: $*" >&2
-  exit 1
-}
-
-if [[ -n ${LEXIDECK_TEST_DISPLAY:-} ]]; then
-  display=$LEXIDECK_TEST_DISPLAY
-  Xvfb ":$display" -screen 0 800x1100x24 -nolisten tcp 2>/dev/null &
-  pids+=($!)
-  sleep 1
-else
-  Xvfb -displayfd 3 -screen 0 800x1100x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  pids+=($!)
-  for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-  display=$(cat "$work/display")
-fi
-export DISPLAY=":$display"
 
 # Starts the game on a data folder; sets `game` (its pid) and `window`.
 start() {
-  local data=$1 log=$2
-  "$program" --data-dir "$data" --window 540x960 --seed 11 2>"$log" &
-  game=$!
-  pids+=("$game")
-  window=$(timeout 20 xdotool search --sync --pid "$game" --onlyvisible 2>/dev/null | head -1) ||
-    fail "no window: $(cat "$log")"
+  open_window "$2" "$program" --data-dir "$1" --window 540x960 --seed 11
   [[ -n ${focus:-} ]] && xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 
@@ -116,12 +89,6 @@ wait "$game" 2>/dev/null || true
 
 start "$data" "$work/second.err"
 settle "$out/after-restart.png"
-# With no window manager, the new window's first focus change pauses the level, as any loss
-# of focus does; the pause menu's Escape goes back to it.
-if (( $(differing "$out/before-kill.png" "$out/after-restart.png") > 5000 )); then
-  press Escape
-  settle "$out/after-restart.png"
-fi
 grep -q "not resumed" "$work/second.err" && fail "not resumed: $(cat "$work/second.err")"
 [[ $(placements "$data") == 2 ]] || fail "the record lost its placements ($(placements "$data"))"
 kill -9 "$game"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "StartedGame.h"
 #include "cards/PlayerCardPack.h"
 #include "content/GameSetup.h"
 #include "content/PracticeTemplates.h"
@@ -18,7 +19,6 @@
 #include "data/TempDir.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessRunner.h"
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "flow/LevelPractice.h"
@@ -34,71 +34,19 @@
 
 namespace {
 
-using Store = std::map<std::string, int64_t>;
+using Store = StartedGame::Store;
 
-class Game {
+class Game : public StartedGame {
 public:
-    explicit Game(const Store& saved) {
-        world.SetScreenSize(1080, 1920);
-        auto& s = world.services();
-        s.random = std::make_unique<engine::RandomSource>(11);
-        s.text = std::make_unique<engine::FileTextResources>(std::filesystem::path(LEXIDECK_TEST_ASSETS));
-        auto store = std::make_unique<engine::MemorySavedIntegers>();
-        store->values = saved;
-        s.saved = std::move(store);
-        started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
-    }
-    Store Saved() { return static_cast<engine::MemorySavedIntegers&>(*world.services().saved).values; }
-    GameManager* Manager() { return GameManager::Instance().Get(); }
-    bool InPlay() {
-        GameManager* m = Manager();
-        return m && m->AllGameElements() && m->IsInPlay();
-    }
-    void PlayOut() {
-        for (int i = 0; i < 400 && InPlay(); ++i) {
-            if (!run.RunUntil([&] { return !InPlay() || Ready(); }, 20) || !InPlay()) return;
-            IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
-            ASSERT_NE(row, nullptr);
-            run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
-            run.RunSeconds(1.0f);
-        }
-    }
-    template <class T>
-    T* Find() {
-        for (engine::Object* root : world.Roots())
-            if (auto* found = root->FindInDescendants<T>()) return found;
-        return nullptr;
-    }
-
-    engine::Engine world;
-    engine::HeadlessRunner run{world};
-    bool started = false;
-
-private:
-    bool Ready() {
-        const GameElements* level = GameManager::LiveElements();
-        return Manager()->state == GameManager::GameState::Playing && level && monkey::HandCard(*level) &&
-               monkey::CarefulRow(*level);
-    }
+    explicit Game(const Store& saved) : StartedGame(saved, 11) {}
 };
 
 // A player twelve levels in, past the hints, with coins, a rank's points and turns of first
 // letters and backgrounds.
-const Store kCampaign = {{GameData::LEVELS_FINISHED_KEY, 12},
-                         {GameData::TOTAL_PLAYER_CURRENCY, 2000},
-                         {GameData::TOTAL_PLAYER_SCORE_KEY, 5400},
-                         {GameData::LAST_STARTING_LETTER_USED_KEY, 3},
-                         {GameData::LAST_BACKGROUND_KEY, 2},
-                         {GameData::TUTORIAL_BASICS_KEY, 1},
-                         {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
-                         {GameData::TUTORIAL_JOKER_KEY, 1},
-                         {GameData::TUTORIAL_TARGET_KEY, 1},
-                         {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}};
-
-int64_t At(const Store& saved, const std::string& key) {
-    auto it = saved.find(key);
-    return it == saved.end() ? -999 : it->second;
-}
+const Store kCampaign = StartedGame::PastTheHints({{GameData::TOTAL_PLAYER_CURRENCY, 2000},
+                                                   {GameData::TOTAL_PLAYER_SCORE_KEY, 5400},
+                                                   {GameData::LAST_STARTING_LETTER_USED_KEY, 3},
+                                                   {GameData::LAST_BACKGROUND_KEY, 2}});
 
 }  // namespace
 
@@ -147,10 +95,10 @@ TEST(LevelSelect, AReplayMovesNothingOfTheCampaign) {
     game.run.RunSeconds(4);
 
     const Store after = game.Saved();
-    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(after, key), value) << key;
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(SavedAt(after, key), value) << key;
     for (const char* key : {PlayerStatistics::LEVELS_WON_KEY, PlayerStatistics::LEVELS_LOST_KEY,
                             LeaderboardSave::LAST_LEVEL_KEY})
-        EXPECT_EQ(At(after, key), -999) << key;
+        EXPECT_EQ(SavedAt(after, key), -999) << key;
 
     auto* result = game.Find<PracticeResultScreen>();
     ASSERT_NE(result, nullptr) << "the practice's own result, not the finish screen with its coins";
@@ -158,10 +106,10 @@ TEST(LevelSelect, AReplayMovesNothingOfTheCampaign) {
     ASSERT_TRUE(LevelPractice::LastResult());
     const LevelPractice::Result& r = *LevelPractice::LastResult();
     if (r.won) {
-        EXPECT_EQ(At(after, LevelPractice::BestKey(5)), r.cardsLeft + 1);
+        EXPECT_EQ(SavedAt(after, LevelPractice::BestKey(5)), r.cardsLeft + 1);
         EXPECT_EQ(r.stars, PracticeStars::Of(5, r.cardsLeft));
     } else {
-        EXPECT_EQ(At(after, LevelPractice::BestKey(5)), -999) << "a loss keeps no best";
+        EXPECT_EQ(SavedAt(after, LevelPractice::BestKey(5)), -999) << "a loss keeps no best";
     }
 
     // Again deals the same level as practice once more.
@@ -264,9 +212,9 @@ TEST(LevelPractice, AReplayKilledMidPlayComesBackAsItStood) {
     ASSERT_TRUE(manager && manager->IsPractice()) << "the practice came back at the start";
     EXPECT_EQ(manager->CurrentLevelAsInt(), 5);
     EXPECT_EQ(EndState::OfLiveLevel().hash, seen);
-    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(SavedAt(again.Saved(), key), value) << key;
     again.PlayOut();
     again.run.RunSeconds(4);
     EXPECT_NE(again.Find<PracticeResultScreen>(), nullptr) << "it ends as practice";
-    for (const auto& [key, value] : kCampaign) EXPECT_EQ(At(again.Saved(), key), value) << key;
+    for (const auto& [key, value] : kCampaign) EXPECT_EQ(SavedAt(again.Saved(), key), value) << key;
 }

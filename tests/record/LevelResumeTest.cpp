@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "StartedGame.h"
 #include "cards/LetterText.h"
 #include "cards/PlayerCardPack.h"
 #include "content/GameSetup.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-using Store = std::map<std::string, int64_t>;
+using Store = StartedGame::Store;
 
 // What the player sees of the level's rules.
 struct LevelView {
@@ -74,51 +75,26 @@ LevelView View() {
 }
 
 // The real game started on `saved`, as the program starts it, with services that remember.
-class Game {
+class Game : public StartedGame {
 public:
     // `settings`: a settings store of its own, as the desktop has, holding these values.
-    explicit Game(const Store& saved, std::optional<Store> settings = std::nullopt) {
-        world.SetScreenSize(1080, 1920);
-        auto& s = world.services();
-        s.random = std::make_unique<engine::RandomSource>(7);
-        s.log = std::make_unique<engine::RecordingLog>();
-        s.text = std::make_unique<engine::FileTextResources>(std::filesystem::path(LEXIDECK_TEST_ASSETS));
-        auto store = std::make_unique<engine::MemorySavedIntegers>();
-        store->values = saved;
-        s.saved = std::move(store);
-        if (settings) {
-            auto kept = std::make_unique<engine::MemorySavedIntegers>();
-            kept->values = *settings;
-            s.settings = std::move(kept);
-        }
-        s.analytics = std::make_unique<engine::RecordingAnalytics>();
-        s.audio = std::make_unique<engine::RecordingAudio>();
-        s.haptics = std::make_unique<engine::RecordingHaptics>();
-        started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
-    }
+    explicit Game(const Store& saved, std::optional<Store> settings = std::nullopt)
+        : StartedGame(saved, 7, nullptr, [&settings](engine::ServiceSet& s) {
+              s.log = std::make_unique<engine::RecordingLog>();
+              if (settings) {
+                  auto kept = std::make_unique<engine::MemorySavedIntegers>();
+                  kept->values = *settings;
+                  s.settings = std::move(kept);
+              }
+              s.analytics = std::make_unique<engine::RecordingAnalytics>();
+              s.audio = std::make_unique<engine::RecordingAudio>();
+              s.haptics = std::make_unique<engine::RecordingHaptics>();
+          }) {}
 
-    Store Saved() { return static_cast<engine::MemorySavedIntegers&>(*world.services().saved).values; }
     Store Settings() { return static_cast<engine::MemorySavedIntegers&>(*world.services().settings).values; }
     engine::RecordingLog& Log() { return static_cast<engine::RecordingLog&>(*world.services().log); }
     size_t Sounds() { return static_cast<engine::RecordingAudio&>(*world.services().audio).played.size(); }
     size_t Events() { return static_cast<engine::RecordingAnalytics&>(*world.services().analytics).events.size(); }
-
-    bool InPlay() {
-        GameManager* manager = GameManager::Instance().Get();
-        return manager && manager->AllGameElements() && manager->state == GameManager::GameState::Playing;
-    }
-
-    // Places `cards` cards where the careful player would, each let to land.
-    void Place(int cards) {
-        for (int i = 0; i < cards; ++i) {
-            ASSERT_TRUE(run.RunUntil([&] { return InPlay() && HandReady(); }, 20)) << "no card to place";
-            GameElements& level = *GameManager::LiveElements();
-            IncompleteWord* row = monkey::CarefulRow(level);
-            ASSERT_NE(row, nullptr);
-            run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
-            run.RunSeconds(1.0f);
-        }
-    }
 
     std::string NoticeShown() {
         for (engine::Object* root : world.Roots())
@@ -126,23 +102,7 @@ public:
                 if (auto* label = root->FindInDescendants<engine::TextLabel>()) return label->text;
         return {};
     }
-
-    engine::Engine world;
-    engine::HeadlessRunner run{world};
-    bool started = false;
-
-private:
-    static bool HandReady() {
-        const GameElements* level = GameManager::LiveElements();
-        return level && monkey::HandCard(*level) && monkey::CarefulRow(*level);
-    }
 };
-
-// A saved value, or a mark of its absence.
-int64_t At(const Store& saved, const std::string& key) {
-    auto it = saved.find(key);
-    return it == saved.end() ? -999 : it->second;
-}
 
 int64_t ActionsInNewest(const Store& saved) {
     engine::MemorySavedIntegers store;
@@ -170,7 +130,8 @@ int64_t TapOnNoRow(int64_t packed) {
 Store TwoCardsPlaced(LevelView& seen) {
     Game first(Store{});
     EXPECT_TRUE(first.started);
-    first.Place(2);
+    EXPECT_TRUE(first.WaitForPlay());
+    EXPECT_EQ(first.Place(2), 2) << "no card to place";
     seen = View();
     return first.Saved();
 }
@@ -198,16 +159,16 @@ TEST(LevelResume, ALevelLeftUnfinishedComesBackAsItStoodQuietlyAndRecordsOnInThe
         EXPECT_TRUE(second.Log().warnings.empty()) << second.Log().warnings.front();
         Store now = second.Saved();
         EXPECT_EQ(TutorialFlags(now), TutorialFlags(killed));
-        EXPECT_EQ(At(now, GameData::LAST_BACKGROUND_KEY), At(killed, GameData::LAST_BACKGROUND_KEY));
-        EXPECT_EQ(At(now, GameData::LAST_STARTING_LETTER_USED_KEY), At(killed, GameData::LAST_STARTING_LETTER_USED_KEY));
+        EXPECT_EQ(SavedAt(now, GameData::LAST_BACKGROUND_KEY), SavedAt(killed, GameData::LAST_BACKGROUND_KEY));
+        EXPECT_EQ(SavedAt(now, GameData::LAST_STARTING_LETTER_USED_KEY), SavedAt(killed, GameData::LAST_STARTING_LETTER_USED_KEY));
         // Played on, it goes on writing the same record.
         second.run.Step(2);
         EXPECT_EQ(View(), left) << "the first frames after a resume change nothing";
-        second.Place(1);
+        EXPECT_EQ(second.Place(1), 1) << "no card to place";
         again = View();
         killedAgain = second.Saved();
         EXPECT_EQ(ActionsInNewest(killedAgain), 3);
-        EXPECT_EQ(At(killedAgain, RecordStore::kNewestKey), At(killed, RecordStore::kNewestKey));
+        EXPECT_EQ(SavedAt(killedAgain, RecordStore::kNewestKey), SavedAt(killed, RecordStore::kNewestKey));
     }
     // Killed again and started again: resumed from the record that grew across the resume.
     Game third(killedAgain);
@@ -223,7 +184,7 @@ TEST(LevelResume, ARecordThatCannotBeResumedStartsTheLevelAfreshAndSaysSo) {
     LevelView left;
     const Store killed = TwoCardsPlaced(left);
     ASSERT_FALSE(HasFailure());
-    const std::string slot = "record" + std::to_string(At(killed, RecordStore::kNewestKey));
+    const std::string slot = "record" + std::to_string(SavedAt(killed, RecordStore::kNewestKey));
     struct Case {
         const char* what;
         std::string key;
@@ -232,10 +193,10 @@ TEST(LevelResume, ARecordThatCannotBeResumedStartsTheLevelAfreshAndSaysSo) {
     };
     const Case cases[] = {
         {"another version", slot + "version", GameVersion::Packed("0.0.1"), "made by version 0.0.1"},
-        {"other design data", slot + "design", At(killed, slot + "design") ^ 1, "other design data"},
-        {"other word lists", slot + "words", At(killed, slot + "words") ^ 1, "other word lists"},
+        {"other design data", slot + "design", SavedAt(killed, slot + "design") ^ 1, "other design data"},
+        {"other word lists", slot + "words", SavedAt(killed, slot + "words") ^ 1, "other word lists"},
         {"a damaged action", slot + "action1", -1, "is damaged"},
-        {"a tap on no row", slot + "action1", TapOnNoRow(At(killed, slot + "action1")),
+        {"a tap on no row", slot + "action1", TapOnNoRow(SavedAt(killed, slot + "action1")),
          "does not play as it was recorded"},
     };
     for (const Case& c : cases) {
@@ -251,10 +212,10 @@ TEST(LevelResume, ARecordThatCannotBeResumedStartsTheLevelAfreshAndSaysSo) {
         EXPECT_NE(next.Log().warnings[0].find("starts afresh"), std::string::npos);
         next.run.Step(2);
         const Store now = next.Saved();
-        EXPECT_NE(At(now, RecordStore::kNewestKey), At(changed, RecordStore::kNewestKey)) << "a record of its own";
+        EXPECT_NE(SavedAt(now, RecordStore::kNewestKey), SavedAt(changed, RecordStore::kNewestKey)) << "a record of its own";
         EXPECT_EQ(ActionsInNewest(now), 0);
         EXPECT_NE(View().rows, left.rows) << "no card of the level left is on the rows";
-        EXPECT_EQ(At(now, GameData::TOTAL_PLAYER_CURRENCY), At(killed, GameData::TOTAL_PLAYER_CURRENCY));
+        EXPECT_EQ(SavedAt(now, GameData::TOTAL_PLAYER_CURRENCY), SavedAt(killed, GameData::TOTAL_PLAYER_CURRENCY));
     }
 }
 
@@ -264,15 +225,15 @@ TEST(LevelResume, AReplayThatFailsLeavesTheSettingsStoreAlone) {
     LevelView left;
     const Store killed = TwoCardsPlaced(left);  // recorded with reduced motion off
     ASSERT_FALSE(HasFailure());
-    const std::string slot = "record" + std::to_string(At(killed, RecordStore::kNewestKey));
+    const std::string slot = "record" + std::to_string(SavedAt(killed, RecordStore::kNewestKey));
     Store changed = killed;
-    changed[slot + "action1"] = TapOnNoRow(At(killed, slot + "action1"));
+    changed[slot + "action1"] = TapOnNoRow(SavedAt(killed, slot + "action1"));
     const Store settings = {{GameSettings::REDUCE_MOTION_KEY, 1}, {GameSettings::VOLUME_KEY, 4}};
     Game next(changed, settings);
     ASSERT_TRUE(next.started);
     EXPECT_EQ(next.NoticeShown(), LevelResume::kAfreshNotice);
     EXPECT_EQ(next.Settings(), settings);
-    EXPECT_EQ(At(next.Saved(), GameSettings::REDUCE_MOTION_KEY), -999) << "nothing of the settings in the progress";
+    EXPECT_EQ(SavedAt(next.Saved(), GameSettings::REDUCE_MOTION_KEY), -999) << "nothing of the settings in the progress";
 }
 
 // A record whose level was won and saved, in the moment before the record was marked won,

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tuner/PreparedTunerGame.h"
 #include "GameRunner.h"
@@ -25,6 +27,7 @@
 #include "record/PlayerActions.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
+#include "record/SearchLine.h"
 #include "ui/LossExplainer.h"
 
 namespace {
@@ -146,6 +149,43 @@ TEST_F(LossSearchTest, SaysNoSingleChangeWinsWhenNoneDoesOrTheBoundIsReached) {
     EXPECT_EQ(bounded->Answer().state, LossAnswer::State::NoneFound);
     EXPECT_EQ(bounded->FramesRun(), bound);
     EXPECT_LT(bounded->LinesTried(), whole->LinesTried());
+}
+
+// The cards of a line and where each went, once each: a tap the game did not take (the card
+// came back, the table still settling) is tried again, and the record keeps only the tap
+// that was taken.
+static std::vector<std::pair<char, int>> CardsPlaced(const std::vector<LineStep>& steps) {
+    std::vector<std::pair<char, int>> cards;
+    for (const LineStep& step : steps)
+        if (cards.empty() || cards.back() != std::pair<char, int>(step.letter, step.row))
+            cards.emplace_back(step.letter, step.row);
+    return cards;
+}
+
+// After its change a line plays on as the tuner's patient player does: a line of the patient
+// player's own lost game, changed at one of its cards to where that player put it, plays
+// every later card where that player did and ends lost as it did. (On level 27's second deal
+// a rule that only resembles the player's plays some cards otherwise.)
+TEST_F(LossSearchTest, ALinePlaysOnAsThePatientPlayerDoes) {
+    PatientPlayer patient(*odds, false);
+    const SearchLine::SceneBuilder scene = [] { content::BuildLevelScene(); };
+    for (const auto& [level, seed] : {std::pair{27, 2u}, std::pair{41, 3u}}) {
+        ASSERT_FALSE(runner->Play(patient, level, seed).won) << "level " << level;
+        const LevelRecord game = Newest();
+        auto played = SearchLine::Played(game, scene);
+        while (played->Outcome() == SearchLine::Result::Running) played->Step();
+        const std::vector<Decision>& decisions = played->Decisions();
+        ASSERT_GT(decisions.size(), 10u);
+        for (const size_t from : {size_t{0}, decisions.size() / 2, decisions.size() - 3}) {
+            const Decision& same = decisions[from];
+            auto line = SearchLine::Changed(game, scene, same, same.step.row, *odds);
+            while (line->Outcome() == SearchLine::Result::Running) line->Step();
+            EXPECT_EQ(line->Outcome(), SearchLine::Result::Lost) << "level " << level << " from card " << from;
+            std::vector<LineStep> patientSteps;
+            for (size_t d = from; d < decisions.size(); ++d) patientSteps.push_back(decisions[d].step);
+            EXPECT_EQ(CardsPlaced(line->Steps()), CardsPlaced(patientSteps)) << "level " << level << " from card " << from;
+        }
+    }
 }
 
 // The search's worlds run beside the live one: the live level, its recorder, the listener

@@ -27,6 +27,7 @@ import { chromium } from 'playwright-core';
 
 import { checkManifest, checkServer, checkServiceWorker, failThenRetry, installOffer, newBuildTakesOver,
   offlineStart, startServer } from './app.mjs';
+import { findChromium } from './chromium.mjs';
 import { comparePictures, diffPicture } from './compare.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import { fillStorage, freeStorage, parseProgress, savedValues } from './storage.mjs';
@@ -59,14 +60,6 @@ function parseArguments(argv) {
     process.exit(2);
   }
   return o;
-}
-
-function findChromium(given) {
-  if (given) return given;
-  for (const dir of (process.env.PATH || '').split(path.delimiter))
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome'])
-      if (dir && fs.existsSync(path.join(dir, name))) return path.join(dir, name);
-  throw new Error('no chromium on PATH; set LEXIDECK_CHROMIUM or pass --chromium');
 }
 
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -258,7 +251,7 @@ async function main() {
   // Root may not use Chromium's sandbox; playwright then passes --no-sandbox.
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   const launch = {
-    executablePath: findChromium(o.chromium),
+    executablePath: findChromium(o.chromium, 'set LEXIDECK_CHROMIUM or pass --chromium'),
     headless: true,
     chromiumSandbox: !asRoot,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',

@@ -15,6 +15,7 @@
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "engine/Doubles.h"
+#include "record/LiveTableView.h"
 #include "record/RuleStreams.h"
 #include "support/FileTextResources.h"
 #include "ui/GameOverUI.h"
@@ -224,34 +225,7 @@ bool HeadlessLevel::Settle(float maxSeconds) {
 
 void HeadlessLevel::Wait() { _runner.Step(); }
 
-TableView HeadlessLevel::View() const {
-    TableView v;
-    const GameElements* level = GameManager::LiveElements();
-    if (!level) return v;
-    PlayerCardPack* pack = Pack();
-    const bool cardsToCome = pack && pack->RemainingCardsAmount() >= 0;
-    for (const auto& rowRef : level->incompleteWords) {
-        RowView r;
-        if (IncompleteWord* row = rowRef.Get()) {
-            r.letters = Lower(row->CurrentWordAsString());
-            r.firstLetter = r.letters.substr(0, 1);
-            r.length = row->MaxLength();
-            r.done = row->HasReachedTarget();
-            r.collecting = row->IsLockedForCollecting();
-            r.wordsLeft = std::max(0, row->TargetWordCount() - row->CollectedWordsCount());
-            r.tappable = !r.done && !r.collecting && cardsToCome && NextFreeSlot(*row) != nullptr;
-        }
-        v.rows.push_back(r);
-    }
-    if (PlayerCard* card = HandCard())
-        v.handLetter = static_cast<char>(std::tolower(static_cast<int>(card->Letter())));
-    v.deckCount = pack ? pack->RemainingCardsInDeck() : 0;
-    engine::Object* button = pack ? pack->jokerBuyButton.Get() : nullptr;
-    v.jokerOffered = button && button->ActiveInHierarchy();
-    engine::Object* undo = pack ? pack->undoButton.Get() : nullptr;
-    v.undoOffered = undo && undo->ActiveInHierarchy();
-    return v;
-}
+TableView HeadlessLevel::View() const { return LiveTableView(); }
 
 // A quick tap, as a finger often gives one: down and up arrive within the same frame.
 void HeadlessLevel::Tap(const engine::Object& target) {

@@ -3,40 +3,7 @@
 #include "WordOdds.h"
 
 namespace {
-constexpr double kDies = -1e12;
-}
-
-double PatientPlayer::Gain(const RowView& row, char letter, int rowsInNeed) const {
-    const std::string& from = row.NextPrefix();
-    const std::string next = from + letter;
-    if (!_odds.Alive(next, row.length)) return kDies;
-    return _odds.CardsToFinishPatiently(from, row.length, rowsInNeed) -
-           _odds.CardsToFinishPatiently(next, row.length, rowsInNeed);
-}
-
-double PatientPlayer::JokerGain(const RowView& row, int rowsInNeed) const {
-    double best = kDies;
-    for (char c = 'a'; c <= 'z'; ++c) best = std::max(best, Gain(row, c, rowsInNeed));
-    return best;
-}
-
-// The best row for the hand card among those that take it now and those that will once
-// their collection ends.
-PatientPlayer::Choice PatientPlayer::BestRow(const TableView& table, int avoidRow) const {
-    Choice best{-1, kDies, false};
-    int rowsInNeed = 0;
-    for (const RowView& row : table.rows) rowsInNeed += !row.done;
-    for (size_t i = 0; i < table.rows.size(); ++i) {
-        const RowView& row = table.rows[i];
-        const bool waiting = row.collecting && !row.done;
-        if ((!row.tappable && !waiting) || static_cast<int>(i) == avoidRow) continue;
-        const double gain =
-            table.handLetter == '?' ? JokerGain(row, rowsInNeed) : Gain(row, table.handLetter, rowsInNeed);
-        // On a tie the row that takes the card now wins.
-        if (gain > best.gain || (gain == best.gain && best.collecting && !waiting))
-            best = {static_cast<int>(i), gain, waiting};
-    }
-    return best;
+constexpr double kDies = PatientRule::kDies;
 }
 
 void PatientPlayer::NewGame(uint32_t) {
@@ -89,8 +56,7 @@ PatientPlayer::UndoPlan PatientPlayer::PlanUndo(const TableView& table, int last
     if (placed.collecting || placed.done || placed.letters.empty() || dealt == '?' || dealt == 0)
         return {kDies, -1};
     const char card = placed.letters.back();
-    int rowsInNeed = 0;
-    for (const RowView& row : table.rows) rowsInNeed += !row.done;
+    const int rowsInNeed = table.RowsInNeed();
     TableView before = table;
     RowView& unplaced = before.rows[static_cast<size_t>(lastRow)];
     unplaced.letters.pop_back();
@@ -130,17 +96,8 @@ Move PatientPlayer::Choose(const TableView& table) {
         return Move::Undo();
     }
     const Choice best = BestRow(table, justTakenBack ? _takenBack.row : -1);
-    const Move move = justTakenBack ? PlayTakenBack(table, best) : ChooseAfter(table, best);
+    const Move move = justTakenBack ? PlayTakenBack(table, best) : PatientRule::Choose(table, best, _buysJoker);
     if (move.kind == Move::Kind::TapRow) _lastTap = {move.row, table.handLetter, table.deckCount};
     else if (move.kind != Move::Kind::Wait) _lastTap = {};
     return move;
-}
-Move PatientPlayer::ChooseAfter(const TableView& table, const Choice& best) {
-    if (best.row >= 0 && best.gain > 0) return best.collecting ? Move::Pause() : Move::Tap(best.row);
-    // The card would hurt every row.
-    if (_buysJoker && table.jokerOffered) return Move::Joker();
-    if (table.deckCount >= 1) return Move::Deck();
-    if (best.row >= 0 && best.gain > kDies) return best.collecting ? Move::Pause() : Move::Tap(best.row);
-    if (table.AnyCollecting()) return Move::Pause();
-    return Move::Tap(FirstTappable(table));
 }

@@ -1,14 +1,12 @@
 #pragma once
 #include "Player.h"
+#include "record/PatientRule.h"
 
 class WordOdds;
 
-// Plays as a strong, unhurried player: weighs every row that still needs words, a row busy
-// collecting its word too (it takes the card once it is back to its first letter), and
-// waits out the collection when that row is the best place. A card that would hurt every
-// row is held under the next one by pressing the deck; with money for a joker, buys one
-// when offered for such a card instead. With the deck empty, the card goes where it does
-// least harm. With money it may also take back its last placement, once a level, as the game
+// Plays as a strong, unhurried player, by the game's PatientRule: each card to the row it
+// brings nearest to a word, a collection waited out for the best row, a card that hurts
+// every row held under the deck (or, with money, swapped for a joker when offered). With money it may also take back its last placement, once a level, as the game
 // allows: it looks one card ahead, since the card dealt after the placement is dealt again
 // after the undo, and undoes only when playing both cards another way beats keeping the
 // placement by more than the undo is worth.
@@ -17,7 +15,7 @@ public:
     // undoes: whether the player with money takes placements back (off, to measure what the
     // undo brings).
     PatientPlayer(const WordOdds& odds, bool buysJoker, bool undoes = true)
-        : _odds(odds), _buysJoker(buysJoker), _undoes(buysJoker && undoes) {}
+        : _rule(odds), _odds(odds), _buysJoker(buysJoker), _undoes(buysJoker && undoes) {}
     std::string Name() const override {
         return !_buysJoker ? "patient" : _undoes ? "patient_joker" : "patient_joker_no_undo";
     }
@@ -25,10 +23,8 @@ public:
     void NewGame(uint32_t seed) override;
     Move Choose(const TableView& table) override;
 
-    // How much putting the letter on the row's next slot lowers the cards the row needs,
-    // counting from the letters it will have when it takes the card; below zero when the
-    // letter makes the row harder to finish, and lowest when the letter dies there.
-    double Gain(const RowView& row, char letter, int rowsInNeed) const;
+    // See PatientRule::Gain.
+    double Gain(const RowView& row, char letter, int rowsInNeed) const { return _rule.Gain(row, letter, rowsInNeed); }
 
     // What taking back the placement on lastRow (its last letter) would bring over keeping
     // it, in cards the rows need, and where the card taken back would then go (-1: held).
@@ -44,11 +40,7 @@ public:
     static constexpr double kUndoWorth = 3.0;
 
 private:
-    struct Choice {
-        int row = -1;
-        double gain = 0;
-        bool collecting = false;
-    };
+    using Choice = PatientRule::Choice;
     struct Placement {
         int row = -1;
         char letter = 0;
@@ -56,7 +48,7 @@ private:
         int plannedRow = -1;  // after an undo: where the card goes, or -1 to hold it
     };
     // avoidRow: a row the hand card must not go to (where it was just taken back from).
-    Choice BestRow(const TableView& table, int avoidRow) const;
+    Choice BestRow(const TableView& table, int avoidRow) const { return _rule.BestRow(table, avoidRow); }
     // What the hand card brings on this table as the player would play it: the best row's
     // gain when it helps, nothing when it can be held, else the least harm.
     double HandValue(const TableView& table) const;
@@ -65,9 +57,8 @@ private:
     TableView WithCardOn(const TableView& table, int row, char letter) const;
     bool TakesBack(const TableView& table) const;
     Move PlayTakenBack(const TableView& table, const Choice& best) const;
-    Move ChooseAfter(const TableView& table, const Choice& best);
-    double JokerGain(const RowView& row, int rowsInNeed) const;
 
+    PatientRule _rule;
     const WordOdds& _odds;
     bool _buysJoker;
     bool _undoes;

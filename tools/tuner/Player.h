@@ -17,9 +17,5 @@ public:
 
 protected:
     // The first row the hand card can go to.
-    static int FirstTappable(const TableView& table) {
-        for (size_t i = 0; i < table.rows.size(); ++i)
-            if (table.rows[i].tappable) return static_cast<int>(i);
-        return 0;
-    }
+    static int FirstTappable(const TableView& table) { return table.FirstTappable(); }
 };

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-uint32_t Scramble(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
+#include "leaderboard/PlaceScramble.h"
 
+namespace {
 // Out of 20: 3 random, 5 greedy, 6 careful, 6 patient.
 std::string KindOf(uint32_t h) {
     const uint32_t k = h % 20;
@@ -42,7 +35,7 @@ std::vector<TunerJob> Jobs(int level, int fieldSize, bool sameDeal, uint32_t dea
 }  // namespace
 
 RankField::Member RankField::MemberAt(int index, bool withJokers) {
-    const uint32_t h = Scramble(static_cast<uint32_t>(index) * 2654435761u + 12345u);
+    const uint32_t h = PlaceScramble(static_cast<uint32_t>(index) * 2654435761u + 12345u);
     std::string kind = KindOf(h);
     if (kind == "random") return {kind, h};
     if (withJokers && (kind == "careful" || kind == "patient") && ((h >> 5) & 1)) kind += "_joker";
