@@ -20,6 +20,7 @@
 
 #include "content/GameSetup.h"
 #include "daily/DailyDate.h"
+#include "daily/DailyRecords.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -31,6 +32,7 @@
 #include "online/OnlineClient.h"
 #include "online/OnlineSettings.h"
 #include "online/PendingRuns.h"
+#include "record/EndState.h"
 #include "record/RecordStore.h"
 #include "record/RecordText.h"
 #include "online_http/HttpTransport.h"
@@ -110,9 +112,11 @@ public:
             s.saved = std::make_unique<engine::SqliteSavedIntegers>(dataDir);
             for (const auto& [key, value] : saved) s.saved->Set(key, value);
         }
-        engine::Engine::BuildScope scope;
         OnlineSettings::SetOn(online);
         OnlineSettings::SetServerUrl(server);
+        // Started as the program starts it: outside any build scope, or the created hooks
+        // of a level resumed at the start would wait for the scope's end and the level
+        // could not be played again (it would start afresh, no daily).
         started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
     }
     ~Game() { OnlineClient::Install(nullptr); }
@@ -127,16 +131,21 @@ public:
         ASSERT_EQ(content::StartDaily(world, DailyDate::LocalToday()), 0);
         PlayOn();
     }
-    // The daily in play played by the careful player to its end.
-    void PlayOn() {
-        for (int i = 0; i < 400 && InPlay(); ++i) {
+    // Places `cards` cards where the careful player would, each let to land, or fewer if
+    // the level ends first.
+    void Place(int cards) {
+        for (int i = 0; i < cards && InPlay(); ++i) {
             run.RunUntil([] { return !InPlay() || Ready(); }, 20);
-            if (!InPlay()) break;
+            if (!InPlay()) return;
             IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
             ASSERT_NE(row, nullptr);
             run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
             run.RunSeconds(1.0f);
         }
+    }
+    // The daily in play played by the careful player to its end.
+    void PlayOn() {
+        Place(400);
         ASSERT_FALSE(InPlay());
         run.RunSeconds(5);
     }
@@ -310,6 +319,60 @@ TEST_F(OnlineDaily, TheTicketTakenAsTheDailyIsDealtIsKeptThroughAKillAndSentAfte
         })) << OnlineClient::LastSendOutcome();
         EXPECT_EQ(OnlineClient::LastSendOutcome(), c.outcome);
     }
+}
+
+// The counted daily killed mid-play, three cards placed, with the desktop's SQLite folder
+// left as a kill leaves it (copied while the game holds it open): the next start on that
+// folder brings back the same attempt, the same deal with the same cards placed, and once
+// finished its run goes with the ticket taken as it was dealt at 23:50 on the server's
+// clock. The server's day has moved on by the send, so a ticket taken then would be refused.
+TEST_F(OnlineDaily, ACountedDailyKilledMidPlayComesBackFromTheStoreAndIsSentWithItsDealsTicket) {
+    constexpr int kNoon = 12 * 3600;
+    const int32_t today = DailyDate::LocalToday();
+    const fs::path data = folder / "data";
+    const fs::path killed = folder / "killed";
+    const fs::path db = folder / "runs.db";
+    std::string kept;
+    uint64_t seen = 0;
+    {
+        Server before(db, 0, {"--clock-offset", std::to_string(kNoon - 10 * 60)});
+        ASSERT_GT(before.port, 0);
+        Game game(kPastHints, before.Url(), true, data);
+        ASSERT_TRUE(game.started);
+        ASSERT_TRUE(LeaderboardSave::SetName("Tester"));
+        ASSERT_EQ(content::StartDaily(game.world, today), 0);
+        engine::SavedIntegers& saved = *game.world.services().saved;
+        ASSERT_TRUE(game.Until([&] { return DailyTicket::For(saved, today).has_value(); }))
+            << OnlineClient::LastSendOutcome();
+        kept = *DailyTicket::For(saved, today);
+        game.Place(3);
+        ASSERT_TRUE(Game::InPlay()) << "killed during play, not after its end";
+        seen = EndState::OfLiveLevel().hash;
+        fs::copy(data, killed, fs::copy_options::recursive);
+    }
+    Server after(db, 0, {"--clock-offset", std::to_string(kNoon + 30 * 60)});
+    ASSERT_GT(after.port, 0);
+    Game game({}, after.Url(), true, killed);
+    ASSERT_TRUE(game.started);
+    GameManager* manager = GameManager::Instance().Get();
+    ASSERT_TRUE(manager && manager->IsDaily()) << "the daily came back at the start";
+    EXPECT_TRUE(manager->Daily()->counted);
+    EXPECT_EQ(manager->Daily()->day, today);
+    EXPECT_EQ(EndState::OfLiveLevel().hash, seen) << "the same deal with the same cards placed";
+    engine::SavedIntegers& saved = *game.world.services().saved;
+    EXPECT_EQ(DailyRecords(saved).StatsOn(today).played, 1) << "one attempt, counted once";
+    EXPECT_EQ(DailyTicket::For(saved, today), kept);
+
+    game.PlayOn();
+    ASSERT_TRUE(game.Until([&] { return game.Pending() == 0 && !OnlineClient::Sending(); }))
+        << OnlineClient::LastSendOutcome();
+    EXPECT_EQ(OnlineClient::LastSendOutcome(), "sent the daily of " + Today());
+    EXPECT_EQ(DailyRecords(saved).StateOf(today), DailyRecords::Day::Played);
+    EXPECT_EQ(DailyRecords(saved).StatsOn(today).played, 1);
+    const RecordStore::Loaded newest = RecordStore(saved).Newest();
+    ASSERT_TRUE(newest.record) << newest.fault;
+    EXPECT_EQ(newest.record->daily, Today());
+    EXPECT_NE(newest.record->outcome, LevelRecord::Outcome::Playing);
 }
 
 // Both stores keep the ticket through a restart: the desktop's SQLite folder and the
