@@ -18,6 +18,7 @@
 #include "flow/GameElements.h"
 #include "flow/GameManager.h"
 #include "monkey/CarefulChoice.h"
+#include "record/EndState.h"
 #include "support/FileTextResources.h"
 
 class StartedGame {
@@ -86,6 +87,25 @@ public:
                          {GameData::TUTORIAL_TARGET_KEY, 1},
                          {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}});
         return more;
+    }
+
+    // What a kill leaves: the store as `play` left it with the level still in play, and
+    // that level's end-state hash, to compare the level that comes back with.
+    struct Killed {
+        Store saved;
+        uint64_t seen = 0;
+        bool inPlay = false;
+    };
+    template <class G>
+    static Killed KilledAfter(const Store& saved, const std::function<void(G&)>& play) {
+        G game(saved);
+        Killed killed;
+        if (!game.started) return killed;
+        play(game);
+        killed.inPlay = game.InPlay();
+        if (killed.inPlay) killed.seen = EndState::OfLiveLevel().hash;
+        killed.saved = game.Saved();
+        return killed;
     }
 
     engine::Engine world;

@@ -142,17 +142,11 @@ TEST(DailyPlay, ADayOtherThanTodayIsDealtUncountedAndTheSameDayDealsTheSame) {
 
 TEST(DailyPlay, ADailyKilledMidPlayComesBackAsTheSameAttempt) {
     const int32_t today = DailyDate::LocalToday();
-    Store killed;
-    uint64_t seen = 0;
-    {
-        Game game(kCampaign);
-        ASSERT_TRUE(game.started);
+    const auto [killed, seen, inPlay] = StartedGame::KilledAfter<Game>(kCampaign, [&](Game& game) {
         ASSERT_EQ(content::StartDaily(game.world, today), 0);
         game.Place(3);
-        ASSERT_TRUE(game.InPlay());
-        seen = EndState::OfLiveLevel().hash;
-        killed = game.Saved();
-    }
+    });
+    ASSERT_TRUE(inPlay);
     Game again(killed);
     ASSERT_TRUE(again.started);
     GameManager* manager = again.Manager();
@@ -261,18 +255,12 @@ TEST(DailyPlay, ANewPlayersDailyShowsNoCampaignHintAndMarksNoneSeen) {
 // mid-play it comes back as the same practice, uncounted, and moves nothing.
 TEST(DailyPlay, APracticeDailyOffersNoBoardAndComesBackAfterAKill) {
     const int32_t today = DailyDate::LocalToday();
-    Store killed;
-    uint64_t seen = 0;
-    {
-        Game game(kCampaign);
-        ASSERT_TRUE(game.started);
+    const auto [killed, seen, inPlay] = StartedGame::KilledAfter<Game>(kCampaign, [&](Game& game) {
         ASSERT_EQ(content::StartDaily(game.world, today - 3), 0);
         ASSERT_FALSE(game.Manager()->Daily()->counted);
         game.Place(3);
-        ASSERT_TRUE(game.InPlay());
-        seen = EndState::OfLiveLevel().hash;
-        killed = game.Saved();
-    }
+    });
+    ASSERT_TRUE(inPlay);
     Game again(killed);
     ASSERT_TRUE(again.started);
     GameManager* manager = again.Manager();

@@ -24,7 +24,6 @@
 #include "flow/LevelPractice.h"
 #include "flow/PracticeStars.h"
 #include "leaderboard/LeaderboardSave.h"
-#include "monkey/CarefulChoice.h"
 #include "record/EndState.h"
 #include "saves/TextSavedIntegers.h"
 #include "saves_sqlite/SqliteSavedIntegers.h"
@@ -181,31 +180,14 @@ TEST(LevelPractice, TheBestWinIsKeptOnlyWhenBetterAndSurvivesARestart) {
 // A replay killed mid-play comes back at the next start as the same practice, where it
 // stood, as the campaign's level does, and the campaign is still where it was.
 TEST(LevelPractice, AReplayKilledMidPlayComesBackAsItStood) {
-    Store killed;
-    uint64_t seen = 0;
-    {
-        Game game(kCampaign);
-        ASSERT_TRUE(game.started);
+    const auto [killed, seen, inPlay] = StartedGame::KilledAfter<Game>(kCampaign, [](Game& game) {
         game.run.Step(3);
         ASSERT_TRUE(content::OpenLevelSelect()->GetComponent<LevelSelectScreen>()->LevelPressed(4));
         game.run.Step(3);
         ASSERT_TRUE(game.Manager() && game.Manager()->IsPractice());
-        for (int placed = 0; placed < 3 && game.InPlay(); ++placed) {
-            ASSERT_TRUE(game.run.RunUntil(
-                [&] {
-                    const GameElements* level = GameManager::LiveElements();
-                    return level && game.Manager()->state == GameManager::GameState::Playing && monkey::HandCard(*level) &&
-                           monkey::CarefulRow(*level);
-                },
-                20));
-            IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
-            game.run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
-            game.run.RunSeconds(1.0f);
-        }
-        ASSERT_TRUE(game.InPlay());
-        seen = EndState::OfLiveLevel().hash;
-        killed = game.Saved();
-    }
+        game.Place(3);
+    });
+    ASSERT_TRUE(inPlay);
     Game again(killed);
     ASSERT_TRUE(again.started);
     GameManager* manager = again.Manager();
