@@ -108,9 +108,10 @@ bool BrowserLoop::Start(std::string& why) {
         why = "this browser cannot draw the game: its WebGL 2 shaders do not build";
         return false;
     }
-    // At start-up rather than in the frame that first shows each picture.
+    // At start-up rather than in the frame that first shows each picture. Each goes to the
+    // context when first drawn: a phone's graphics process takes a second or more for them
+    // all, and the first frame waits on what it was given.
     _drawer.PreparePictures(_engine.services().log.get());
-    _out->UploadAll();
     FitCanvas();
     _engine.RefreshLayout();
 

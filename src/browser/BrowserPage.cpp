@@ -15,11 +15,16 @@ EM_JS(void, lexideck_page_frame_drawn, (), {
 // How often the loop ran the game, for measuring a page at rest.
 EM_JS(void, lexideck_page_game_ran, (), { window.lexideckGameRuns = (window.lexideckGameRuns || 0) + 1; });
 
+EM_JS(void, lexideck_page_mark, (const char* name), {
+    if (typeof performance === 'object' && performance.mark) performance.mark('lexideck-' + UTF8ToString(name));
+});
+
 namespace engine::web::BrowserPage {
 
 void Fatal(const std::string& message) { lexideck_page_fatal(message.c_str()); }
 void Notice(const std::string& message) { lexideck_page_notice(message.c_str()); }
 void FrameDrawn() { lexideck_page_frame_drawn(); }
 void GameRan() { lexideck_page_game_ran(); }
+void Mark(const char* name) { lexideck_page_mark(name); }
 
 }  // namespace engine::web::BrowserPage

@@ -16,6 +16,9 @@ void Notice(const std::string& message);
 void FrameDrawn();
 // The loop ran the game (whether or not anything was drawn): window.lexideckGameRuns goes up by one.
 void GameRan();
+// A point of the start-up on the page's timeline (performance.mark "lexideck-<name>"), for
+// the start-up bench and the browser's profiler to tell where the time goes.
+void Mark(const char* name);
 
 }  // namespace BrowserPage
 

@@ -5,6 +5,7 @@
 namespace engine::draw {
 
 void RestPace::Noted(PresentGate::Change change, double now) {
+    _noted = true;
     if (change == PresentGate::Change::Fast) _lastFast = now;
     if (change != PresentGate::Change::None) _lastChange = now;
 }
@@ -17,7 +18,7 @@ void RestPace::Noted(const PresentGate& gate, const DrawList& list, PresentGate:
 }
 
 double RestPace::SecondsToNextFrame(bool playerActive, double secondsUntilDue, double now) const {
-    if (playerActive || now - _lastFast < kSettleSeconds) return 0;
+    if (!_noted || playerActive || now - _lastFast < kSettleSeconds) return 0;
     if (now - _lastChange < kSettleSeconds) return kIdlePeriod;
     // A wait for the very next frame says nothing of when anything shows: whatever it
     // polls for is seen at the next wake.

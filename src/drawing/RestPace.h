@@ -29,6 +29,7 @@ public:
     double SecondsToNextFrame(bool playerActive, double secondsUntilDue, double now) const;
 
 private:
+    bool _noted = false;  // no frame compared yet: nothing is on screen, so nothing rests
     double _lastFast = -1e9;
     double _lastChange = -1e9;
 };
