@@ -248,6 +248,9 @@ void BrowserLoop::Show(double now) {
         return;
     }
     const draw::DrawList& list = _drawer.Build(_engine);
+    // Nothing to show yet (the start-up scene, before the scene it opens is built): the page
+    // keeps saying it is starting, and what comes after the first frame waits for a real one.
+    if (_drawn == 0 && list.vertices.empty()) return;
     const draw::PresentGate::Change change = _gate.Compare(list);
     _pace.Noted(_gate, list, change, now - _lastPresent, now);
     if (!draw::PresentGate::ShouldPresent(change, PlayerActive(now), now - _lastPresent)) return;
