@@ -3,7 +3,7 @@
 // installs the browser's services, sets up the game from the packed assets and runs it on
 // the page's canvas. The word meanings, the largest file, come in their own download once
 // the first frame is up, are indexed while the page is idle, and the game picks them up
-// from then on.
+// from then on; the sound's output and clips are made after that first frame too.
 #include <emscripten.h>
 
 #include <charconv>
