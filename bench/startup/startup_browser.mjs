@@ -6,7 +6,12 @@
 // tap or drag is made. Printed for each run: the first frame and the placing tap's frame
 // from the start of the navigation, and how long the placing tap and the meaning tap took
 // to answer (the tap to the next frame drawn); then the throttled run against the
-// unthrottled one and against the goals (3 s, 3.5 s, 150 ms).
+// unthrottled one and against the goals (3 s, 3.5 s, 150 ms). Before those, each run's
+// start as the page marks it on its timeline (performance.mark "lexideck-*": the program's
+// downloads, its compile, its main and the steps of the game's setup). A second pair of
+// runs taps the placing tap's slot every 100 ms from the first frame on, as an eager player
+// would, until the page's live region says a card was placed: the earliest placing tap's
+// frame, without the waits for the plan's pictures.
 //
 //   node bench/startup/startup_browser.mjs [--site WEB_DIST] [--plan DIR]
 //
@@ -102,7 +107,21 @@ async function timedTap(page, at) {
 const isMeaningTap = (step) => (step.regions || []).some((r) => r.name === 'the meaning');
 const isPlacingTap = (step) => step.action && step.action.kind === 'tap' && step.name === 'tap';
 
-async function run(browserPath, server, rate) {
+// The first frame after the first tap on the placing step's slot that places a card, the
+// slot tapped every 100 ms from the first frame on.
+async function earliestPlacing(page) {
+  const at = plan.steps.find(isPlacingTap).action.at;
+  const placed = () => /placed/.test(document.getElementById('announcer').textContent);
+  const deadline = Date.now() + WAIT_MS;
+  while (Date.now() <= deadline) {
+    const t = await timedTap(page, at);
+    if (await page.evaluate(placed)) return t.atMs;
+    await page.waitForTimeout(100);
+  }
+  return NaN;
+}
+
+async function run(browserPath, server, rate, eager = false) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lexideck-startup-'));
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   const context = await chromium.launchPersistentContext(profile, {
@@ -111,7 +130,7 @@ async function run(browserPath, server, rate) {
       '--disable-component-update', '--disable-sync', '--no-first-run'],
     viewport: plan.viewport, deviceScaleFactor: plan.deviceScaleFactor, hasTouch: true, isMobile: true,
   });
-  const got = { firstFrame: NaN, placingAt: NaN, placingTap: NaN, meaningTap: NaN };
+  const got = { firstFrame: NaN, placingAt: NaN, placingTap: NaN, meaningTap: NaN, marks: [] };
   try {
     await context.addInitScript(keepFrameTimes);
     const page = context.pages()[0] || (await context.newPage());
@@ -120,6 +139,9 @@ async function run(browserPath, server, rate) {
     await page.goto(`${server.base}lexideck.html?seed=${plan.seed}`);
     await page.waitForFunction(() => window.lexideckFrameTimes.length > 0, null, { timeout: WAIT_MS });
     got.firstFrame = await page.evaluate(() => window.lexideckFrameTimes[0]);
+    if (eager) return { ...got, earliestAt: await earliestPlacing(page) };
+    got.marks = await page.evaluate(() => performance.getEntriesByType('mark')
+      .filter((m) => m.name.startsWith('lexideck-')).map((m) => [m.name.slice(9), m.startTime]));
     for (const [number, step] of plan.steps.entries()) {
       if (number === 0) continue;
       if (!(await showsStep(page, plan.steps[number - 1]))) throw new Error(`step ${number - 1} (${plan.steps[number - 1].name}) never showed`);
@@ -142,6 +164,9 @@ async function run(browserPath, server, rate) {
 }
 
 function print(name, m) {
+  // Where the time to the first frame went: the page's own marks of its start, in order.
+  const steps = [...m.marks, ['first frame', m.firstFrame]].map(([what, at]) => `${what} ${at.toFixed(0)}`);
+  console.log(`${name.padEnd(13)} start (ms from navigation): ${steps.join(', ')}`);
   console.log(`${name.padEnd(13)} first frame ${m.firstFrame.toFixed(0).padStart(6)} ms   placing tap's frame ` +
     `${m.placingAt.toFixed(0).padStart(6)} ms (the tap ${m.placingTap.toFixed(0)} ms)   meaning tap ${m.meaningTap.toFixed(0)} ms`);
 }
@@ -153,6 +178,10 @@ try {
   print('unthrottled', reference);
   const slow = await run(browserPath, server, 4);
   print('4x throttled', slow);
+  const eager = [await run(browserPath, server, 1, true), await run(browserPath, server, 4, true)];
+  console.log(`earliest placing tap's frame: unthrottled ${eager[0].earliestAt.toFixed(0)} ms, ` +
+    `4x throttled ${eager[1].earliestAt.toFixed(0)} ms (first frames ${eager[0].firstFrame.toFixed(0)} and ` +
+    `${eager[1].firstFrame.toFixed(0)} ms), ${(eager[1].earliestAt / GOALS.placingTap).toFixed(2)} of 3.5 s`);
   const ratio = (key, refKey = key) => (slow[key] / reference[refKey]).toFixed(2);
   console.log(`4x against unthrottled: first frame ${ratio('firstFrame')}, placing tap's frame ${ratio('placingAt')}, ` +
     `meaning tap ${ratio('meaningTap')}`);

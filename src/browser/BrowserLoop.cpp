@@ -108,9 +108,10 @@ bool BrowserLoop::Start(std::string& why) {
         why = "this browser cannot draw the game: its WebGL 2 shaders do not build";
         return false;
     }
-    // At start-up rather than in the frame that first shows each picture.
+    // At start-up rather than in the frame that first shows each picture. Each goes to the
+    // context when first drawn: a phone's graphics process takes a second or more for them
+    // all, and the first frame waits on what it was given.
     _drawer.PreparePictures(_engine.services().log.get());
-    _out->UploadAll();
     FitCanvas();
     _engine.RefreshLayout();
 
@@ -256,6 +257,9 @@ void BrowserLoop::Show(double now) {
         return;
     }
     const draw::DrawList& list = _drawer.Build(_engine);
+    // Nothing to show yet (the start-up scene, before the scene it opens is built): the page
+    // keeps saying it is starting, and what comes after the first frame waits for a real one.
+    if (_drawn == 0 && list.vertices.empty()) return;
     const draw::PresentGate::Change change = _gate.Compare(list);
     _pace.Noted(_gate, list, change, now - _lastPresent, now);
     if (!draw::PresentGate::ShouldPresent(change, PlayerActive(now), now - _lastPresent)) return;

@@ -21,6 +21,10 @@ EM_JS(void, lexideck_page_wake_asked, (int why), {
     wakes[names[why]] = (wakes[names[why]] || 0) + 1;
 });
 
+EM_JS(void, lexideck_page_mark, (const char* name), {
+    if (typeof performance === 'object' && performance.mark) performance.mark('lexideck-' + UTF8ToString(name));
+});
+
 namespace engine::web::BrowserPage {
 
 void Fatal(const std::string& message) { lexideck_page_fatal(message.c_str()); }
@@ -28,5 +32,6 @@ void Notice(const std::string& message) { lexideck_page_notice(message.c_str());
 void FrameDrawn() { lexideck_page_frame_drawn(); }
 void GameRan() { lexideck_page_game_ran(); }
 void WakeAsked(int why) { lexideck_page_wake_asked(why); }
+void Mark(const char* name) { lexideck_page_mark(name); }
 
 }  // namespace engine::web::BrowserPage

@@ -19,6 +19,9 @@ void GameRan();
 // The loop asked for its next run for this reason (a RestPace::Wake): window.lexideckWakes
 // counts them by name (display, idle, due, never), for measuring a page at rest.
 void WakeAsked(int why);
+// A point of the start-up on the page's timeline (performance.mark "lexideck-<name>"), for
+// the start-up bench and the browser's profiler to tell where the time goes.
+void Mark(const char* name);
 
 }  // namespace BrowserPage
 

@@ -23,6 +23,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE float* lexideck_audio_block(int frames) {
     return engine::web::g_device ? engine::web::g_device->MixBlock(frames) : nullptr;
 }
 
+EM_JS(int, lexideck_audio_available, (), { return (window.AudioContext || window.webkitAudioContext) ? 1 : 0; });
+
 // Makes the context and its node; returns the output's sample rate, or 0 without Web Audio.
 EM_JS(int, lexideck_audio_open, (int blockFrames), {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -83,20 +85,26 @@ EM_JS(void, lexideck_audio_close, (), {
 namespace engine::web {
 
 std::unique_ptr<WebAudioDevice> WebAudioDevice::Open() {
-    const int rate = lexideck_audio_open(kBlockFrames);
-    if (rate <= 0) return nullptr;
-    std::unique_ptr<WebAudioDevice> device(new WebAudioDevice(rate));
-    g_device = device.get();
-    return device;
+    if (!lexideck_audio_available()) return nullptr;
+    return std::unique_ptr<WebAudioDevice>(new WebAudioDevice());
 }
 
-WebAudioDevice::WebAudioDevice(int rate) : _mixer(rate) {
-    for (auto& [name, samples] : SynthesizeGameSounds(rate)) _mixer.AddClip(name, std::move(samples), rate);
+void WebAudioDevice::Begin() {
+    if (_mixer) return;
+    const int rate = lexideck_audio_open(kBlockFrames);
+    if (rate <= 0) {
+        if (Engine::HasCurrent()) World().services().log->Warning("No sound (this browser's Web Audio would not start); the game plays silent");
+        return;
+    }
+    _mixer = std::make_unique<sound::Mixer>(rate);
+    _mixer->SetVolume(_volume);
+    for (auto& [name, samples] : SynthesizeGameSounds(rate)) _mixer->AddClip(name, std::move(samples), rate);
+    g_device = this;
 }
 
 WebAudioDevice::~WebAudioDevice() {
     if (g_device == this) g_device = nullptr;
-    lexideck_audio_close();
+    if (_mixer) lexideck_audio_close();
 }
 
 float* WebAudioDevice::MixBlock(int frames) {
@@ -104,18 +112,21 @@ float* WebAudioDevice::MixBlock(int frames) {
         _block = std::make_unique<float[]>(static_cast<size_t>(frames));
         _blockFrames = frames;
     }
-    _mixer.Mix(_block.get(), frames, 1);
+    _mixer->Mix(_block.get(), frames, 1);
     return _block.get();
 }
 
 void WebAudioDevice::Play(const std::string& clip, float pitch, float volume) {
     // A sound asked for before the player first touched the page would only be heard late,
     // all at once, when the output starts.
-    if (_mixer.HasClip(clip) && !lexideck_audio_running()) return;
-    if (!_mixer.Play(clip, pitch, volume) && _unknown.insert(clip).second && Engine::HasCurrent())
+    if (!_mixer || (_mixer->HasClip(clip) && !lexideck_audio_running())) return;
+    if (!_mixer->Play(clip, pitch, volume) && _unknown.insert(clip).second && Engine::HasCurrent())
         World().services().log->Warning("No sound named \"" + clip + "\"");
 }
 
-void WebAudioDevice::SetMasterVolume(float volume) { _mixer.SetVolume(volume); }
+void WebAudioDevice::SetMasterVolume(float volume) {
+    _volume = volume;
+    if (_mixer) _mixer->SetVolume(volume);
+}
 
 }  // namespace engine::web

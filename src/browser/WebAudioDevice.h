@@ -11,6 +11,9 @@ namespace engine::web {
 // Sound through Web Audio, mixed by our own mixer: a script processor node asks for each
 // block of samples on the page's own thread, so no lock is needed. Browsers keep audio
 // suspended until the player touches the page; the first touch, click or key resumes it.
+// The output and the game's sounds are made by Begin, called once the first frame is up:
+// nothing is heard before the first touch anyway, and both cost a phone a noticeable part
+// of its start.
 class WebAudioDevice : public AudioDevice {
 public:
     // Nothing when the browser has no Web Audio.
@@ -19,6 +22,9 @@ public:
     WebAudioDevice(const WebAudioDevice&) = delete;
     WebAudioDevice& operator=(const WebAudioDevice&) = delete;
 
+    // Makes the output and the game's sounds; sounds played before it are not heard.
+    void Begin();
+
     void Play(const std::string& clip, float pitch, float volume) override;
     void SetMasterVolume(float volume) override;
 
@@ -26,9 +32,10 @@ public:
     float* MixBlock(int frames);
 
 private:
-    explicit WebAudioDevice(int rate);
+    WebAudioDevice() = default;
 
-    sound::Mixer _mixer;
+    std::unique_ptr<sound::Mixer> _mixer;  // made by Begin, at the output's rate
+    float _volume = 1.0f;
     std::unique_ptr<float[]> _block;
     int _blockFrames = 0;
     std::set<std::string> _unknown;

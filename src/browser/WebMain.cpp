@@ -3,7 +3,7 @@
 // installs the browser's services, sets up the game from the packed assets and runs it on
 // the page's canvas. The word meanings, the largest file, come in their own download once
 // the first frame is up, are indexed while the page is idle, and the game picks them up
-// from then on.
+// from then on; the sound's output and clips are made after that first frame too.
 #include <emscripten.h>
 
 #include <charconv>
@@ -95,6 +95,7 @@ public:
 
 struct Game {
     engine::Engine engine;
+    engine::web::WebAudioDevice* audio = nullptr;  // in the engine's services, when there is Web Audio
     std::unique_ptr<engine::draw::FrameDrawer> drawer;
     std::unique_ptr<engine::web::BrowserLoop> loop;
 };
@@ -186,6 +187,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::web::BrowserPage::Mark("main");
     PageParameters page;
     std::string why;
     if (!ParseParameters(argc, argv, page, why)) return Fail(why);
@@ -204,6 +206,7 @@ int main(int argc, char** argv) {
     s.clipboard = std::make_unique<engine::web::WebClipboard>();
     s.announcer = std::make_unique<engine::web::WebAnnouncer>();
     if (auto audio = engine::web::WebAudioDevice::Open()) {
+        g_game->audio = audio.get();
         s.audio = std::move(audio);
     } else {
         s.audio = std::make_unique<SilentAudio>();
@@ -212,10 +215,12 @@ int main(int argc, char** argv) {
 
     std::string fault;
     if (content::PrepareGame(engine, kAssets, &fault) != 0) return Fail("the game's data is damaged: " + fault);
+    engine::web::BrowserPage::Mark("game-data");
     std::string notice;
     s.saved = engine::web::BrowserSavedIntegers::Open(notice);
     if (!notice.empty()) engine::web::BrowserPage::Notice(notice);
     FollowReducedMotion(*s.saved);
+    engine::web::BrowserPage::Mark("saved-progress");
 
     g_game->drawer = std::make_unique<engine::draw::FrameDrawer>(kAssets, log);
     // Made when the page was built: nothing is decoded or halved on the phone. The page
@@ -223,6 +228,7 @@ int main(int argc, char** argv) {
     if (g_game->drawer->UsePreparedPictures(kPreparedPictures, log) < 0)
         engine::web::BrowserPage::Notice("The game's pictures arrived damaged, so it plays without them. "
                                          "Reloading the page fetches them again.");
+    engine::web::BrowserPage::Mark("pictures");
     // The address from the page is saved, as the desktop's --server; the switch in Settings
     // still turns the board on.
     auto transport = std::make_unique<engine::web::FetchTransport>();
@@ -233,10 +239,14 @@ int main(int argc, char** argv) {
     if (page.server) OnlineSettings::SetServerUrl(*page.server);
     content::StartGame(engine);
     if (daily && content::StartDaily(engine, *daily, &fault) != 0) return Fail(fault);
+    engine::web::BrowserPage::Mark("first-scene");
     g_game->loop = std::make_unique<engine::web::BrowserLoop>(engine, *g_game->drawer);
     g_game->loop->afterFirstFrame = [] {
         lexideck_fetch_meanings(kMeaningsUrl);
+        // In a task of its own, so that the first frame goes on screen before it.
+        if (g_game->audio) emscripten_async_call([](void*) { g_game->audio->Begin(); }, nullptr, 0);
     };
     if (!g_game->loop->Start(why)) return Fail(why);
+    engine::web::BrowserPage::Mark("loop-started");
     return 0;
 }

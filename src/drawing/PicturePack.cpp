@@ -56,8 +56,10 @@ bool ReadLevel(Reader& in, const Texture* larger, Texture& level, std::string& w
     if (!in.Take(size_t{w} * h * 4, pixels)) return why = "cut short in a level's pixels", false;
     level.width = static_cast<int>(w);
     level.height = static_cast<int>(h);
-    level.rgba.resize(pixels.size());
-    std::memcpy(level.rgba.data(), pixels.data(), pixels.size());
+    // Copied in one go: a resize first would fill the megabytes with zeros a byte at a time
+    // in the browser's build, before the copy writes them again.
+    const auto* first = reinterpret_cast<const uint8_t*>(pixels.data());
+    level.rgba.assign(first, first + pixels.size());
     return true;
 }
 

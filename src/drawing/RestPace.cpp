@@ -5,6 +5,7 @@
 namespace engine::draw {
 
 void RestPace::Noted(PresentGate::Change change, double now) {
+    _noted = true;
     if (change == PresentGate::Change::Fast) _lastFast = now;
     // Below a pixel and a colour step nothing shows: what changes that little has settled.
     if (change == PresentGate::Change::Fast || change == PresentGate::Change::Slow) _lastChange = now;
@@ -18,7 +19,7 @@ void RestPace::Noted(const PresentGate& gate, const DrawList& list, PresentGate:
 }
 
 RestPace::Next RestPace::NextFrame(bool playerActive, double secondsUntilDue, double now) const {
-    if (playerActive || now - _lastFast < kSettleSeconds) return {0, Wake::Display};
+    if (!_noted || playerActive || now - _lastFast < kSettleSeconds) return {0, Wake::Display};
     if (now - _lastChange < kSettleSeconds) return {kIdlePeriod, Wake::IdleRate};
     // A wait for the very next frame is a poll for what the player does: it is seen at the
     // next wake, which input brings.

@@ -49,6 +49,7 @@ public:
     static int MostOwedFrames(const Next& slept);
 
 private:
+    bool _noted = false;  // no frame compared yet: nothing is on screen, so nothing rests
     double _lastFast = -1e9;
     double _lastChange = -1e9;
 };

@@ -1,7 +1,7 @@
 #include "support/FileTextResources.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 #include "support/Gunzip.h"
 
@@ -18,15 +18,20 @@ bool FileTextResources::IsSafeResourcePath(const std::string& path) {
 
 namespace {
 
+// In one read: streaming the file's buffer into a string stream goes a byte at a time,
+// which costs a phone's browser over a second for the word lists.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return std::nullopt;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.string().c_str(), "rb"), &std::fclose);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    std::string text(static_cast<size_t>(size), '\0');
+    const size_t got = std::fread(text.data(), 1, text.size(), in.get());
+    if (std::ferror(in.get())) return std::nullopt;
+    text.resize(got);
+    return text;
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ TEST(RestPaceTest, AWakeRunsTheFramesUpToWhatWasDue) {
     EXPECT_LE(RestPace::MostOwedFrames({RestPace::kNever, RestPace::Wake::Never}), 6);
 }
 
+// Nothing is on screen before the first frame: a loop just started draws it at the next
+// display frame rather than sleeping as if the game were at rest.
+TEST(RestPaceTest, TheFirstFrameIsNotSleptThrough) {
+    RestPace pace;
+    EXPECT_EQ(pace.SecondsToNextFrame(false, kNever, 5), 0);
+    EXPECT_EQ(pace.SecondsToNextFrame(false, 0.3, 1e6), 0);
+}
+
 TEST(RestPaceTest, AnyVisibleChangeEndsTheRest) {
     RestPace pace;
     pace.Noted(PresentGate::Change::None, 0);
