@@ -36,12 +36,12 @@ constexpr int kNearPool = 14;  // the window's lines from the first place, and t
 constexpr float kNameButtonY = -548;
 // With the online board: the name's button and the board's switch side by side, as tall as a
 // folded card makes its buttons, and the board's line under them, above the way back (its
-// top at -650).
+// top at -650, and its rim and shadow a little above that).
 constexpr float kPairedButtonX = 215;
 constexpr float kPairedButtonY = -538;
 constexpr Vec2 kPairedButtonSize{410, 120};
-constexpr float kOnlineStatusY = -627;
-constexpr Vec2 kOnlineStatusSize{860, 42};
+constexpr float kOnlineStatusY = -619;
+constexpr Vec2 kOnlineStatusSize{860, 34};
 // What hides the simulated field while the players show: from under the title down past the
 // field's last line.
 constexpr float kCoverTop = 640;
