@@ -9,9 +9,10 @@
 // unthrottled one and against the goals (3 s, 3.5 s, 150 ms). Before those, each run's
 // start as the page marks it on its timeline (performance.mark "lexideck-*": the program's
 // downloads, its compile, its main and the steps of the game's setup). A second pair of
-// runs taps the placing tap's slot every 100 ms from the first frame on, as an eager player
-// would, until the page's live region says a card was placed: the earliest placing tap's
-// frame, without the waits for the plan's pictures.
+// runs taps the placing tap's slot at the first frame, as an eager player would, and waits
+// for the page's live region to say a card was placed (if it does not, the slot is tapped
+// every 100 ms until it does): the earliest placing tap's frame, without the waits for the
+// plan's pictures.
 //
 //   node bench/startup/startup_browser.mjs [--site WEB_DIST] [--plan DIR]
 //
@@ -107,18 +108,31 @@ async function timedTap(page, at) {
 const isMeaningTap = (step) => (step.regions || []).some((r) => r.name === 'the meaning');
 const isPlacingTap = (step) => step.action && step.action.kind === 'tap' && step.name === 'tap';
 
-// The first frame after the first tap on the placing step's slot that places a card, the
-// slot tapped every 100 ms from the first frame on.
+// The first frame after the first tap on the placing step's slot that places a card. The
+// live region is paced for a screen reader (a message waits until the one before it, the
+// level's target and hand card, has had time to be heard), so its "placed" comes up to
+// READER_PACE_MS after the tap that placed the card: tapped again meanwhile, it would be a
+// later tap that is credited. So the first tap, made at the first frame, is waited on alone;
+// only if it placed nothing is the slot tapped every 100 ms, and then the tap after which
+// the region said "placed" is an upper bound.
+const READER_PACE_MS = 2500;
 async function earliestPlacing(page) {
   const at = plan.steps.find(isPlacingTap).action.at;
   const placed = () => /placed/.test(document.getElementById('announcer').textContent);
+  const first = await timedTap(page, at);
+  try {
+    await page.waitForFunction(placed, null, { timeout: READER_PACE_MS });
+    return { at: first.atMs, exact: true };
+  } catch {
+    // the first tap was refused: tap as an eager player would
+  }
   const deadline = Date.now() + WAIT_MS;
   while (Date.now() <= deadline) {
     const t = await timedTap(page, at);
-    if (await page.evaluate(placed)) return t.atMs;
+    if (await page.evaluate(placed)) return { at: t.atMs, exact: false };
     await page.waitForTimeout(100);
   }
-  return NaN;
+  return { at: NaN, exact: false };
 }
 
 async function run(browserPath, server, rate, eager = false) {
@@ -139,7 +153,10 @@ async function run(browserPath, server, rate, eager = false) {
     await page.goto(`${server.base}lexideck.html?seed=${plan.seed}`);
     await page.waitForFunction(() => window.lexideckFrameTimes.length > 0, null, { timeout: WAIT_MS });
     got.firstFrame = await page.evaluate(() => window.lexideckFrameTimes[0]);
-    if (eager) return { ...got, earliestAt: await earliestPlacing(page) };
+    if (eager) {
+      const earliest = await earliestPlacing(page);
+      return { ...got, earliestAt: earliest.at, earliestExact: earliest.exact };
+    }
     got.marks = await page.evaluate(() => performance.getEntriesByType('mark')
       .filter((m) => m.name.startsWith('lexideck-')).map((m) => [m.name.slice(9), m.startTime]));
     for (const [number, step] of plan.steps.entries()) {
@@ -181,7 +198,9 @@ try {
   const eager = [await run(browserPath, server, 1, true), await run(browserPath, server, 4, true)];
   console.log(`earliest placing tap's frame: unthrottled ${eager[0].earliestAt.toFixed(0)} ms, ` +
     `4x throttled ${eager[1].earliestAt.toFixed(0)} ms (first frames ${eager[0].firstFrame.toFixed(0)} and ` +
-    `${eager[1].firstFrame.toFixed(0)} ms), ${(eager[1].earliestAt / GOALS.placingTap).toFixed(2)} of 3.5 s`);
+    `${eager[1].firstFrame.toFixed(0)} ms), ${(eager[1].earliestAt / GOALS.placingTap).toFixed(2)} of 3.5 s` +
+    (eager.every((e) => e.earliestExact) ? ' (the tap at the first frame placed the card)'
+      : ' (an upper bound: the tap at the first frame placed nothing)'));
   const ratio = (key, refKey = key) => (slow[key] / reference[refKey]).toFixed(2);
   console.log(`4x against unthrottled: first frame ${ratio('firstFrame')}, placing tap's frame ${ratio('placingAt')}, ` +
     `meaning tap ${ratio('meaningTap')}`);

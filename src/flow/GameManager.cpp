@@ -70,7 +70,6 @@ void GameManager::OnCreated() {
     GameElements elements = GenerateLevel();
     _allGameElements = std::move(elements);
     _totalWordsRequiredAmount = _allGameElements->TargetWordsCount();
-    Announcements::Target(_currentLevelAsInt, _totalWordsRequiredAmount, _currentLevelData->cardPackSize);
 }
 
 // The daily's level is dealt from its own seed and its own turn of three-letter rows' first
@@ -154,7 +153,12 @@ engine::Sequence GameManager::Co_WaitAndShowPracticeResult(float seconds) {
 void GameManager::OnStart() {
     PlayFade(designData->fadeCanvasPrefab, "FadeIn");
     StartSequence(Co_StartEffectSequence());
-    if (!_daily && !_practice) engine::World().services().analytics->LevelStarted(std::to_string(_currentLevelAsInt));
+    if (_daily || _practice) return;
+    engine::World().services().analytics->LevelStarted(std::to_string(_currentLevelAsInt));
+    // Said at the level's first frame, with the first hand card, so a screen reader hears
+    // them as one message even where building the level took long; said while it was built,
+    // they would be two, and the first placement would wait for both to be heard.
+    Announcements::Target(_currentLevelAsInt, _totalWordsRequiredAmount, _currentLevelData->cardPackSize);
 }
 
 void GameManager::OnUpdate() { CheckForWinOrLose(); }
