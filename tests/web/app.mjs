@@ -180,6 +180,17 @@ export async function offlineStart(context, page, out, checks, load, expectFailu
   }
 }
 
+// Until `predicate` (evaluated in the page, and awaited there) is true, asked every 100 ms;
+// throws after `seconds`. page.waitForFunction cannot do this: it takes the promise an
+// async predicate returns for a true answer, and so never waits.
+async function untilTrue(page, predicate, arg, seconds, what) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await page.evaluate(predicate, arg))) {
+    if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 // A new build on the server (its worker says another build id): at the next start it has
 // replaced the old one's cache, and the start after says so in one line.
 export async function newBuildTakesOver(page, dist, oldCache, out, checks, load, waitSeconds) {
@@ -193,10 +204,10 @@ export async function newBuildTakesOver(page, dist, oldCache, out, checks, load,
   }
   try {
     await load(() => page.reload());
-    await page.waitForFunction(async (old) => {
+    await untilTrue(page, async (old) => {
       const keys = (await caches.keys()).filter((k) => k.startsWith('lexideck-'));
       return keys.length === 1 && keys[0] !== old;
-    }, oldCache, { timeout: waitSeconds * 1000 });
+    }, oldCache, waitSeconds, 'the new build\'s cache alone');
     await load(() => page.reload());
     await page.waitForFunction(shown, '#toast', { timeout: waitSeconds * 1000 });
     await page.screenshot({ path: path.join(out, 'new-build.png') });
