@@ -12,7 +12,9 @@
 // runs taps the placing tap's slot at the first frame, as an eager player would, and waits
 // for the page's live region to say a card was placed (if it does not, the slot is tapped
 // every 100 ms until it does): the earliest placing tap's frame, without the waits for the
-// plan's pictures.
+// plan's pictures. Last, a blank page that only clears a WebGL canvas, at 4x on the same
+// screen: the throttled first frame and earliest tap are printed against its first frame
+// too, which tells the game's own start from what any page pays on this machine.
 //
 //   node bench/startup/startup_browser.mjs [--site WEB_DIST] [--plan DIR]
 //
@@ -135,7 +137,21 @@ async function earliestPlacing(page) {
   return { at: NaN, exact: false };
 }
 
-async function run(browserPath, server, rate, eager = false) {
+// The reference page: as little as a page that draws can be, a WebGL 2 canvas cleared and
+// shown at its first animation frame, served from the same place, on the same screen.
+const BLANK_PAGE = `<!doctype html><meta name="viewport" content="width=device-width">
+<canvas id="c" style="width:100vw;height:100vh"></canvas><script>
+requestAnimationFrame(() => {
+  const gl = document.getElementById('c').getContext('webgl2');
+  gl.clearColor(0.2, 0.1, 0.4, 1); gl.clear(gl.COLOR_BUFFER_BIT);
+  window.lexideckFramesDrawn = 1;
+});
+</script>`;
+
+// `how`: 'plan' follows the plan's steps, 'eager' taps the slot from the first frame, and
+// 'blank' loads the reference page instead of the game's.
+async function run(browserPath, server, rate, how = 'plan') {
+  const eager = how === 'eager';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lexideck-startup-'));
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   const context = await chromium.launchPersistentContext(profile, {
@@ -150,9 +166,16 @@ async function run(browserPath, server, rate, eager = false) {
     const page = context.pages()[0] || (await context.newPage());
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-    await page.goto(`${server.base}lexideck.html?seed=${plan.seed}`);
+    if (how === 'blank') {
+      const url = `${server.base}blank-reference.html`;
+      await page.route(url, (route) => route.fulfill({ contentType: 'text/html', body: BLANK_PAGE }));
+      await page.goto(url);
+    } else {
+      await page.goto(`${server.base}lexideck.html?seed=${plan.seed}`);
+    }
     await page.waitForFunction(() => window.lexideckFrameTimes.length > 0, null, { timeout: WAIT_MS });
     got.firstFrame = await page.evaluate(() => window.lexideckFrameTimes[0]);
+    if (how === 'blank') return got;
     if (eager) {
       const earliest = await earliestPlacing(page);
       return { ...got, earliestAt: earliest.at, earliestExact: earliest.exact };
@@ -195,7 +218,8 @@ try {
   print('unthrottled', reference);
   const slow = await run(browserPath, server, 4);
   print('4x throttled', slow);
-  const eager = [await run(browserPath, server, 1, true), await run(browserPath, server, 4, true)];
+  const eager = [await run(browserPath, server, 1, 'eager'), await run(browserPath, server, 4, 'eager')];
+  const blank = await run(browserPath, server, 4, 'blank');
   console.log(`earliest placing tap's frame: unthrottled ${eager[0].earliestAt.toFixed(0)} ms, ` +
     `4x throttled ${eager[1].earliestAt.toFixed(0)} ms (first frames ${eager[0].firstFrame.toFixed(0)} and ` +
     `${eager[1].firstFrame.toFixed(0)} ms), ${(eager[1].earliestAt / GOALS.placingTap).toFixed(2)} of 3.5 s` +
@@ -204,6 +228,8 @@ try {
   const ratio = (key, refKey = key) => (slow[key] / reference[refKey]).toFixed(2);
   console.log(`4x against unthrottled: first frame ${ratio('firstFrame')}, placing tap's frame ${ratio('placingAt')}, ` +
     `meaning tap ${ratio('meaningTap')}`);
+  console.log(`4x against a blank page's first frame at 4x (${blank.firstFrame.toFixed(0)} ms): first frame ` +
+    `${(slow.firstFrame / blank.firstFrame).toFixed(2)}, earliest placing tap ${(eager[1].earliestAt / blank.firstFrame).toFixed(2)}`);
   console.log(`4x against the goals: first frame ${(slow.firstFrame / GOALS.firstFrame).toFixed(2)} of 3 s, ` +
     `placing tap's frame ${(slow.placingAt / GOALS.placingTap).toFixed(2)} of 3.5 s, ` +
     `meaning tap ${(slow.meaningTap / GOALS.meaningTap).toFixed(2)} of 150 ms`);
