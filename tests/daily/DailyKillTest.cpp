@@ -14,69 +14,30 @@
 #include <optional>
 #include <string>
 
+#include "StartedGame.h"
 #include "content/GameSetup.h"
 #include "daily/DailyDate.h"
 #include "daily/DailyRecords.h"
-#include "data/GameData.h"
 #include "data/TempDir.h"
 #include "engine/Doubles.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessRunner.h"
-#include "flow/GameElements.h"
 #include "flow/GameManager.h"
-#include "monkey/CarefulChoice.h"
 #include "record/EndState.h"
 #include "saves_sqlite/SqliteSavedIntegers.h"
-#include "support/FileTextResources.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using OpenStore = std::function<std::unique_ptr<engine::SavedIntegers>(const fs::path&)>;
 
-const std::map<std::string, int64_t> kPastHints = {
-    {GameData::LEVELS_FINISHED_KEY, 12},      {GameData::TUTORIAL_BASICS_KEY, 1},  {GameData::TUTORIAL_EARLYCOLLECT_KEY, 1},
-    {GameData::TUTORIAL_JOKER_KEY, 1},        {GameData::TUTORIAL_TARGET_KEY, 1},  {GameData::TUTORIAL_UNKNOWNWORD_KEY, 1}};
+const StartedGame::Store kPastHints = StartedGame::PastTheHints();
 
-// The real game started on the store `open` gives, as the program starts it.
-class Game {
+// The real game started on the store given, as the program starts it.
+class Game : public StartedGame {
 public:
-    explicit Game(std::unique_ptr<engine::SavedIntegers> saved) {
-        world.SetScreenSize(1080, 1920);
-        auto& s = world.services();
-        s.random = std::make_unique<engine::RandomSource>(7);
-        s.text = std::make_unique<engine::FileTextResources>(std::filesystem::path(LEXIDECK_TEST_ASSETS));
-        s.saved = std::move(saved);
-        started = content::SetUpGame(world, LEXIDECK_TEST_ASSETS) == 0;
-    }
+    explicit Game(std::unique_ptr<engine::SavedIntegers> saved)
+        : StartedGame({}, 7, nullptr, [&saved](engine::ServiceSet& s) { s.saved = std::move(saved); }) {}
     DailyRecords Books() { return DailyRecords(*world.services().saved); }
-    static GameManager* Manager() { return GameManager::Instance().Get(); }
-    static bool InPlay() {
-        GameManager* m = Manager();
-        return m && m->AllGameElements() && m->IsInPlay();
-    }
-    // Places cards where the careful player would, each let to land, until `cards` are
-    // placed or the level ends.
-    void Place(int cards) {
-        for (int i = 0; i < cards && InPlay(); ++i) {
-            if (!run.RunUntil([&] { return !InPlay() || Ready(); }, 20) || !InPlay()) return;
-            IncompleteWord* row = monkey::CarefulRow(*GameManager::LiveElements());
-            ASSERT_NE(row, nullptr);
-            run.Tap(monkey::NextFreeSlot(*row)->object().rect().WorldPosition().xy());
-            run.RunSeconds(1.0f);
-        }
-    }
-
-    engine::Engine world;
-    engine::HeadlessRunner run{world};
-    bool started = false;
-
-private:
-    static bool Ready() {
-        const GameElements* level = GameManager::LiveElements();
-        return level && Manager()->state == GameManager::GameState::Playing && monkey::HandCard(*level) &&
-               monkey::CarefulRow(*level);
-    }
 };
 
 // The player's clock at a time zone's offset from UTC, POSIX style ("LAT+12" is twelve hours
@@ -111,7 +72,7 @@ TEST(DailyKill, ACountedDailyKilledMidPlayComesBackAsTheSameAttemptInEitherStore
             SCOPED_TRACE(std::string(sqlite ? "sqlite" : "memory") + (nextDay ? ", resumed the next day" : ""));
             const fs::path data = folder.path / ("data" + std::to_string(sqlite) + std::to_string(nextDay));
             const fs::path killed = data.string() + "-killed";
-            std::map<std::string, int64_t> kept = kPastHints;
+            StartedGame::Store kept = kPastHints;
             const OpenStore open = [&](const fs::path& dir) -> std::unique_ptr<engine::SavedIntegers> {
                 if (sqlite) return std::make_unique<engine::SqliteSavedIntegers>(dir);
                 auto store = std::make_unique<engine::MemorySavedIntegers>();
@@ -130,7 +91,7 @@ TEST(DailyKill, ACountedDailyKilledMidPlayComesBackAsTheSameAttemptInEitherStore
                 ASSERT_TRUE(game.started);
                 ASSERT_EQ(content::StartDaily(game.world, dealtOn), 0);
                 game.Place(3);
-                ASSERT_TRUE(Game::InPlay()) << "killed during play";
+                ASSERT_TRUE(game.InPlay()) << "killed during play";
                 seen = EndState::OfLiveLevel().hash;
                 if (sqlite) fs::copy(data, killed, fs::copy_options::recursive);
                 else kept = static_cast<engine::MemorySavedIntegers&>(*game.world.services().saved).values;
@@ -140,7 +101,7 @@ TEST(DailyKill, ACountedDailyKilledMidPlayComesBackAsTheSameAttemptInEitherStore
             ASSERT_EQ(today > dealtOn, nextDay);
             Game again(open(killed));
             ASSERT_TRUE(again.started);
-            GameManager* manager = Game::Manager();
+            GameManager* manager = again.Manager();
             ASSERT_TRUE(manager && manager->IsDaily()) << "the daily came back at the start";
             EXPECT_TRUE(manager->Daily()->counted);
             EXPECT_EQ(manager->Daily()->day, dealtOn);
@@ -149,7 +110,7 @@ TEST(DailyKill, ACountedDailyKilledMidPlayComesBackAsTheSameAttemptInEitherStore
             EXPECT_EQ(again.Books().StatsOn(today).played, 1) << "no second attempt counted";
 
             again.Place(400);
-            ASSERT_FALSE(Game::InPlay());
+            ASSERT_FALSE(again.InPlay());
             again.run.RunSeconds(4);
             EXPECT_EQ(again.Books().StateOf(dealtOn), DailyRecords::Day::Played);
             ASSERT_TRUE(again.Books().ResultOn(dealtOn));
