@@ -132,9 +132,8 @@ bool BrowserLoop::Start(std::string& why) {
 
     _lastFrame = Now();
     _hidden = PageHidden();
-    // Animation frames pace the loop; it returns to the browser between them. The first
-    // frame is all change: nothing is on the canvas yet.
-    _pace.Noted(draw::PresentGate::Change::Fast, _lastFrame);
+    // Animation frames pace the loop; it returns to the browser between them. Until a frame
+    // has been compared the pace asks for every display frame: nothing is on the canvas yet.
     AskForNextFrame();
     return true;
 }
